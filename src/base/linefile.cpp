@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "error.h"
+#include "messages.h"
 #include "numbers.h"
 
 #include <cerrno>
@@ -42,12 +43,12 @@ LineReader::LineReader(const std::filesystem::path &path)
 {
     m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (m_descriptor < 0)
-        throw Error(m_fileName, 0, std::string("cannot open the file: ") + strerror(errno));
+        throw Error(m_fileName, 0, message(Msg::CannotOpenFile, strerror(errno)));
     struct stat status
     {};
     if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(m_descriptor);
-        throw Error(m_fileName, 0, "cannot read the file: it is not a plain file");
+        throw Error(m_fileName, 0, message(Msg::NotAPlainFile));
     }
     posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
@@ -73,7 +74,7 @@ bool LineReader::available(size_t bytes)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            fail(std::string("cannot read the file: ") + strerror(errno));
+            fail(message(Msg::CannotReadFile, strerror(errno)));
         }
         if (got == 0) {
             m_fileEnded = true;
@@ -93,7 +94,7 @@ std::string_view LineReader::nextRaw(std::string_view what)
 {
     if (atEnd()) {
         ++m_lineNumber;
-        fail("the file ends early; expected " + std::string(what));
+        fail(message(Msg::FileEndsEarly, what));
     }
     const char *newline = nullptr;
     size_t searched = 0;

@@ -3,6 +3,7 @@
 #include "leveloperations.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <algorithm>
 #include <utility>
@@ -249,8 +250,7 @@ void clear_ob(Project &project, ObjectKind kind, int a)
 void createFon(Project &project, const std::string &name)
 {
     if (project.fonCount >= maxDefinitions)
-        throw Error("a project holds at most " + std::to_string(maxDefinitions) +
-                    " background objects");
+        throw Error(message(Msg::TooManyDefinitions, maxDefinitions, "фоновых объектов"));
     Tfon1 &definition = project.fonObjects[++project.fonCount];
     definition.name = name;
     definition.tilesWidth = definition.tilesHeight = 0;
@@ -260,8 +260,7 @@ void createFon(Project &project, const std::string &name)
 void createActive(Project &project, const std::string &name)
 {
     if (project.activeCount >= maxDefinitions)
-        throw Error("a project holds at most " + std::to_string(maxDefinitions) +
-                    " active objects");
+        throw Error(message(Msg::TooManyDefinitions, maxDefinitions, "активных объектов"));
     Tactive1 &definition = project.activeObjects[++project.activeCount];
     definition.name = name;
     definition.sheetWidth = definition.sheetHeight = 0;

@@ -1,6 +1,7 @@
 #include "leveloperations.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <utility>
 
@@ -98,7 +99,7 @@ void clear_ob(Project &project, int index, std::string_view kind)
 void createLevel(Project &project, const std::string &name)
 {
     if (project.levelCount >= maxLevels)
-        throw Error("a project holds at most " + std::to_string(maxLevels) + " levels");
+        throw Error(message(Msg::TooManyLevels, maxLevels));
     project.selectedLevel = project.levelCount + 1;
     project.levelNames[project.selectedLevel] = name;
     project.levelCount = project.selectedLevel;

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/linefile.h"
+#include "base/messages.h"
 #include "base/numbers.h"
 #include "base/picture.h"
 #include "base/rounding.h"
@@ -59,7 +60,7 @@ LoadedSettings loadSettings(const fs::path &programFolder)
     auto number = [&](const char *what, int &value) {
         if (in.atEnd()) {
             loaded.problems.push_back(file.string() + ":" + std::to_string(in.lineNumber() + 1) +
-                                      ": the file ends early; expected " + what);
+                                      ": " + message(Msg::FileEndsEarly, what));
             return;
         }
         try {

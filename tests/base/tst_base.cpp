@@ -2,6 +2,7 @@
 #include "base/error.h"
 #include "base/filesystem.h"
 #include "base/linefile.h"
+#include "base/messages.h"
 #include "base/pngfile.h"
 #include "base/rounding.h"
 #include "base/table.h"
@@ -83,8 +84,9 @@ TEST(LineFile, ReadsCrLfAndLfLinesWithNumbersAndTexts)
         in.nextInt("the number of levels");
         FAIL() << "read past the end";
     } catch (const Error &error) {
-        EXPECT_EQ(error.where(), (folder / "a.txt").string() +
-                                     ":7: the file ends early; expected the number of levels");
+        EXPECT_EQ(error.where(),
+                  (folder / "a.txt").string() +
+                      ":7: файл кончается раньше времени; ожидалось: the number of levels");
     }
 }
 
@@ -270,4 +272,12 @@ TEST(Png, WritesRgbWithTheTransparentColourAndReadsItBack)
     writeFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot really");
     EXPECT_THROW(readPng(folder / "broken.png"), Error);
     EXPECT_THROW(readPng(folder / "missing.png"), Error);
+}
+
+TEST(Messages, FillValuesInPlace)
+{
+    EXPECT_EQ(message(Msg::TooManyDefinitions, 100, "фоновых объектов"),
+              "в проекте может быть не больше 100 фоновых объектов");
+    EXPECT_EQ(message(Msg::FileEndsEarly, std::string("%1")),
+              "файл кончается раньше времени; ожидалось: %1");
 }

@@ -599,7 +599,7 @@ TEST(SettingsFile, MalformedLinesAreNamedAndDefaultsStandIn)
     EXPECT_EQ(loaded.problems[0],
               settingsFile(root.path()).string() +
                   ":3: expected the grid cell width (a number), found \"wide\"");
-    EXPECT_NE(loaded.problems[1].find(":5: the file ends early"), std::string::npos);
+    EXPECT_NE(loaded.problems[1].find(":5: файл кончается раньше времени"), std::string::npos);
 }
 
 TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesNonNumbers)
