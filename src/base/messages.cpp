@@ -9,13 +9,35 @@ namespace {
 
 // One row a message, in the order of Msg.
 constexpr std::array messages = {
+    // Files, pictures and text.
     std::pair{Msg::CannotOpenFile, "не удаётся открыть файл: %1"},
     std::pair{Msg::CannotReadFile, "не удаётся прочитать файл: %1"},
     std::pair{Msg::NotAPlainFile, "не удаётся прочитать файл: это не обычный файл"},
     std::pair{Msg::FileEndsEarly, "файл кончается раньше времени; ожидалось: %1"},
 
+    // The project file and the settings file.
+
+    // Project, level and definition operations.
     std::pair{Msg::TooManyLevels, "в проекте может быть не больше %1 уровней"},
     std::pair{Msg::TooManyDefinitions, "в проекте может быть не больше %1 %2"},
+
+    // Names, MIDlet fields and property values.
+
+    // Events and the catalogue.
+
+    // Conversion and code generation.
+
+    // The build, the console and the emulator.
+
+    // The command line.
+
+    // The program folder and installation.
+
+    // The project document, undo and recovery copies.
+
+    // The studio's dialogs.
+
+    // The main window.
 };
 
 constexpr bool inOrder()

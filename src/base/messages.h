@@ -19,9 +19,13 @@ enum class Msg
     NotAPlainFile,
     FileEndsEarly,
 
-    // The project and the settings.
+    // The project file and the settings file.
+
+    // Project, level and definition operations.
     TooManyLevels,
     TooManyDefinitions,
+
+    // Names, MIDlet fields and property values.
 
     // Events and the catalogue.
 
@@ -31,7 +35,13 @@ enum class Msg
 
     // The command line.
 
-    // The studio's windows and dialogs.
+    // The program folder and installation.
+
+    // The project document, undo and recovery copies.
+
+    // The studio's dialogs.
+
+    // The main window.
 };
 
 // A message's text with its values filled in.
