@@ -46,6 +46,16 @@ constexpr std::array messages = {
     // Events and the catalogue.
 
     // Conversion and code generation.
+    std::pair{Msg::CannotCreateFolder, "не удаётся создать папку: %1"},
+    std::pair{Msg::FileShrankWhileRead, "файл стал короче во время чтения"},
+    std::pair{Msg::ObjectWithoutPicture,
+              "%1 не имеет картинки; загрузите её в редакторе объекта или удалите объект"},
+    std::pair{Msg::PlacedActiveObjectMissing,
+              "уровень %1: размещённый активный объект %2 ссылается на активный объект %3, а в "
+              "проекте их %4; удалите размещение или создайте объект заново"},
+    std::pair{Msg::PlacedFonObjectMissing,
+              "уровень %1: размещённый фоновый объект %2 ссылается на фоновый объект %3, а в "
+              "проекте их %4; удалите размещение или создайте объект заново"},
 
     // The build, the console and the emulator.
 

@@ -44,6 +44,11 @@ enum class Msg
     // Events and the catalogue.
 
     // Conversion and code generation.
+    CannotCreateFolder,
+    FileShrankWhileRead,
+    ObjectWithoutPicture,
+    PlacedActiveObjectMissing,
+    PlacedFonObjectMissing,
 
     // The build, the console and the emulator.
 

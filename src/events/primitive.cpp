@@ -1,6 +1,6 @@
 #include "primitive.h"
 
-#include "javatext.h"
+#include "base/javatext.h"
 
 #include "base/error.h"
 
