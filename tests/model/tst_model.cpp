@@ -737,3 +737,29 @@ TEST(Validation, ImageFileNamesAndTheirClashes)
     EXPECT_EQ(projectImageNameError(p), "фоновый объект «logo» и заставка игры дают один и тот же "
                                         "файл картинки logo.png; переименуйте один из них");
 }
+
+TEST(ProjectFile, ControlCharactersInMidletFieldsAreRefusedWithTheirLine)
+{
+    TemporaryFolder folder;
+    const std::pair<int, std::string> cases[] = {
+        {5, "szor\x1b[2J"}, {6, "me\rMIDlet-Jar-URL: x"}, {7, "1.0\t"}, {8, "icon\x7f"}};
+    const char *const captions[] = {"Название MIDLet'a", "Автор", "MIDLet версия", "Иконка"};
+    for (const auto &[line, text] : cases) {
+        std::vector<std::string> file = {"0", "0", "0", "0", "szor", "tolvakn", "1.0", ""};
+        file[size_t(line - 1)] = text;
+        for (int g = 1; g <= 10; ++g)
+            file.push_back("g");
+        writeFile(folder / "bad.zor", joined(file));
+        auto p = startedProject();
+        try {
+            loadProject(*p, folder / "bad.zor");
+            ADD_FAILURE() << "loaded " << text;
+        } catch (const Error &error) {
+            EXPECT_EQ(error.line(), line);
+            EXPECT_NE(std::string(error.what()).find(std::string("поле «") + captions[line - 5]),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(p->midletVendor, "tolvakn");
+    }
+}
