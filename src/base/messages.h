@@ -42,6 +42,27 @@ enum class Msg
     ImageNameClash,
 
     // Events and the catalogue.
+    CatalogueUnknownValue,
+    CatalogueNoItem,
+    NoEvent,
+    TooManyEvents,
+    TooManyActions,
+    NoAction,
+    NoGroup,
+    NoGeneralColumn,
+    NoFonObject,
+    NoActiveObject,
+    FonObjectCannotCarryActions,
+    ActiveObjectCannotCarryActions,
+    UnknownColumnKind,
+    UnknownBuilderMode,
+    NoBuilderField,
+    NoBuilderOperator,
+    NoDrawingKind,
+    MinutesNotANumber,
+    SecondsNotANumber,
+    HundredthsNotANumber,
+    CannotCopySound,
 
     // Conversion and code generation.
     CannotCreateFolder,

@@ -3,6 +3,7 @@
 #include "base/javatext.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,7 @@ std::vector<TemplatePiece> templatePieces(std::string_view text)
             std::find_if(valueNames.begin(), valueNames.end(),
                          [&](std::string_view n) { return text.substr(1).starts_with(n); });
         if (name == valueNames.end())
-            throw Error("the template \"" + std::string(text) + "\" names an unknown value");
+            throw Error(message(Msg::CatalogueUnknownValue, text));
         pieces.push_back({{}, *name});
         text.remove_prefix(1 + name->size());
     }
@@ -372,7 +373,7 @@ const CatalogueEntry &catalogueEntry(CatalogueMenu menu, const std::vector<std::
         if (entry.menu == menu && entry.path == path)
             return entry;
     }
-    throw Error("the catalogue has no item \"" + joinedPath(path) + "\"");
+    throw Error(message(Msg::CatalogueNoItem, joinedPath(path)));
 }
 
 bool doesNothing(const CatalogueEntry &entry)

@@ -437,7 +437,7 @@ TEST_F(EventTable, AFullTableRefusesANewEvent)
         perevod(*project, ChooserMode::New, 0, {"c", "(c)"});
         FAIL() << "a 51st event was stored";
     } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("at most 50 events"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("не больше 50 событий"), std::string::npos);
     }
     EXPECT_EQ(project->eventCount, maxEvents);
     EXPECT_EQ(project->events[maxEvents], last);
@@ -480,11 +480,12 @@ TEST_F(EventTable, ActionsBeyondTheTableAreRefusedAndChangeNothing)
         }
         EXPECT_EQ(project->events[1], before);
     };
-    refused({1, ColumnKind::Active, 1}, "at most 50 actions");
-    refused({1, ColumnKind::Active, 31}, "only objects 1 to 30 can carry actions");
-    refused({1, ColumnKind::Fon, 4}, "there is no background object 4");
-    refused({1, ColumnKind::General, 5}, "there is no general column 5");
-    refused({6, ColumnKind::General, 1}, "there is no event 6");
+    refused({1, ColumnKind::Active, 1}, "не больше 50 действий");
+    refused({1, ColumnKind::Active, 31},
+            "действия бывают только у объектов с 1 по 30, а не у активного объекта 31");
+    refused({1, ColumnKind::Fon, 4}, "нет фонового объекта 4");
+    refused({1, ColumnKind::General, 5}, "нет общего столбца 5");
+    refused({6, ColumnKind::General, 1}, "нет события 6");
 }
 
 TEST_F(EventTable, DeletingAnActionClosesTheGap)
