@@ -52,7 +52,8 @@ bool isNumbersWithDots(std::string_view text, int minParts, int maxParts)
 //   term       = factor {("*" | "/" | "%") factor}
 //   factor     = ("+" | "-") factor | number | "(" expression ")"
 // with blanks between the pieces. A number must fit an int (2147483648 only right after a
-// minus); nesting is bounded so that a hostile file cannot exhaust the stack.
+// minus); nesting is bounded so that a hostile file cannot exhaust the stack. Two signs in a
+// row need a blank between them, which the caller checks.
 class IntegerExpressionReader
 {
 public:
@@ -122,7 +123,8 @@ private:
                 return false;
             ++m_at;
         }
-        return m_at > start;
+        // Java reads a number with a leading zero as octal: 010 would be 8, 08 no number.
+        return m_at > start && !(m_text[start] == '0' && m_at - start > 1);
     }
 
     bool take(char c)
@@ -204,6 +206,9 @@ std::optional<std::string> midletFieldError(MidletField field, std::string_view 
 
 bool isIntegerExpression(std::string_view value)
 {
+    // Java reads "--" and "++" as one operator, which a number cannot take.
+    if (value.find("--") != std::string_view::npos || value.find("++") != std::string_view::npos)
+        return false;
     return isBlank(value) || IntegerExpressionReader(value).read();
 }
 

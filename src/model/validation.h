@@ -30,8 +30,8 @@ std::string midletFieldCaption(MidletField field);
 // A MIDlet field; the version must besides be major.minor[.micro], as phones expect.
 std::optional<std::string> midletFieldError(MidletField field, std::string_view value);
 
-// Whether a property value is an integer expression that Java reads as an int: numbers,
-// "+ - * / % ( )" and blanks. The empty value stands for 0.
+// Whether a property value is an integer expression that Java reads as an int: decimal
+// numbers without leading zeros, "+ - * / % ( )" and blanks. The empty value stands for 0.
 bool isIntegerExpression(std::string_view value);
 // A property value of an object; `property` is the property's name or number.
 std::optional<std::string> propertyValueError(std::string_view objectName,

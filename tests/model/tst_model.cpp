@@ -667,7 +667,7 @@ TEST(Validation, PropertyValuesAreIntegerExpressions)
         {"5", true},
         {"2*3", true},
         {" -(4 + 2) % 3 ", true},
-        {"--1", true},
+        {"- -1", true},
         {"2147483647", true},
         {"-2147483648", true},
         {"2147483648", false},
@@ -681,6 +681,10 @@ TEST(Validation, PropertyValuesAreIntegerExpressions)
         {"1;System.exit(0)", false},
         {"\\u000a1", false},
         {"0x10", false},
+        {"--1", false},
+        {"010", false},
+        {"0", true},
+        {"1++2", false},
         {"1\n", false},
     };
     for (const auto &[value, integer] : cases)
