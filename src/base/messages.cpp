@@ -22,10 +22,63 @@ constexpr std::array messages = {
     std::pair{Msg::TooManyDefinitions, "в проекте может быть не больше %1 %2"},
 
     // Names, MIDlet fields and property values.
+    std::pair{Msg::FieldControlCharacter,
+              "поле «%1» содержит управляющий символ с кодом %2; такие символы недопустимы"},
+    std::pair{Msg::FieldCharacterOutsideCodePage,
+              "поле «%1» содержит символ «%2», которого нет в кодировке Windows-1251"},
+    std::pair{Msg::MidletVersionFormat,
+              "версия MIDlet'а «%1» должна состоять из двух или трёх чисел через точку, "
+              "например 1.0 или 1.0.2"},
+    std::pair{Msg::MidletNameCaption, "Название MIDLet'a"},
+    std::pair{Msg::MidletVendorCaption, "Автор"},
+    std::pair{Msg::MidletVersionCaption, "MIDLet версия"},
+    std::pair{Msg::MidletIconCaption, "Иконка"}, std::pair{Msg::NameCaption, "Название"},
+    std::pair{Msg::PropertyNotInteger,
+              "значение «%3» свойства «%2» объекта «%1» должно быть целым числом или выражением "
+              "из цифр, пробелов и знаков + - * / % ( )"},
+    std::pair{Msg::FonObjectNamed, "фоновый объект «%1»"},
+    std::pair{Msg::ActiveObjectNamed, "активный объект «%1»"},
+    std::pair{Msg::TitlePicture, "заставка игры"},
+    std::pair{Msg::ImageNameTaken, "название «%1» даёт файл картинки %2, который уже занят: %3"},
+    std::pair{Msg::ImageNameClash,
+              "%1 и %2 дают один и тот же файл картинки %3; переименуйте один из них"},
 
     // Events and the catalogue.
+    std::pair{Msg::CatalogueUnknownValue, "шаблон «%1» называет неизвестное значение"},
+    std::pair{Msg::CatalogueNoItem, "в каталоге нет пункта «%1»"},
+    std::pair{Msg::NoEvent, "нет события %1"},
+    std::pair{Msg::TooManyEvents, "в таблице событий может быть не больше %1 событий"},
+    std::pair{Msg::TooManyActions, "в ячейке может быть не больше %1 действий"},
+    std::pair{Msg::NoAction, "в этой ячейке нет действия %1"},
+    std::pair{Msg::NoGroup, "нет группы %1"},
+    std::pair{Msg::NoGeneralColumn, "нет общего столбца %1"},
+    std::pair{Msg::NoFonObject, "нет фонового объекта %1"},
+    std::pair{Msg::NoActiveObject, "нет активного объекта %1"},
+    std::pair{Msg::FonObjectCannotCarryActions,
+              "действия бывают только у объектов с 1 по %1, а не у фонового объекта %2"},
+    std::pair{Msg::ActiveObjectCannotCarryActions,
+              "действия бывают только у объектов с 1 по %1, а не у активного объекта %2"},
+    std::pair{Msg::UnknownColumnKind, "неизвестный вид столбца"},
+    std::pair{Msg::UnknownBuilderMode, "неизвестный режим построителя выражений"},
+    std::pair{Msg::NoBuilderField, "у построителя выражений нет поля %1"},
+    std::pair{Msg::NoBuilderOperator, "у построителя выражений нет операции %1"},
+    std::pair{Msg::NoDrawingKind, "не выбран вид рисования"},
+    std::pair{Msg::MinutesNotANumber, "число минут «%1» — не число"},
+    std::pair{Msg::SecondsNotANumber, "число секунд «%1» — не число"},
+    std::pair{Msg::HundredthsNotANumber, "число сотых «%1» — не число"},
+    std::pair{Msg::CannotCopySound, "не удаётся скопировать звук в папку %1: %2"},
 
     // Conversion and code generation.
+    std::pair{Msg::CannotCreateFolder, "не удаётся создать папку: %1"},
+    std::pair{Msg::FileShrankWhileRead, "файл стал короче во время чтения"},
+    std::pair{Msg::ObjectWithoutPicture,
+              "%1 не имеет картинки; загрузите её в редакторе объекта или удалите объект"},
+    std::pair{Msg::PlacedActiveObjectMissing,
+              "уровень %1: размещённый активный объект %2 ссылается на активный объект %3, а в "
+              "проекте их %4; удалите размещение или создайте объект заново"},
+    std::pair{Msg::PlacedFonObjectMissing,
+              "уровень %1: размещённый фоновый объект %2 ссылается на фоновый объект %3, а в "
+              "проекте их %4; удалите размещение или создайте объект заново"},
 
     // The build, the console and the emulator.
 

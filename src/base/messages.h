@@ -26,10 +26,50 @@ enum class Msg
     TooManyDefinitions,
 
     // Names, MIDlet fields and property values.
+    FieldControlCharacter,
+    FieldCharacterOutsideCodePage,
+    MidletVersionFormat,
+    MidletNameCaption,
+    MidletVendorCaption,
+    MidletVersionCaption,
+    MidletIconCaption,
+    NameCaption,
+    PropertyNotInteger,
+    FonObjectNamed,
+    ActiveObjectNamed,
+    TitlePicture,
+    ImageNameTaken,
+    ImageNameClash,
 
     // Events and the catalogue.
+    CatalogueUnknownValue,
+    CatalogueNoItem,
+    NoEvent,
+    TooManyEvents,
+    TooManyActions,
+    NoAction,
+    NoGroup,
+    NoGeneralColumn,
+    NoFonObject,
+    NoActiveObject,
+    FonObjectCannotCarryActions,
+    ActiveObjectCannotCarryActions,
+    UnknownColumnKind,
+    UnknownBuilderMode,
+    NoBuilderField,
+    NoBuilderOperator,
+    NoDrawingKind,
+    MinutesNotANumber,
+    SecondsNotANumber,
+    HundredthsNotANumber,
+    CannotCopySound,
 
     // Conversion and code generation.
+    CannotCreateFolder,
+    FileShrankWhileRead,
+    ObjectWithoutPicture,
+    PlacedActiveObjectMissing,
+    PlacedFonObjectMissing,
 
     // The build, the console and the emulator.
 

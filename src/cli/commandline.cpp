@@ -36,8 +36,10 @@ Commands:
   catalogue              print every condition and action item, one a line, tab-separated:
                          condition|action, menu path, hidden|disabled|-, display text,
                          code text; made with N=3 S=obj3 L=1 M=2 D=D J=J K1=vu K2=up
-                         MIN=10 MAX=50 F=theme.wav T=audio/x-wav and a red filled
-                         rectangle at 10,20 of 30x40 for the drawing primitive
+                         MIN=10 MAX=50 F=theme.wav T=audio/x-wav; the drawing primitive
+                         has a line per kind, its path ending in the kind, each made in
+                         red with the numbers 10,20,30,40,50,60 (the text: "Привет" at
+                         10,20 with LEFT, TOP, FACE_SYSTEM, STYLE_PLAIN, SIZE_SMALL)
   build FILE.zor         convert the project and build the game's archive in System/bin; the
                          tools' console text goes to standard output and the archive's path
                          is its last line; exit status 1 when the build failed

@@ -3,14 +3,13 @@
 #include "base/codepage.h"
 #include "base/error.h"
 #include "base/filesystem.h"
+#include "base/messages.h"
 #include "base/pngfile.h"
 #include "eventcode.h"
 #include "gamedata.h"
 #include "levelclass.h"
 #include "midletfiles.h"
 #include "templatecopy.h"
-
-#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -64,7 +63,7 @@ void prepareFolders(const fs::path &programFolder)
         fs::create_directories(programFolder / folder, error);
         if (error)
             throw Error((programFolder / folder).string(), 0,
-                        "cannot create the folder: " + error.message());
+                        message(Msg::CannotCreateFolder, error.message()));
     }
     for (const auto &[folder, pattern] : generatedPatterns)
         deleteQuietly(programFolder / folder, pattern);
@@ -138,29 +137,26 @@ std::vector<PictureFile> projectPictures(const Project &project)
     std::vector<PictureFile> pictures;
     if (project.levelCount == 0)
         return pictures;
-    std::unordered_map<std::string, size_t> byName;
-    const auto add = [&](const char *kind, const std::string &name, const Picture &picture,
+    // One picture would overwrite the other's (or the title picture) in the game.
+    if (const auto clash = projectImageNameError(project))
+        throw Error(*clash);
+    const auto add = [&](ObjectRef object, const std::string &name, const Picture &picture,
                          int transparent) {
         if (picture.isEmpty())
-            throw Error("the " + std::string(kind) + " object \"" + name +
-                        "\" has no picture; load one in its editor or delete the object");
+            throw Error(message(Msg::ObjectWithoutPicture, objectDescription(project, object)));
         PictureFile file{resourceFolder / imageFileName(name), &picture, std::nullopt};
         // The colour of the pixel at column 1, row 1 (counted from 0) becomes transparent.
         if (transparent == 1 && picture.contains(1, 1))
             file.transparentColour = picture.pixel(1, 1);
-        const auto [entry, added] = byName.emplace(file.path.string(), pictures.size());
-        if (added)
-            pictures.push_back(file);
-        else
-            pictures[entry->second] = file;
+        pictures.push_back(file);
     };
     for (int d = 1; d <= project.activeCount; ++d) {
         const Tactive1 &a = project.activeObjects[d];
-        add("active", a.name, a.sheet, a.transparent);
+        add({ObjectKind::Active, d}, a.name, a.sheet, a.transparent);
     }
     for (int d = 1; d <= project.fonCount; ++d) {
         const Tfon1 &f = project.fonObjects[d];
-        add("background", f.name, f.tilesPicture, f.transparent);
+        add({ObjectKind::Fon, d}, f.name, f.tilesPicture, f.transparent);
     }
     return pictures;
 }

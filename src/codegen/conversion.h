@@ -44,9 +44,9 @@ struct PictureFile
     std::optional<std::uint32_t> transparentColour;
 };
 
-// The pictures to export (none without levels). Definitions whose pictures share a file name
-// leave the last one's picture, background objects after active ones. A definition without a
-// picture stops with a message.
+// The pictures to export (none without levels). Definitions whose pictures would share a file
+// name, or take the title picture's, stop with a message naming both, as does a definition
+// without a picture.
 std::vector<PictureFile> projectPictures(const Project &project);
 
 // How a picture is encoded: RGB, its transparent colour as a tRNS chunk, fast to compress.

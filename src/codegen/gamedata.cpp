@@ -1,6 +1,8 @@
 #include "gamedata.h"
 
 #include "base/error.h"
+#include "base/javatext.h"
+#include "base/messages.h"
 #include "base/rounding.h"
 
 #include <algorithm>
@@ -10,11 +12,18 @@
 namespace zor {
 namespace {
 
-// A property value goes into an int array as typed; an empty cell, which the editors show as
-// "0", is written as 0 so that the array still compiles.
-std::string propertyValue(const std::string &typed)
+// A property value goes into an int array as typed, once it is known to be an integer
+// expression; an empty cell, which the editors show as "0", is written as 0 so that the array
+// still compiles.
+template<typename Definition>
+std::string propertyValue(const Definition &definition, int property)
 {
-    return typed.empty() ? "0" : typed;
+    const std::string &typed = definition.propValues[property];
+    const std::string &propertyName = definition.propNames[property];
+    if (auto error = propertyValueError(
+            definition.name, propertyName.empty() ? std::to_string(property) : propertyName, typed))
+        throw Error(*error);
+    return typed.find_first_not_of(" \t") == std::string::npos ? "0" : typed;
 }
 
 constexpr int constantEntries = 18;
@@ -91,9 +100,10 @@ long long tileSize(int pixels, int tiles)
     return tiles == 0 ? 0 : rnd(double(pixels) / tiles);
 }
 
+// Names reach the game only inside string literals.
 std::string imageLiteral(const std::string &name)
 {
-    return "\"/" + imageFileName(name) + "\"";
+    return javaStringLiteral("/" + imageFileName(name));
 }
 
 class LevelData
@@ -113,14 +123,15 @@ public:
     {
         if (k > placedActive)
             return nullptr;
-        return &p.activeObjects[definition("active", p.activePlaced[level][k].object, k,
-                                           p.activeCount)];
+        return &p.activeObjects[definition(Msg::PlacedActiveObjectMissing,
+                                           p.activePlaced[level][k].object, k, p.activeCount)];
     }
     const Tfon1 *fonAt(int k) const
     {
         if (k > placedFon)
             return nullptr;
-        return &p.fonObjects[definition("background", p.fonPlaced[level][k].object, k, p.fonCount)];
+        return &p.fonObjects[definition(Msg::PlacedFonObjectMissing, p.fonPlaced[level][k].object,
+                                        k, p.fonCount)];
     }
 
     int activeObjectAt(int k) const
@@ -132,13 +143,10 @@ public:
     std::vector<Replacement> declarations() const;
 
 private:
-    int definition(const char *kind, int object, int k, int count) const
+    int definition(Msg missing, int object, int k, int count) const
     {
         if (object < 1 || object > count)
-            throw Error("level " + std::to_string(level) + ": placed " + kind + " object " +
-                        std::to_string(k) + " refers to " + kind + " object " +
-                        std::to_string(object) + ", but the project has " + std::to_string(count) +
-                        "; remove the placement or recreate the object");
+            throw Error(message(missing, level, k, object, count));
         return object;
     }
 
@@ -229,12 +237,12 @@ std::vector<Replacement> LevelData::declarations() const
     for (int s = 1; s <= propertyCount; ++s) {
         add("//act_sv" + std::to_string(s) + "_ob",
             texts("int[]act_sv_ob" + std::to_string(s) + "={", p.activeCount,
-                  [&](int k) { return propertyValue(p.activeObjects[k].propValues[s]); }));
+                  [&](int k) { return propertyValue(p.activeObjects[k], s); }));
     }
     for (int s = 1; s <= propertyCount; ++s) {
         add("//fon_sv" + std::to_string(s) + "_ob",
             texts("int[]fon_sv_ob" + std::to_string(s) + "={", p.fonCount,
-                  [&](int k) { return propertyValue(p.fonObjects[k].propValues[s]); }));
+                  [&](int k) { return propertyValue(p.fonObjects[k], s); }));
     }
     add("//act_upr", repeated("int[]act_upr={", p.activeCount, "1"));
     add("//quan_fon_gr", countText("int quan_fon_gr=", placedFon));
@@ -288,17 +296,6 @@ std::vector<Replacement> LevelData::declarations() const
 }
 
 } // namespace
-
-std::string imageFileName(std::string_view name)
-{
-    const size_t separator = name.find_last_of("\\:/");
-    if (separator != std::string_view::npos)
-        name.remove_prefix(separator + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos)
-        name = name.substr(0, dot);
-    return std::string(name) + ".png";
-}
 
 std::vector<Replacement> levelDeclarations(const Project &project, int level)
 {

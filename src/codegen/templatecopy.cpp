@@ -1,6 +1,7 @@
 #include "templatecopy.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <algorithm>
 #include <bitset>
@@ -113,18 +114,16 @@ std::string copyTemplate(std::string_view source, std::span<const Replacement> r
 
 std::string readWholeFile(const std::filesystem::path &file)
 {
-    const auto fail = [&](const std::string &reason) {
-        return Error(file.string(), 0, "cannot read the file: " + reason);
-    };
+    const auto fail = [&](const std::string &reason) { return Error(file.string(), 0, reason); };
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        throw fail(strerror(errno));
+        throw fail(message(Msg::CannotReadFile, strerror(errno)));
     std::string bytes;
     struct stat status
     {};
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
-        throw fail("it is not a plain file");
+        throw fail(message(Msg::NotAPlainFile));
     }
     bytes.resize(size_t(status.st_size));
     size_t done = 0;
@@ -133,7 +132,8 @@ std::string readWholeFile(const std::filesystem::path &file)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            const std::string reason = got < 0 ? strerror(errno) : "the file shrank while read";
+            const std::string reason = message(
+                Msg::CannotReadFile, got < 0 ? strerror(errno) : message(Msg::FileShrankWhileRead));
             close(descriptor);
             throw fail(reason);
         }

@@ -1,8 +1,9 @@
 #include "catalogue.h"
 
-#include "javatext.h"
+#include "base/javatext.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,7 @@ std::vector<TemplatePiece> templatePieces(std::string_view text)
             std::find_if(valueNames.begin(), valueNames.end(),
                          [&](std::string_view n) { return text.substr(1).starts_with(n); });
         if (name == valueNames.end())
-            throw Error("the template \"" + std::string(text) + "\" names an unknown value");
+            throw Error(message(Msg::CatalogueUnknownValue, text));
         pieces.push_back({{}, *name});
         text.remove_prefix(1 + name->size());
     }
@@ -372,7 +373,7 @@ const CatalogueEntry &catalogueEntry(CatalogueMenu menu, const std::vector<std::
         if (entry.menu == menu && entry.path == path)
             return entry;
     }
-    throw Error("the catalogue has no item \"" + joinedPath(path) + "\"");
+    throw Error(message(Msg::CatalogueNoItem, joinedPath(path)));
 }
 
 bool doesNothing(const CatalogueEntry &entry)
@@ -417,20 +418,41 @@ ItemValues sampleValues()
     values.max = 50;
     values.f = "theme.wav";
     values.t = "audio/x-wav";
-    values.primitive.kind = PrimitiveKind::FillRect;
-    values.primitive.shapeColour = 0x0000FF;
-    values.primitive.parameters = {10, 20, 30, 40, 0, 0};
+    Primitive &primitive = values.primitive;
+    primitive.kind = PrimitiveKind::FillRect;
+    primitive.shapeColour = 0x0000FF;
+    primitive.parameters = {10, 20, 30, 40, 50, 60};
+    primitive.text = "Привет";
+    primitive.x = 10;
+    primitive.y = 20;
+    primitive.textColour = 0x0000FF;
+    for (size_t list = 0; list < primitiveTextListCount; ++list)
+        primitive.listTexts[list] = primitiveListInfo(PrimitiveTextList(list)).options[0];
     return values;
 }
 
 std::string catalogueListing(const ItemValues &values)
 {
     std::string listing;
-    for (const CatalogueEntry &entry : catalogue()) {
-        const EventItem item = itemTexts(entry, values);
+    const auto addLine = [&](const CatalogueEntry &entry, const std::string &path,
+                             const EventItem &item) {
         listing += itemKind(entry.menu) == ItemKind::Condition ? "condition" : "action";
-        listing += '\t' + joinedPath(entry.path) + '\t' + stateText(entry.state) + '\t' +
-                   item.text + '\t' + item.code + '\n';
+        listing += '\t' + path + '\t' + stateText(entry.state) + '\t' + item.text + '\t' +
+                   item.code + '\n';
+    };
+    for (const CatalogueEntry &entry : catalogue()) {
+        if (entry.dialog != ValueDialog::DrawingPrimitive) {
+            addLine(entry, joinedPath(entry.path), itemTexts(entry, values));
+            continue;
+        }
+        // What the dialog writes differs so much by kind that each kind gets a line.
+        for (const PrimitiveKindInfo &kind : primitiveKinds()) {
+            Primitive primitive = values.primitive;
+            primitive.kind = kind.kind;
+            std::vector<std::string> path = entry.path;
+            path.emplace_back(kind.caption);
+            addLine(entry, joinedPath(path), buildPrimitive(primitive));
+        }
     }
     return listing;
 }

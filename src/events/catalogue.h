@@ -106,12 +106,14 @@ struct ItemValues
 EventItem itemTexts(const CatalogueEntry &entry, const ItemValues &values);
 
 // The values the printed catalogue shows: N 3, S obj3, L 1, M 2, D "D", J "J", K1 "vu",
-// K2 "up", MIN 10, MAX 50, F theme.wav, T audio/x-wav, and a red filled rectangle at 10,20
-// of 30 by 40.
+// K2 "up", MIN 10, MAX 50, F theme.wav, T audio/x-wav, and a red filled rectangle with the
+// fields 10, 20, 30, 40, 50, 60 (so 10,20 of 30 by 40); in the text kind "Привет" in red at
+// 10,20 with the first entry of each list.
 ItemValues sampleValues();
 
 // One line per entry: "condition" or "action", the path joined with " > ", "hidden",
-// "disabled" or "-", the display text and the code text, separated by tabs.
+// "disabled" or "-", the display text and the code text, separated by tabs. The drawing
+// primitive has a line per kind, the kind's caption ending its path.
 std::string catalogueListing(const ItemValues &values);
 
 } // namespace zor

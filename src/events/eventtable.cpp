@@ -1,6 +1,7 @@
 #include "eventtable.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <string>
 
@@ -17,17 +18,16 @@ struct CellLists
 TEvent &existingEvent(Project &project, int event)
 {
     if (event < 1 || event > project.eventCount)
-        throw Error("there is no event " + std::to_string(event));
+        throw Error(message(Msg::NoEvent, event));
     return project.events[event];
 }
 
-void checkObject(int object, int count, const std::string &what)
+void checkObject(int object, int count, Msg cannotCarryActions, Msg missing)
 {
     if (object > maxActionObjects)
-        throw Error("only objects 1 to " + std::to_string(maxActionObjects) +
-                    " can carry actions, not " + what + " " + std::to_string(object));
+        throw Error(message(cannotCarryActions, maxActionObjects, object));
     if (object < 1 || object > count)
-        throw Error("there is no " + what + " " + std::to_string(object));
+        throw Error(message(missing, object));
 }
 
 CellLists cellLists(Project &project, const ActionCell &cell)
@@ -37,16 +37,17 @@ CellLists cellLists(Project &project, const ActionCell &cell)
     switch (cell.kind) {
     case ColumnKind::General:
         if (object < 1 || object > generalColumns)
-            throw Error("there is no general column " + std::to_string(object));
+            throw Error(message(Msg::NoGeneralColumn, object));
         return {event.generalText[object], event.generalCode[object], event.generalCount[object]};
     case ColumnKind::Fon:
-        checkObject(object, project.fonCount, "background object");
+        checkObject(object, project.fonCount, Msg::FonObjectCannotCarryActions, Msg::NoFonObject);
         return {event.fonText[object], event.fonCode[object], event.fonActCount[object]};
     case ColumnKind::Active:
-        checkObject(object, project.activeCount, "active object");
+        checkObject(object, project.activeCount, Msg::ActiveObjectCannotCarryActions,
+                    Msg::NoActiveObject);
         return {event.actText[object], event.actCode[object], event.actActCount[object]};
     }
-    throw Error("unknown column kind");
+    throw Error(message(Msg::UnknownColumnKind));
 }
 
 void emptyList(ActionTexts &text, ActionTexts &code, int &count)
@@ -75,7 +76,7 @@ int perevod(Project &project, ChooserMode mode, int currentEvent, const EventIte
         return 0;
     if (mode == ChooserMode::New) {
         if (project.eventCount >= maxEvents)
-            throw Error("the event table holds at most " + std::to_string(maxEvents) + " events");
+            throw Error(message(Msg::TooManyEvents, maxEvents));
         const int slot = project.eventCount + 1;
         TEvent &event = project.events[slot];
         emptyActionLists(event);
@@ -101,7 +102,7 @@ void metka(Project &project, const ActionCell &cell, const EventItem &action, bo
 {
     const CellLists lists = cellLists(project, cell);
     if (lists.count >= maxActions)
-        throw Error("a cell holds at most " + std::to_string(maxActions) + " actions");
+        throw Error(message(Msg::TooManyActions, maxActions));
     const int n = lists.count + 1;
     lists.text[n] = elseSwitch ? "иначе " + action.text : action.text;
     lists.code[n] = elseSwitch ? "}else{" + action.code : action.code;
@@ -112,7 +113,7 @@ void deleteAction(Project &project, const ActionCell &cell, int position)
 {
     const CellLists lists = cellLists(project, cell);
     if (position < 1 || position > lists.count)
-        throw Error("there is no action " + std::to_string(position) + " in this cell");
+        throw Error(message(Msg::NoAction, position));
     for (int k = position; k < lists.count; ++k) {
         lists.text[k] = std::move(lists.text[k + 1]);
         lists.code[k] = std::move(lists.code[k + 1]);
@@ -133,7 +134,7 @@ void deleteLastEvent(Project &project)
 void setGroup(Project &project, int event, int group)
 {
     if (group < 1 || group > groupCount)
-        throw Error("there is no group " + std::to_string(group));
+        throw Error(message(Msg::NoGroup, group));
     existingEvent(project, event).group = group;
 }
 

@@ -1,6 +1,7 @@
 #include "expressionbuilder.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -146,7 +147,7 @@ const BuilderModeInfo &builderModeInfo(BuilderMode mode)
         if (info.mode == mode)
             return info;
     }
-    throw Error("unknown expression builder mode");
+    throw Error(message(Msg::UnknownBuilderMode));
 }
 
 std::span<const BuilderOperator> builderOperators()
@@ -162,7 +163,7 @@ std::span<const BuilderKey> builderKeys()
 void ExpressionBuilder::activateField(int field)
 {
     if (field != 1 && field != 2)
-        throw Error("the expression builder has no field " + std::to_string(field));
+        throw Error(message(Msg::NoBuilderField, field));
     m_activeField = field;
 }
 
@@ -201,7 +202,7 @@ void ExpressionBuilder::clearField()
 const std::string &ExpressionBuilder::field(int field) const
 {
     if (field != 1 && field != 2)
-        throw Error("the expression builder has no field " + std::to_string(field));
+        throw Error(message(Msg::NoBuilderField, field));
     return field == 1 ? m_field1 : m_field2;
 }
 
@@ -213,7 +214,7 @@ void ExpressionBuilder::setGlobalNumber(int number)
 void ExpressionBuilder::setOperator(int index)
 {
     if (index != noOperator && (index < 0 || index >= int(operators.size())))
-        throw Error("the expression builder has no operator " + std::to_string(index));
+        throw Error(message(Msg::NoBuilderOperator, index));
     m_operator = index;
 }
 

@@ -1,8 +1,9 @@
 #include "primitive.h"
 
-#include "javatext.h"
+#include "base/javatext.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 #include <cstdio>
 
@@ -79,7 +80,7 @@ const PrimitiveKindInfo &primitiveKindInfo(PrimitiveKind kind)
         if (info.kind == kind)
             return info;
     }
-    throw Error("no drawing kind is chosen");
+    throw Error(message(Msg::NoDrawingKind));
 }
 
 const PrimitiveListInfo &primitiveListInfo(PrimitiveTextList list)

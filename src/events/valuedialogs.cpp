@@ -1,17 +1,18 @@
 #include "valuedialogs.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/numbers.h"
 #include "base/rounding.h"
 
 namespace zor {
 namespace {
 
-double timeValue(std::string_view text, const char *unit)
+double timeValue(std::string_view text, Msg notANumber)
 {
     double value = 0;
     if (!parseDecimal(text, value))
-        throw Error("the " + std::string(unit) + " \"" + std::string(text) + "\" are not a number");
+        throw Error(message(notANumber, text));
     return value;
 }
 
@@ -20,9 +21,9 @@ double timeValue(std::string_view text, const char *unit)
 TimerSetting timerSetting(std::string_view minutes, std::string_view seconds,
                           std::string_view hundredths)
 {
-    const double milliseconds = timeValue(minutes, "minutes") * 60000 +
-                                timeValue(seconds, "seconds") * 1000 +
-                                timeValue(hundredths, "hundredths") * 10;
+    const double milliseconds = timeValue(minutes, Msg::MinutesNotANumber) * 60000 +
+                                timeValue(seconds, Msg::SecondsNotANumber) * 1000 +
+                                timeValue(hundredths, Msg::HundredthsNotANumber) * 10;
     return {std::string(minutes) + "/" + std::string(seconds) + "/" + std::string(hundredths),
             rnd(milliseconds)};
 }
@@ -50,8 +51,7 @@ void copySoundFile(const std::filesystem::path &chosen, const std::filesystem::p
                                    std::filesystem::copy_options::skip_existing, error);
     }
     if (error)
-        throw Error(chosen.string(), 0,
-                    "cannot copy the sound into " + folder.string() + ": " + error.message());
+        throw Error(chosen.string(), 0, message(Msg::CannotCopySound, folder, error.message()));
 }
 
 } // namespace zor

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/linefile.h"
 #include "base/rounding.h"
+#include "validation.h"
 
 #include <algorithm>
 #include <memory>
@@ -425,10 +426,17 @@ void ProjectReader::read(Project &p)
         p.levelExtra[level] = in.nextText("a level's extra text");
     }
 
-    p.midletName = in.nextText("the MIDlet name");
-    p.midletVendor = in.nextText("the MIDlet vendor");
-    p.midletVersion = in.nextText("the MIDlet version");
-    p.midletIcon = in.nextText("the MIDlet icon");
+    // A control character in a MIDlet field would add headers to the game's manifest.
+    const auto midletField = [&](MidletField field, std::string_view what) {
+        std::string value = in.nextText(what);
+        if (const auto error = lineTextError(midletFieldCaption(field), value))
+            in.fail(*error);
+        return value;
+    };
+    p.midletName = midletField(MidletField::Name, "the MIDlet name");
+    p.midletVendor = midletField(MidletField::Vendor, "the MIDlet vendor");
+    p.midletVersion = midletField(MidletField::Version, "the MIDlet version");
+    p.midletIcon = midletField(MidletField::Icon, "the MIDlet icon");
     for (int g = 1; g <= groupCount; ++g)
         p.groupNames[g] = in.nextText("a group name");
     for (int e = 1; e <= p.eventCount; ++e) {

@@ -116,16 +116,6 @@ TEST(TemplateCopy, SkipsBlanksAndReplacesEveryOccurrenceInOrder)
         EXPECT_EQ(copyTemplate(c.source, c.replacements), c.expected) << c.source;
 }
 
-TEST(GameData, ImageFileNames)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"hero", "hero.png"}, {"a.b", "a.png"},           {"C:\\pics\\x.y.bmp", "x.y.png"},
-        {"d:fon", "fon.png"}, {"dir/Герой", "Герой.png"}, {"", ".png"},
-    };
-    for (const auto &[name, file] : cases)
-        EXPECT_EQ(imageFileName(name), file) << name;
-}
-
 TEST(GameData, EmptyProjectKeepsConstantLines)
 {
     const std::unique_ptr<Project> project = std::make_unique<Project>(); // too large for the stack
@@ -296,9 +286,105 @@ TEST(GameData, PlacementOfAMissingDefinitionIsRefused)
         levelDeclarations(p, 1);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_STREQ(error.what(), "level 1: placed active object 1 refers to active object 2, "
-                                   "but the project has 1; remove the placement or recreate "
-                                   "the object");
+        EXPECT_STREQ(error.what(), "уровень 1: размещённый активный объект 1 ссылается на "
+                                   "активный объект 2, а в проекте их 1; удалите размещение или "
+                                   "создайте объект заново");
+    }
+}
+
+// The string literals of an array declaration as the Java compiler reads them; a failure
+// when anything but literals and commas stands between "={" and "};", or when the compiler
+// would read a Unicode escape (a "\\u" after an even number of backslashes).
+std::vector<std::string> javaLiterals(const std::string &declaration)
+{
+    std::vector<std::string> literals;
+    size_t at = declaration.find("={");
+    EXPECT_NE(at, std::string::npos) << declaration;
+    for (at += 2; at < declaration.size() && declaration[at] == '"';) {
+        std::string value;
+        for (++at; at < declaration.size() && declaration[at] != '"'; ++at) {
+            const auto c = static_cast<unsigned char>(declaration[at]);
+            EXPECT_GE(c, 0x20) << "a raw control character in " << declaration;
+            if (c != '\\') {
+                value += char(c);
+                continue;
+            }
+            const char next = declaration.at(++at);
+            EXPECT_NE(next, 'u') << "a Unicode escape in " << declaration;
+            if (next >= '0' && next <= '7') {
+                value += char((next - '0') * 64 + (declaration.at(at + 1) - '0') * 8 +
+                              (declaration.at(at + 2) - '0'));
+                at += 2;
+            } else {
+                value += next;
+            }
+        }
+        literals.push_back(value);
+        EXPECT_EQ(declaration.substr(at, 2), "\",") << declaration;
+        at += 2;
+    }
+    EXPECT_EQ(declaration.substr(std::min(at, declaration.size())), "};") << declaration;
+    return literals;
+}
+
+TEST(GameData, NamesReachJavaOnlyInsideStringLiterals)
+{
+    const char *const names[] = {
+        "a\"};{if(true)throw new RuntimeException(\"INJECTED\");}String[]zz={\"",
+        "x\"+System.exit(0)+\"",
+        "line\r\nend\x01",
+        "c:\\dir\\a\\\"b",
+        "*/ // \\",
+        "Герой",
+    };
+    for (const char *name : names) {
+        const std::unique_ptr<Project> project = std::make_unique<Project>();
+        Project &p = *project;
+        addActive(p, name);
+        addFon(p, name, 1, 1);
+        placeActive(p, 1, 1, 0, 0);
+        placeFon(p, 1, 1, 0, 0);
+        const std::vector<Replacement> d = levelDeclarations(p, 1);
+        const std::string file = "/" + imageFileName(name);
+        for (const char *marker : {"//add_act_gr", "//add_fon_gr"})
+            EXPECT_EQ(javaLiterals(declaration(d, marker)), std::vector<std::string>{file}) << name;
+    }
+}
+
+TEST(GameData, PropertyValuesMustBeIntegerExpressions)
+{
+    struct Case
+    {
+        const char *value;
+        const char *written; // null when the conversion refuses the value
+    };
+    const Case cases[] = {
+        {"2*3", "2*3"},
+        {" -(4+1) % 3", " -(4+1) % 3"},
+        {"  ", "0"},
+        {"1\\u000a,2", nullptr},
+        {"1};static{System.exit(0);}int[]x={1", nullptr},
+        {"glob[1]", nullptr},
+        {"1,2", nullptr},
+    };
+    for (const Case &c : cases) {
+        const std::unique_ptr<Project> project = std::make_unique<Project>();
+        Project &p = *project;
+        Tfon1 &wall = addFon(p, "wall", 1, 1);
+        wall.propNames[3] = "прочность";
+        wall.propValues[3] = c.value;
+        p.levelCount = 1;
+        try {
+            const std::vector<Replacement> d = levelDeclarations(p, 1);
+            EXPECT_EQ(declaration(d, "//fon_sv3_ob"),
+                      "int[]fon_sv_ob3={" + std::string(c.written ? c.written : "?") + ",};");
+        } catch (const Error &error) {
+            EXPECT_EQ(c.written, nullptr) << c.value;
+            EXPECT_EQ(error.what(), "значение «" + std::string(c.value) +
+                                        "» свойства «прочность» объекта «wall» должно быть "
+                                        "целым числом или выражением из цифр, пробелов и знаков "
+                                        "+ - * / % ( )");
+        }
     }
 }
 
@@ -558,7 +644,7 @@ std::unique_ptr<Project> goldenProject()
     hero.anim[2][1][1] = 2;
     hero.anim[1][3][2] = 2;
     Tactive1 &enemy = addActive(*p, "C:\\art\\enemy.bmp", 24);
-    enemy.propValues[2] = "glob[1]";
+    enemy.propValues[2] = "2*3";
     enemy.anim[3][5][4] = 4;
     Tfon1 &wall = addFon(*p, "Стена", 3, 2);
     wall.fonKind = Obstacle;
@@ -701,7 +787,7 @@ TEST_F(ProgramFolder, MissingTemplateStopsBeforeAnythingChanges)
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.where(), (root / "System/draft/szor.java").string() +
-                                     ": cannot read the file: No such file or directory");
+                                     ": не удаётся прочитать файл: No such file or directory");
     }
     std::set<std::string> expected = before;
     expected.erase("System/draft/szor.java");
@@ -723,6 +809,29 @@ TEST_F(ProgramFolder, UnwritableOutputNamesTheFileAndLeavesNoPart)
         EXPECT_EQ(file.find("/."), std::string::npos) << file;
 }
 
+TEST_F(ProgramFolder, ImageNameClashStopsTheConversion)
+{
+    std::unique_ptr<Project> p = goldenProject();
+    convertProject(*p, root);
+    const std::string levelClass = test::readFile(root / "System/src/Etap1.java");
+    const std::pair<const char *, const char *> cases[] = {
+        {"a\\hero.gif", "фоновый объект «a\\hero.gif» и активный объект «hero» дают один и тот "
+                        "же файл картинки hero.png; переименуйте один из них"},
+        {"logo", "фоновый объект «logo» и заставка игры дают один и тот же файл картинки "
+                 "logo.png; переименуйте один из них"},
+    };
+    for (const auto &[name, expected] : cases) {
+        p->fonObjects[1].name = name;
+        try {
+            convertProject(*p, root);
+            FAIL() << "no error";
+        } catch (const Error &error) {
+            EXPECT_STREQ(error.what(), expected);
+        }
+        EXPECT_EQ(test::readFile(root / "System/src/Etap1.java"), levelClass);
+    }
+}
+
 TEST_F(ProgramFolder, PictureWithoutPixelOneOneKeepsItsColours)
 {
     const std::unique_ptr<Project> project = std::make_unique<Project>();
@@ -738,8 +847,8 @@ TEST_F(ProgramFolder, PictureWithoutPixelOneOneKeepsItsColours)
         convertProject(p, root);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_STREQ(error.what(), "the active object \"line\" has no picture; load one in its "
-                                   "editor or delete the object");
+        EXPECT_STREQ(error.what(), "активный объект «line» не имеет картинки; загрузите её в "
+                                   "редакторе объекта или удалите объект");
     }
 }
 

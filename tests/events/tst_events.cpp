@@ -137,21 +137,53 @@ TEST(Catalogue, EveryEntryMakesWellFormedTexts)
     EXPECT_EQ(perMenu, expected);
 }
 
-TEST(Catalogue, ListingHasOneLineOfFiveFieldsPerEntry)
+TEST(Catalogue, ListingHasOneLineOfFiveFieldsPerEntryAndPrimitiveKind)
 {
     const std::string listing = catalogueListing(sampleValues());
+    std::vector<bool> conditions;
+    for (const CatalogueEntry &entry : catalogue()) {
+        const size_t lines = entry.dialog == ValueDialog::DrawingPrimitive ? 9 : 1;
+        conditions.insert(conditions.end(), lines, itemKind(entry.menu) == ItemKind::Condition);
+    }
     size_t lines = 0;
     size_t start = 0;
     for (size_t end; (end = listing.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = listing.substr(start, end - start);
         EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
-        ASSERT_LT(lines, catalogue().size());
-        const bool condition = itemKind(catalogue()[lines].menu) == ItemKind::Condition;
-        EXPECT_TRUE(line.starts_with(condition ? "condition\t" : "action\t")) << line;
+        ASSERT_LT(lines, conditions.size());
+        EXPECT_TRUE(line.starts_with(conditions[lines] ? "condition\t" : "action\t")) << line;
         ++lines;
     }
     EXPECT_EQ(start, listing.size());
-    EXPECT_EQ(lines, catalogue().size());
+    EXPECT_EQ(lines, conditions.size());
+
+    const std::string primitive = "action\tграфические примитивы > рисование примитива > ";
+    const std::string red = "\tgraphics.setColor(0xFF0000); graphics.";
+    const char *const kinds[] = {
+        "контур дуги\t-\tРисование дуги",
+        "drawArc(10,20,30,40,50,60);",
+        "заполненную дугу\t-\tРисование з. дуги",
+        "fillArc(10,20,30,40,50,60);",
+        "линию\t-\tРисование линии",
+        "drawLine(10,20,30,40);",
+        "контур прямоугольника\t-\tРисование прямоугольника",
+        "drawRect(10,20,30,40);",
+        "заполненный прямоугольник\t-\tРисование з. прямоугольника",
+        "fillRect(10,20,30,40);",
+        "контур скругленного прямоугольника\t-\tРисование скр. прямоугольника",
+        "drawRoundRect(10,20,30,40,50,60);",
+        "заполненный скругленный прямоугольник\t-\tРисование з. скр. прямоугольника",
+        "fillRoundRect(10,20,30,40,50,60);",
+        "заполненный треугольник\t-\tРисование з. треугольника",
+        "fillTriangle(10,20,30,40,50,60);",
+        "строку текста\t-\tРисование текста",
+        "setFont(Font.getFont(Font.FACE_SYSTEM,Font.STYLE_PLAIN,Font.SIZE_SMALL));"
+        "graphics.drawString(\"Привет\",10,20,graphics.TOP|graphics.LEFT);",
+    };
+    std::string expected;
+    for (size_t k = 0; k < std::size(kinds); k += 2)
+        expected += primitive + kinds[k] + red + kinds[k + 1] + "\n";
+    EXPECT_NE(listing.find(expected), std::string::npos);
     EXPECT_NE(
         listing.find("action\tрежим > атака\t-\tрежим: атака\t{act_upr[3-1][kr3]=3;kd=kr2;}\n"),
         std::string::npos);
@@ -405,7 +437,7 @@ TEST_F(EventTable, AFullTableRefusesANewEvent)
         perevod(*project, ChooserMode::New, 0, {"c", "(c)"});
         FAIL() << "a 51st event was stored";
     } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("at most 50 events"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("не больше 50 событий"), std::string::npos);
     }
     EXPECT_EQ(project->eventCount, maxEvents);
     EXPECT_EQ(project->events[maxEvents], last);
@@ -448,11 +480,12 @@ TEST_F(EventTable, ActionsBeyondTheTableAreRefusedAndChangeNothing)
         }
         EXPECT_EQ(project->events[1], before);
     };
-    refused({1, ColumnKind::Active, 1}, "at most 50 actions");
-    refused({1, ColumnKind::Active, 31}, "only objects 1 to 30 can carry actions");
-    refused({1, ColumnKind::Fon, 4}, "there is no background object 4");
-    refused({1, ColumnKind::General, 5}, "there is no general column 5");
-    refused({6, ColumnKind::General, 1}, "there is no event 6");
+    refused({1, ColumnKind::Active, 1}, "не больше 50 действий");
+    refused({1, ColumnKind::Active, 31},
+            "действия бывают только у объектов с 1 по 30, а не у активного объекта 31");
+    refused({1, ColumnKind::Fon, 4}, "нет фонового объекта 4");
+    refused({1, ColumnKind::General, 5}, "нет общего столбца 5");
+    refused({6, ColumnKind::General, 1}, "нет события 6");
 }
 
 TEST_F(EventTable, DeletingAnActionClosesTheGap)
