@@ -85,6 +85,13 @@ size_t utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
+// The first UTF-8 sequence of `text`: its lead byte's length, cut to what is there.
+std::string_view firstSequence(std::string_view text)
+{
+    return text.substr(
+        0, std::min(text.size(), utf8SequenceLength(static_cast<unsigned char>(text[0]))));
+}
+
 } // namespace
 
 std::string cp1251ToUtf8(std::string_view cp1251)
@@ -102,6 +109,19 @@ std::string utf8ToCp1251(std::string_view utf8)
         return std::string(utf8);
     thread_local Converter converter("CP1251", "UTF-8");
     return converter.convert(utf8, utf8SequenceLength);
+}
+
+std::optional<std::string> firstCharacterOutside1251(std::string_view utf8)
+{
+    while (!utf8.empty()) {
+        const std::string_view character = firstSequence(utf8);
+        if (character.size() > 1 || static_cast<unsigned char>(character[0]) >= 0x80) {
+            if (utf8ToCp1251(character) == "?")
+                return std::string(character);
+        }
+        utf8.remove_prefix(character.size());
+    }
+    return std::nullopt;
 }
 
 } // namespace zor

@@ -22,6 +22,26 @@ constexpr std::array messages = {
     std::pair{Msg::TooManyDefinitions, "в проекте может быть не больше %1 %2"},
 
     // Names, MIDlet fields and property values.
+    std::pair{Msg::FieldControlCharacter,
+              "поле «%1» содержит управляющий символ с кодом %2; такие символы недопустимы"},
+    std::pair{Msg::FieldCharacterOutsideCodePage,
+              "поле «%1» содержит символ «%2», которого нет в кодировке Windows-1251"},
+    std::pair{Msg::MidletVersionFormat,
+              "версия MIDlet'а «%1» должна состоять из двух или трёх чисел через точку, "
+              "например 1.0 или 1.0.2"},
+    std::pair{Msg::MidletNameCaption, "Название MIDLet'a"},
+    std::pair{Msg::MidletVendorCaption, "Автор"},
+    std::pair{Msg::MidletVersionCaption, "MIDLet версия"},
+    std::pair{Msg::MidletIconCaption, "Иконка"}, std::pair{Msg::NameCaption, "Название"},
+    std::pair{Msg::PropertyNotInteger,
+              "значение «%3» свойства «%2» объекта «%1» должно быть целым числом или выражением "
+              "из цифр, пробелов и знаков + - * / % ( )"},
+    std::pair{Msg::FonObjectNamed, "фоновый объект «%1»"},
+    std::pair{Msg::ActiveObjectNamed, "активный объект «%1»"},
+    std::pair{Msg::TitlePicture, "заставка игры"},
+    std::pair{Msg::ImageNameTaken, "название «%1» даёт файл картинки %2, который уже занят: %3"},
+    std::pair{Msg::ImageNameClash,
+              "%1 и %2 дают один и тот же файл картинки %3; переименуйте один из них"},
 
     // Events and the catalogue.
 

@@ -26,6 +26,20 @@ enum class Msg
     TooManyDefinitions,
 
     // Names, MIDlet fields and property values.
+    FieldControlCharacter,
+    FieldCharacterOutsideCodePage,
+    MidletVersionFormat,
+    MidletNameCaption,
+    MidletVendorCaption,
+    MidletVersionCaption,
+    MidletIconCaption,
+    NameCaption,
+    PropertyNotInteger,
+    FonObjectNamed,
+    ActiveObjectNamed,
+    TitlePicture,
+    ImageNameTaken,
+    ImageNameClash,
 
     // Events and the catalogue.
 

@@ -289,17 +289,6 @@ std::vector<Replacement> LevelData::declarations() const
 
 } // namespace
 
-std::string imageFileName(std::string_view name)
-{
-    const size_t separator = name.find_last_of("\\:/");
-    if (separator != std::string_view::npos)
-        name.remove_prefix(separator + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos)
-        name = name.substr(0, dot);
-    return std::string(name) + ".png";
-}
-
 std::vector<Replacement> levelDeclarations(const Project &project, int level)
 {
     return LevelData(project, level).declarations();

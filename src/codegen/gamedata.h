@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "model/validation.h"
 #include "templatecopy.h"
 
 #include <string>
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace zor {
-
-// The name of a definition's exported picture: the name's file part (after the last "\",
-// ":" or "/") with its extension replaced by ".png", or ".png" appended.
-std::string imageFileName(std::string_view name);
 
 // The 46 game-data declarations of one level (UTF-8), each as its template marker and its
 // one-line Java text, in the order in which they are replaced. Placement rows run up to the

@@ -58,6 +58,22 @@ TEST(CodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(cp1251ToUtf8(std::string("a\x98z")), "a?z");      // the one undefined byte
 }
 
+TEST(CodePage, FindsTheFirstCharacterOutsideTheCodePage)
+{
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"Герой №1 «ёЁ» €", std::nullopt},
+        {"", std::nullopt},
+        {"a?b", std::nullopt},
+        {"ab漢😀", "漢"},
+        {"x😀", "😀"},
+        {"Ω", "Ω"},
+        {"a\xff", "\xff"},
+        {"a\xd0", "\xd0"}, // not UTF-8, cut short
+    };
+    for (const auto &[text, expected] : cases)
+        EXPECT_EQ(firstCharacterOutside1251(text), expected) << text;
+}
+
 TEST(Table, RefusesIndicesOutsideItsRange)
 {
     Table<int, 1, 3> table;

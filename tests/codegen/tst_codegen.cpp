@@ -116,16 +116,6 @@ TEST(TemplateCopy, SkipsBlanksAndReplacesEveryOccurrenceInOrder)
         EXPECT_EQ(copyTemplate(c.source, c.replacements), c.expected) << c.source;
 }
 
-TEST(GameData, ImageFileNames)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"hero", "hero.png"}, {"a.b", "a.png"},           {"C:\\pics\\x.y.bmp", "x.y.png"},
-        {"d:fon", "fon.png"}, {"dir/Герой", "Герой.png"}, {"", ".png"},
-    };
-    for (const auto &[name, file] : cases)
-        EXPECT_EQ(imageFileName(name), file) << name;
-}
-
 TEST(GameData, EmptyProjectKeepsConstantLines)
 {
     const std::unique_ptr<Project> project = std::make_unique<Project>(); // too large for the stack

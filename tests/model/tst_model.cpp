@@ -5,6 +5,7 @@
 #include "model/projectfile.h"
 #include "model/projectstate.h"
 #include "model/settingsfile.h"
+#include "model/validation.h"
 
 #include "support/testsupport.h"
 
@@ -654,4 +655,122 @@ TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesWhatTheReaderWould)
         EXPECT_THROW(writeSettings(file, s, refused), Error);
         EXPECT_EQ(loadSettings(root.path()).settings.jdkPath, "/jdk"); // the file was not touched
     }
+}
+
+TEST(Validation, MidletFieldsRefuseControlCharactersForeignCharactersAndBadVersions)
+{
+    struct Case
+    {
+        MidletField field;
+        std::string value;
+        const char *error; // a piece of the message, or null when the value is fine
+    };
+    const Case cases[] = {
+        {MidletField::Vendor, "ООО «Зор» №1", nullptr},
+        {MidletField::Vendor, "me\r\nMIDlet-Jar-URL: http://x",
+         "«Автор» содержит управляющий символ с кодом 13"},
+        {MidletField::Name, "a\nb", "«Название MIDLet'a» содержит управляющий символ с кодом 10"},
+        {MidletField::Icon, "i\tcon", "с кодом 9"},
+        {MidletField::Icon, "x\x7f", "с кодом 127"},
+        {MidletField::Name, "x\u0085", "с кодом 133"},
+        {MidletField::Name, "игра漢", "«Название MIDLet'a» содержит символ «漢»"},
+        {MidletField::Version, "1.0", nullptr},
+        {MidletField::Version, "2.10.3", nullptr},
+        {MidletField::Version, "", "версия MIDlet'а «» должна"},
+        {MidletField::Version, "1", "версия MIDlet'а «1» должна"},
+        {MidletField::Version, "1.0.0.0", "должна"},
+        {MidletField::Version, "1.a", "должна"},
+        {MidletField::Version, "1..2", "должна"},
+        {MidletField::Version, "1.0\n", "с кодом 10"},
+    };
+    for (const Case &c : cases) {
+        const std::optional<std::string> error = midletFieldError(c.field, c.value);
+        if (!c.error)
+            EXPECT_EQ(error, std::nullopt) << c.value;
+        else
+            EXPECT_NE(error.value_or("").find(c.error), std::string::npos)
+                << c.value << ": " << error.value_or("no error");
+    }
+    EXPECT_EQ(nameError("Герой 2"), std::nullopt);
+    EXPECT_EQ(nameError("a\r"), "поле «Название» содержит управляющий символ с кодом 13; такие "
+                                "символы недопустимы");
+}
+
+TEST(Validation, PropertyValuesAreIntegerExpressions)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"", true},
+        {"  ", true},
+        {"5", true},
+        {"2*3", true},
+        {" -(4 + 2) % 3 ", true},
+        {"--1", true},
+        {"2147483647", true},
+        {"-2147483648", true},
+        {"2147483648", false},
+        {"1+", false},
+        {"(1", false},
+        {"1)", false},
+        {"()", false},
+        {"1 2", false},
+        {"x", false},
+        {"1.5", false},
+        {"1;System.exit(0)", false},
+        {"\\u000a1", false},
+        {"0x10", false},
+        {"1\n", false},
+    };
+    for (const auto &[value, integer] : cases)
+        EXPECT_EQ(isIntegerExpression(value), integer) << value;
+    EXPECT_FALSE(isIntegerExpression(std::string(100000, '(') + "1" + std::string(100000, ')')));
+    EXPECT_FALSE(isIntegerExpression(std::string(100000, '-') + "1"));
+    EXPECT_EQ(propertyValueError("hero", "жизни", "2*3"), std::nullopt);
+    EXPECT_EQ(propertyValueError("hero", "жизни", "a"),
+              "значение «a» свойства «жизни» объекта «hero» должно быть целым числом или "
+              "выражением из цифр, пробелов и знаков + - * / % ( )");
+}
+
+TEST(Validation, ImageFileNamesAndTheirClashes)
+{
+    const std::pair<const char *, const char *> names[] = {
+        {"hero", "hero.png"},
+        {"hero.bmp", "hero.png"},
+        {"a\\hero.gif", "hero.png"},
+        {"a.b", "a.png"},
+        {"C:\\pics\\x.y.bmp", "x.y.png"},
+        {"d:fon", "fon.png"},
+        {"dir/Герой", "Герой.png"},
+        {"", ".png"},
+    };
+    for (const auto &[name, file] : names)
+        EXPECT_EQ(imageFileName(name), file) << name;
+
+    const auto project = std::make_unique<Project>();
+    Project &p = *project;
+    createFon(p, "sky");
+    createFon(p, "hero.bmp");
+    createActive(p, "enemy");
+    const ObjectRef heroFon{ObjectKind::Fon, 2};
+    const ObjectRef enemy{ObjectKind::Active, 1};
+
+    EXPECT_EQ(imageNameClash(p, "a\\hero.gif"), heroFon);
+    EXPECT_EQ(imageNameClash(p, "hero", heroFon), std::nullopt); // renaming to itself
+    EXPECT_EQ(imageNameClash(p, "enemy.png"), enemy);
+    EXPECT_EQ(imageNameClash(p, "Hero"), std::nullopt);
+    EXPECT_EQ(imageNameError(p, "hero"),
+              "название «hero» даёт файл картинки hero.png, который уже занят: фоновый объект "
+              "«hero.bmp»");
+    EXPECT_EQ(imageNameError(p, "logo.gif"),
+              "название «logo.gif» даёт файл картинки logo.png, который уже занят: заставка игры");
+    EXPECT_EQ(imageNameError(p, "enemy", enemy), std::nullopt);
+    EXPECT_EQ(projectImageNameError(p), std::nullopt);
+
+    createActive(p, "pics\\hero");
+    EXPECT_EQ(projectImageNameError(p), "фоновый объект «hero.bmp» и активный объект «pics\\hero» "
+                                        "дают один и тот же файл картинки hero.png; переименуйте "
+                                        "один из них");
+    p.fonObjects[2].name = "logo";
+    p.activeObjects[2].name = "hero";
+    EXPECT_EQ(projectImageNameError(p), "фоновый объект «logo» и заставка игры дают один и тот же "
+                                        "файл картинки logo.png; переименуйте один из них");
 }
