@@ -2,6 +2,7 @@
 
 class QDialog;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 
 namespace zor::gui {
@@ -9,5 +10,9 @@ namespace zor::gui {
 // The "Да" and "Отмена" pair at the foot of the small dialogs; "Отмена" rejects the dialog,
 // "Да" is returned for the dialog to connect.
 QHBoxLayout *yesCancelRow(QDialog *dialog, QPushButton *&yes);
+
+// The line above the buttons where a dialog says why it refused what was typed, so the
+// dialog stays open and the field can be mended.
+QLabel *refusalLabel();
 
 } // namespace zor::gui
