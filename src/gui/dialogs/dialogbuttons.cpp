@@ -26,6 +26,7 @@ QLabel *refusalLabel()
     auto *label = new QLabel;
     label->setObjectName("refusal");
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setStyleSheet("color: #c00000;");
     return label;
 }

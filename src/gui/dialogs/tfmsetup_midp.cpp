@@ -38,8 +38,7 @@ TfmSetup_midp::TfmSetup_midp(Project &project, QWidget *parent)
     iconLabel->hide();
     icon->hide();
     m_icon = icon;
-    layout->addStretch();
-    layout->addWidget(m_refusal);
+    layout->addWidget(m_refusal, 1);
 
     QPushButton *yes = nullptr;
     layout->addLayout(yesCancelRow(this, yes));

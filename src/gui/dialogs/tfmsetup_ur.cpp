@@ -29,8 +29,7 @@ TfmSetup_ur::TfmSetup_ur(Project &project, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_name);
-    layout->addStretch();
-    layout->addWidget(m_refusal);
+    layout->addWidget(m_refusal, 1);
     refuseWhatALineCannotHold(m_name, QString::fromStdString(message(Msg::NameCaption)), m_refusal);
     QPushButton *yes = nullptr;
     layout->addLayout(yesCancelRow(this, yes));

@@ -103,6 +103,7 @@ TSetup::TSetup(fs::path programFolder, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pages);
+    m_refusal->setMinimumHeight(2 * m_refusal->fontMetrics().lineSpacing());
     layout->addWidget(m_refusal);
     layout->addLayout(buttons);
     setFixedSize(309, 303);
@@ -134,8 +135,15 @@ QWidget *TSetup::gridPage()
     colourRow->addWidget(m_gridSwatch);
     colourRow->addStretch();
 
+    // Packed tightly so that the page leaves room for two lines of a refusal below it.
+    for (QFormLayout *fields : {originFields, sizeFields}) {
+        fields->setContentsMargins(6, 2, 6, 2);
+        fields->setVerticalSpacing(2);
+    }
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
     layout->addWidget(origin);
     layout->addWidget(size);
     layout->addLayout(colourRow);
