@@ -89,6 +89,20 @@ constexpr std::array messages = {
     // The project document, undo and recovery copies.
 
     // The studio's dialogs.
+    std::pair{Msg::SettingGridX, "начало сетки X"}, std::pair{Msg::SettingGridY, "начало сетки Y"},
+    std::pair{Msg::SettingGridWidth, "ширина сетки"},
+    std::pair{Msg::SettingGridHeight, "высота сетки"},
+    std::pair{Msg::SettingGridRed, "красная составляющая цвета сетки"},
+    std::pair{Msg::SettingGridGreen, "зелёная составляющая цвета сетки"},
+    std::pair{Msg::SettingGridBlue, "синяя составляющая цвета сетки"},
+    std::pair{Msg::SettingScreenWidth, "ширина экрана"},
+    std::pair{Msg::SettingScreenHeight, "высота экрана"},
+    std::pair{Msg::SettingBackgroundRed, "красная составляющая цвета фона"},
+    std::pair{Msg::SettingBackgroundGreen, "зелёная составляющая цвета фона"},
+    std::pair{Msg::SettingBackgroundBlue, "синяя составляющая цвета фона"},
+    std::pair{Msg::SettingFolder, "папка инструмента"},
+    std::pair{Msg::SettingNotANumber, "%1: ожидалось число"},
+    std::pair{Msg::SettingBelowOne, "%1: ожидалось число не меньше 1"},
 
     // The main window.
 };

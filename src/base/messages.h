@@ -80,6 +80,21 @@ enum class Msg
     // The project document, undo and recovery copies.
 
     // The studio's dialogs.
+    SettingGridX,
+    SettingGridY,
+    SettingGridWidth,
+    SettingGridHeight,
+    SettingGridRed,
+    SettingGridGreen,
+    SettingGridBlue,
+    SettingScreenWidth,
+    SettingScreenHeight,
+    SettingBackgroundRed,
+    SettingBackgroundGreen,
+    SettingBackgroundBlue,
+    SettingFolder,
+    SettingNotANumber,
+    SettingBelowOne,
 
     // The main window.
 };

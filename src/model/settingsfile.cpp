@@ -7,7 +7,9 @@
 #include "base/picture.h"
 #include "base/rounding.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,41 @@ fs::path findJdk()
     return preferred;
 }
 
+constexpr std::array<Msg, 4> gridLines = {Msg::SettingGridX, Msg::SettingGridY,
+                                          Msg::SettingGridWidth, Msg::SettingGridHeight};
+
+std::array<int *, 4> gridFields(Settings &s)
+{
+    return {&s.gridX, &s.gridY, &s.gridWidth, &s.gridHeight};
+}
+
+// The cell width and height: snapping to the grid divides by them.
+bool isCellSize(size_t gridLine)
+{
+    return gridLine >= 2;
+}
+
+// The value of a numeric line, rounded; refused unless it is a finite decimal number, and at
+// least 1 for a grid cell's size.
+int settingNumber(std::string_view text, Msg what, bool cellSize)
+{
+    double value = 0;
+    if (!parseDecimal(text, value) || !std::isfinite(value))
+        throw Error(message(Msg::SettingNotANumber, message(what)));
+    const int rounded = rnd(value);
+    if (cellSize && rounded < 1)
+        throw Error(message(Msg::SettingBelowOne, message(what)));
+    return rounded;
+}
+
+GridTexts gridTextsOf(Settings s)
+{
+    GridTexts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = std::to_string(*gridFields(s)[i]);
+    return texts;
+}
+
 } // namespace
 
 fs::path settingsFile(const fs::path &programFolder)
@@ -47,29 +84,44 @@ Settings defaultSettings(const fs::path &programFolder)
 
 LoadedSettings loadSettings(const fs::path &programFolder)
 {
-    LoadedSettings loaded{defaultSettings(programFolder), {}};
+    LoadedSettings loaded{defaultSettings(programFolder), {}, {}};
+    Settings &s = loaded.settings;
+    loaded.gridTexts = gridTextsOf(s);
     const fs::path file = settingsFile(programFolder);
     if (!fs::exists(file)) {
         fs::create_directories(file.parent_path());
-        writeSettings(file, loaded.settings);
+        writeSettings(file, s);
         return loaded;
     }
 
     LineReader in(file);
-    Settings &s = loaded.settings;
-    auto number = [&](const char *what, int &value) {
-        if (in.atEnd()) {
-            loaded.problems.push_back(file.string() + ":" + std::to_string(in.lineNumber() + 1) +
-                                      ": " + message(Msg::FileEndsEarly, what));
-            return;
-        }
-        try {
-            value = rnd(in.nextDecimal(what));
-        } catch (const Error &error) {
-            loaded.problems.push_back(error.where());
-        }
+    bool ended = false;
+    auto problem = [&](long line, const std::string &text) {
+        loaded.problems.push_back(Error(file.string(), int(line), text).where());
     };
-    auto colour = [&](const char *red, const char *green, const char *blue, std::uint32_t &value) {
+    // The next line, or nothing when the file has ended, which is reported once.
+    auto line = [&](Msg what) -> std::optional<std::string> {
+        if (ended)
+            return std::nullopt;
+        if (in.atEnd()) {
+            ended = true;
+            problem(in.lineNumber() + 1, message(Msg::FileEndsEarly, message(what)));
+            return std::nullopt;
+        }
+        return in.nextText(message(what));
+    };
+    auto number = [&](Msg what, int &value, bool cellSize = false) {
+        std::optional<std::string> text = line(what);
+        if (!text)
+            return text;
+        try {
+            value = settingNumber(*text, what, cellSize);
+        } catch (const Error &error) {
+            problem(in.lineNumber(), error.what());
+        }
+        return text;
+    };
+    auto colour = [&](Msg red, Msg green, Msg blue, std::uint32_t &value) {
         int r = redOf(value), g = greenOf(value), b = blueOf(value);
         number(red, r);
         number(green, g);
@@ -77,34 +129,37 @@ LoadedSettings loadSettings(const fs::path &programFolder)
         value = makeColour(r, g, b);
     };
     auto text = [&](std::string &value) {
-        if (!in.atEnd())
-            value = in.nextText("a folder");
+        if (!ended && !in.atEnd())
+            value = in.nextText(message(Msg::SettingFolder));
     };
-    number("the grid origin X", s.gridX);
-    number("the grid origin Y", s.gridY);
-    number("the grid cell width", s.gridWidth);
-    number("the grid cell height", s.gridHeight);
-    colour("the grid colour's red", "the grid colour's green", "the grid colour's blue",
-           s.gridColor);
-    number("the screen width", s.screenWidth);
-    number("the screen height", s.screenHeight);
-    colour("the background colour's red", "the background colour's green",
-           "the background colour's blue", s.bgColor);
+    for (size_t i = 0; i < gridLines.size(); ++i) {
+        if (std::optional<std::string> typed =
+                number(gridLines[i], *gridFields(s)[i], isCellSize(i)))
+            loaded.gridTexts[i] = *typed;
+    }
+    colour(Msg::SettingGridRed, Msg::SettingGridGreen, Msg::SettingGridBlue, s.gridColor);
+    number(Msg::SettingScreenWidth, s.screenWidth);
+    number(Msg::SettingScreenHeight, s.screenHeight);
+    colour(Msg::SettingBackgroundRed, Msg::SettingBackgroundGreen, Msg::SettingBackgroundBlue,
+           s.bgColor);
     text(s.jdkPath);
     text(s.wtkPath);
     return loaded;
 }
 
-void writeSettings(const fs::path &file, const Settings &s,
-                   const std::array<std::string, 4> &gridTexts)
+void setGrid(Settings &settings, const GridTexts &gridTexts)
 {
-    static const char *const fieldNames[4] = {"X", "Y", "Ширина", "Высота"};
-    for (size_t i = 0; i < gridTexts.size(); ++i) {
-        double ignored = 0;
-        if (!parseDecimal(gridTexts[i], ignored))
-            throw Error(std::string("the grid field \"") + fieldNames[i] +
-                        "\" must hold a number, not \"" + gridTexts[i] + "\"");
-    }
+    std::array<int, 4> values{};
+    for (size_t i = 0; i < gridTexts.size(); ++i)
+        values[i] = settingNumber(gridTexts[i], gridLines[i], isCellSize(i));
+    for (size_t i = 0; i < values.size(); ++i)
+        *gridFields(settings)[i] = values[i];
+}
+
+void writeSettings(const fs::path &file, const Settings &s, const GridTexts &gridTexts)
+{
+    Settings checked = s;
+    setGrid(checked, gridTexts);
     LineWriter out(file);
     for (const std::string &text : gridTexts)
         out.writeText(text);
@@ -123,9 +178,7 @@ void writeSettings(const fs::path &file, const Settings &s,
 
 void writeSettings(const fs::path &file, const Settings &s)
 {
-    writeSettings(file, s,
-                  {std::to_string(s.gridX), std::to_string(s.gridY), std::to_string(s.gridWidth),
-                   std::to_string(s.gridHeight)});
+    writeSettings(file, s, gridTextsOf(s));
 }
 
 } // namespace zor

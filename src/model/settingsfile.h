@@ -32,20 +32,31 @@ std::filesystem::path settingsFile(const std::filesystem::path &programFolder);
 // own toolkit folder "wtk".
 Settings defaultSettings(const std::filesystem::path &programFolder);
 
+// Lines 1 to 4 of the settings file (grid origin X and Y, cell width and height) as they were
+// typed: the file keeps them so.
+using GridTexts = std::array<std::string, 4>;
+
 struct LoadedSettings
 {
     Settings settings;
+    // Lines 1 to 4 as they stand in the file; the default's number where the file has none.
+    GridTexts gridTexts;
     // One message per line that could not be read ("FILE:LINE: ..."); defaults stand in.
     std::vector<std::string> problems;
 };
 
 // Reads the settings file of a program folder; a missing file is created with the defaults.
+// A number must be finite, and a grid cell at least 1 wide and high (snapping divides by it).
 LoadedSettings loadSettings(const std::filesystem::path &programFolder);
 
+// Stores the grid lines as typed, rounded, into `settings`; a line that the reader would refuse
+// is refused with a message naming the line, and `settings` is left as it was.
+void setGrid(Settings &settings, const GridTexts &gridTexts);
+
 // Writes the settings file as the settings dialog does: lines 1 to 4 are written exactly as
-// typed and must hold decimal numbers; nothing is written when one does not.
+// typed; nothing is written when setGrid() refuses one.
 void writeSettings(const std::filesystem::path &file, const Settings &settings,
-                   const std::array<std::string, 4> &gridTexts);
+                   const GridTexts &gridTexts);
 void writeSettings(const std::filesystem::path &file, const Settings &settings);
 
 } // namespace zor

@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "base/rounding.h"
 #include "build/buildpipeline.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/dialogs/tfmsetup_midp.h"
@@ -15,13 +16,16 @@
 #include "model/settingsfile.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -76,6 +80,49 @@ void waitUntil(Condition done)
     while (!done() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_TRUE(done()) << "timed out";
+}
+
+// Types text into a widget key by key as a keyboard would, also characters beyond Latin-1
+// (QTest::keyClicks sends Latin-1 only).
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+}
+
+// Replaces a field's text by typing, as a user who selects all and types over it.
+void retype(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    typeInto(field, text);
+}
+
+// A text typed over a field of a dialog, what the field holds afterwards and the refusal the
+// dialog shows.
+struct TypedRefusal
+{
+    const char *field;
+    const char *typed;
+    const char *shown;
+    const char *refusal;
+};
+
+// Types the text into its field. A character refused as it is typed leaves the field as
+// `shown`; a text typed whole must be refused by "Да", which leaves the dialog open.
+void expectRefusal(QDialog &dialog, const TypedRefusal &c)
+{
+    auto *field = dialog.findChild<QLineEdit *>(c.field);
+    retype(field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.typed;
+    if (field->text() == QString::fromUtf8(c.typed)) {
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>("yes"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible()) << c.typed;
+    }
+    EXPECT_EQ(dialog.findChild<QLabel *>("refusal")->text(), QString::fromUtf8(c.refusal))
+        << c.typed;
 }
 
 std::string crlfLines(std::initializer_list<const char *> lines)
@@ -240,30 +287,63 @@ TEST_F(Gui, TabsShowOnePanelAndTheClosePictureFollowsTheSelection)
 
 TEST_F(Gui, SettingsDialogRewritesTheFileAsTypedAndAppliesIt)
 {
-    const std::string typed = crlfLines({"0", "2.5", " 16", "16,0", "10", "20", "30", "176", "208",
-                                         "255", "255", "255", "/opt/jdk", "/opt/wtk"});
+    const std::string typed = crlfLines({"0", "2.5", " 16", "16,0", "10", "20", "30", "-5",
+                                         "100001", "255", "255", "255", "/opt/jdk", "/opt/wtk"});
     writeSettingsFile(typed);
     auto window = startWindow();
 
     TSetup unchanged(folder.path());
-    unchanged.save();
+    unchanged.show();
+    QTest::mouseClick(unchanged.findChild<QToolButton *>("yes"), Qt::LeftButton);
+    EXPECT_EQ(unchanged.result(), QDialog::Accepted);
     EXPECT_EQ(test::readFile(settingsFile(folder.path())), typed);
     EXPECT_EQ(unchanged.settings().gridY, 2);
     EXPECT_EQ(unchanged.settings().gridColor, makeColour(10, 20, 30));
+    EXPECT_EQ(unchanged.settings().screenWidth, -5);
 
     TSetup greener(folder.path());
     greener.setBackgroundColour(makeColour(0, 255, 0));
     greener.save();
     window->applySettings(greener.settings());
     const std::string written = test::readFile(settingsFile(folder.path()));
-    EXPECT_NE(written.find("\r\n176\r\n208\r\n0\r\n255\r\n0\r\n/opt/jdk\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\n-5\r\n100001\r\n0\r\n255\r\n0\r\n/opt/jdk\r\n"), std::string::npos);
     EXPECT_EQ(window->project().bgColor, 65280u);
     EXPECT_EQ(window->settings().bgColor, 65280u);
+}
 
-    TSetup refused(folder.path());
-    refused.findChild<QLineEdit *>("gridWidth")->setText("широко");
-    EXPECT_THROW(refused.save(), Error);
-    EXPECT_EQ(test::readFile(settingsFile(folder.path())), written);
+TEST_F(Gui, SettingsDialogRefusesWhatTheFileCannotHoldBeforeRewritingIt)
+{
+    const std::string typed = crlfLines({"0", "0", "16", "16", "128", "128", "128", "176", "208",
+                                         "255", "255", "255", "/opt/jdk", "/opt/wtk"});
+    writeSettingsFile(typed);
+    // Grid values are refused by "Да"; a character the file cannot hold is refused as it is
+    // typed.
+    const TypedRefusal cases[] = {
+        {"gridX", "nan", "nan", "начало сетки X: ожидалось число"},
+        {"gridY", "-inf", "-inf", "начало сетки Y: ожидалось число"},
+        {"gridWidth", "0", "0", "ширина сетки: ожидалось число не меньше 1"},
+        {"gridWidth", "0,4", "0,4", "ширина сетки: ожидалось число не меньше 1"},
+        {"gridHeight", "-16", "-16", "высота сетки: ожидалось число не меньше 1"},
+        {"gridHeight", "широко", "широко", "высота сетки: ожидалось число"},
+        {"jdkPath", "/opt/jdkΩ", "/opt/jdk",
+         "поле «Путь к папке с JDK» содержит символ «Ω», которого нет в кодировке Windows-1251"},
+        {"wtkPath", "/opt/wtk日", "/opt/wtk",
+         "поле «Путь к папке с WTK» содержит символ «日», которого нет в кодировке Windows-1251"},
+    };
+    for (const TypedRefusal &c : cases) {
+        TSetup dialog(folder.path());
+        dialog.show();
+        expectRefusal(dialog, c);
+        EXPECT_EQ(test::readFile(settingsFile(folder.path())), typed) << c.typed;
+    }
+
+    // A folder chosen with the folder dialog reaches its field without the validator.
+    TSetup chosen(folder.path());
+    chosen.show();
+    chosen.findChild<QLineEdit *>("wtkPath")->setText("/opt/wtkΩ");
+    QTest::mouseClick(chosen.findChild<QToolButton *>("yes"), Qt::LeftButton);
+    EXPECT_TRUE(chosen.isVisible());
+    EXPECT_EQ(test::readFile(settingsFile(folder.path())), typed);
 }
 
 TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
@@ -285,16 +365,18 @@ TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
         CreatedKind kind;
         const char *caption;
         const char *prompt;
+        const char *name;
     };
     for (const Case &c :
-         {Case{CreatedKind::Level, "Создание нового уровня", "Введите название уровня"},
-          Case{CreatedKind::Fon, "Создание фонового объекта", "Введите название объекта"},
-          Case{CreatedKind::Active, "Создание активного уровня", "Введите название объекта"}}) {
+         {Case{CreatedKind::Level, "Создание нового уровня", "Введите название уровня", "fon2"},
+          Case{CreatedKind::Fon, "Создание фонового объекта", "Введите название объекта", "fon2"},
+          Case{CreatedKind::Active, "Создание активного уровня", "Введите название объекта",
+               "герой"}}) {
         TfmSetup_ur dialog(project);
         dialog.start(c.kind);
         EXPECT_EQ(dialog.windowTitle(), c.caption);
         EXPECT_EQ(dialog.findChild<QLabel *>("prompt")->text(), c.prompt);
-        dialog.setName("fon2");
+        dialog.setName(c.name);
         dialog.show();
         dialog.findChild<QPushButton *>("yes")->click();
         EXPECT_FALSE(dialog.isVisible());
@@ -307,6 +389,120 @@ TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
     EXPECT_EQ(project.levelCount, 1);
     EXPECT_EQ(project.levelNames[1], "fon2");
     EXPECT_EQ(project.activeCount, 1);
+}
+
+TEST_F(Gui, NameDialogRefusesForeignCharactersAndPictureFileClashes)
+{
+    auto window = startWindow();
+    Project &project = window->project();
+    createFon(project, "hero");
+    createActive(project, "a\\sky.gif");
+
+    struct Case
+    {
+        CreatedKind kind;
+        TypedRefusal name;
+    };
+    const Case cases[] = {
+        {CreatedKind::Level,
+         {"name", "Лесø", "Лес",
+          "поле «Название» содержит символ «ø», которого нет в кодировке Windows-1251"}},
+        {CreatedKind::Fon,
+         {"name", "hero日", "hero",
+          "поле «Название» содержит символ «日», которого нет в кодировке Windows-1251"}},
+        {CreatedKind::Active,
+         {"name", "hero.bmp", "hero.bmp",
+          "название «hero.bmp» даёт файл картинки hero.png, который уже занят: фоновый объект "
+          "«hero»"}},
+        {CreatedKind::Fon,
+         {"name", "b:sky", "b:sky",
+          "название «b:sky» даёт файл картинки sky.png, который уже занят: активный объект "
+          "«a\\sky.gif»"}},
+        {CreatedKind::Active,
+         {"name", "logo.gif", "logo.gif",
+          "название «logo.gif» даёт файл картинки logo.png, который уже занят: заставка игры"}},
+    };
+    for (const Case &c : cases) {
+        TfmSetup_ur dialog(project);
+        dialog.start(c.kind);
+        dialog.show();
+        expectRefusal(dialog, c.name);
+    }
+    EXPECT_EQ(project.fonCount, 1);
+    EXPECT_EQ(project.activeCount, 1);
+    EXPECT_EQ(project.levelCount, 0);
+
+    // A name set without typing is checked by "Да" as well; a level may share an object's name.
+    TfmSetup_ur pasted(project);
+    pasted.start(CreatedKind::Active);
+    pasted.setName("герой\u00e4");
+    pasted.show();
+    QTest::mouseClick(pasted.findChild<QPushButton *>("yes"), Qt::LeftButton);
+    EXPECT_TRUE(pasted.isVisible());
+    EXPECT_EQ(project.activeCount, 1);
+    TfmSetup_ur level(project);
+    level.start(CreatedKind::Level);
+    level.show();
+    retype(level.findChild<QLineEdit *>("name"), "hero");
+    QTest::keyClick(level.findChild<QLineEdit *>("name"), Qt::Key_Return);
+    EXPECT_EQ(level.result(), QDialog::Accepted);
+    EXPECT_EQ(project.levelNames[project.levelCount], "hero");
+}
+
+TEST_F(Gui, MidletDialogRefusesWhatTheManifestCannotHold)
+{
+    auto window = startWindow();
+    Project &project = window->project();
+    const TypedRefusal cases[] = {
+        {"midletVersion", "", "",
+         "версия MIDlet'а «» должна состоять из двух или трёх чисел "
+         "через точку, например 1.0 или 1.0.2"},
+        {"midletVersion", "1", "1",
+         "версия MIDlet'а «1» должна состоять из двух или трёх чисел "
+         "через точку, например 1.0 или 1.0.2"},
+        {"midletVersion", "1.0b", "1.0b",
+         "версия MIDlet'а «1.0b» должна состоять из двух или "
+         "трёх чисел через точку, например 1.0 или 1.0.2"},
+        {"midletVersion", "1.0.0.1", "1.0.0.1",
+         "версия MIDlet'а «1.0.0.1» должна состоять из двух или трёх чисел через точку, "
+         "например 1.0 или 1.0.2"},
+        {"midletName", "Игра™Ω", "Игра™",
+         "поле «Название MIDLet'a» содержит символ «Ω», которого нет в кодировке Windows-1251"},
+    };
+    for (const TypedRefusal &c : cases) {
+        TfmSetup_midp dialog(project);
+        dialog.show();
+        expectRefusal(dialog, c);
+        EXPECT_EQ(project.midletVersion, "1.0");
+    }
+
+    // A line end would add a header to the manifest: pasting one is refused, and one that
+    // reaches a field without typing (from a file) is refused by "Да".
+    const QString injected = "x\nMIDlet-Jar-URL: http://evil";
+    const QString lineEndRefused =
+        "поле «Автор» содержит управляющий символ с кодом 10; такие символы недопустимы";
+    TfmSetup_midp pasted(project);
+    pasted.show();
+    auto *vendor = pasted.findChild<QLineEdit *>("midletVendor");
+    QGuiApplication::clipboard()->setText(injected);
+    vendor->setFocus();
+    QTest::keyClick(vendor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(vendor->text(), "tolvakn");
+    EXPECT_EQ(pasted.findChild<QLabel *>("refusal")->text(), lineEndRefused);
+    vendor->setText(injected);
+    QTest::mouseClick(pasted.findChild<QPushButton *>("yes"), Qt::LeftButton);
+    EXPECT_TRUE(pasted.isVisible());
+    EXPECT_EQ(pasted.findChild<QLabel *>("refusal")->text(), lineEndRefused);
+    EXPECT_EQ(project.midletVendor, "tolvakn");
+
+    TfmSetup_midp accepted(project);
+    accepted.show();
+    retype(accepted.findChild<QLineEdit *>("midletName"), "Игра");
+    retype(accepted.findChild<QLineEdit *>("midletVersion"), "2.10.3");
+    QTest::mouseClick(accepted.findChild<QPushButton *>("yes"), Qt::LeftButton);
+    EXPECT_EQ(accepted.result(), QDialog::Accepted);
+    EXPECT_EQ(project.midletName, "Игра");
+    EXPECT_EQ(project.midletVersion, "2.10.3");
 }
 
 TEST_F(Gui, NewProjectCommandsClearTheEventsAndKeepDefinitionsAndLevels)
@@ -444,7 +640,7 @@ TEST(JavaKeywords, WordsBetweenDelimitersAreKeywordsRegardlessOfCase)
         {"try{ x; }", {}},
         {"Class String", {"Class", "String"}},
         {"return this;\r\nfor(int i=0;", {"for", "int"}},
-        {"\tboolean b = false", {"\tboolean", "false"}},
+        {"\tboolean b = false", {"false"}}, // only blanks are stripped, not tabs
         {"newer renew new", {"new"}},
     };
     for (const Case &c : cases) {
@@ -506,6 +702,23 @@ TEST_F(Gui, SourceViewerListsFoldersAndSetsKeywordsInBold)
     EXPECT_FALSE(viewer.fileButton(5)->isVisibleTo(&viewer));
     viewer.openFile(1);
     EXPECT_EQ(viewer.text()->toPlainText(), "edited public void run() {\n}\n");
+
+    // "Игра" lists the game's generated sources, which the conversion writes to System/src.
+    const fs::path generated = folder / "System" / "src";
+    fs::create_directories(generated);
+    test::writeFile(generated / "szor.java", "public class szor {}\r\n");
+    test::writeFile(generated / "Etap1.java", "class Etap1 {}\r\n");
+    viewer.show();
+    QTest::mouseClick(viewer.findChild<QToolButton *>("game"), Qt::LeftButton);
+    EXPECT_EQ(viewer.listedCount(), 2);
+    for (int button = 0; button < TFmCode_red::fileButtonCount; ++button)
+        EXPECT_EQ(viewer.fileButton(button)->isVisibleTo(&viewer), button < 2) << button;
+    EXPECT_EQ(viewer.fileButton(0)->width(), rnd(viewer.width() / 2.0)); // 442.5 gives 442
+    for (int button = 0; button < 2; ++button) {
+        QTest::mouseClick(viewer.fileButton(button), Qt::LeftButton);
+        EXPECT_EQ(test::readFile(generated / viewer.fileButton(button)->text().toStdString()),
+                  viewer.text()->toPlainText().replace("\n", "\r\n").toStdString());
+    }
 }
 
 TEST_F(Gui, ConsoleShowsOutputAsItArrivesAndKeepsTheCaretAtTheStartOfErrors)

@@ -572,43 +572,71 @@ TEST(SettingsFile, ReadsFourteenLinesRoundingAndComposingColours)
     TemporaryFolder root;
     fs::create_directories(root / "System");
     writeFile(settingsFile(root.path()),
-              "12.5\r\n13.5\r\n16\r\n-2.5\r\n1\r\n2\r\n3\r\n176\r\n208\r\n255\r\n0\r\n256\r\n"
-              "\r\n/opt/wtk\r\n");
-    const Settings s = loadSettings(root.path()).settings;
+              "12.5\r\n-2.5\r\n13.5\r\n 16,0\r\n1\r\n2\r\n3\r\n-5\r\n100001\r\n255\r\n0\r\n"
+              "256\r\n\r\n/opt/wtk\r\n");
+    const LoadedSettings loaded = loadSettings(root.path());
+    const Settings &s = loaded.settings;
+    EXPECT_TRUE(loaded.problems.empty());
     EXPECT_EQ(s.gridX, 12);
-    EXPECT_EQ(s.gridY, 14);
-    EXPECT_EQ(s.gridHeight, -2);
+    EXPECT_EQ(s.gridY, -2);
+    EXPECT_EQ(s.gridWidth, 14);
+    EXPECT_EQ(s.gridHeight, 16);
+    EXPECT_EQ(loaded.gridTexts, (GridTexts{"12.5", "-2.5", "13.5", " 16,0"}));
     EXPECT_EQ(s.gridColor, 1u + 2u * 256 + 3u * 65536);
-    EXPECT_EQ(s.screenWidth, 176);
-    EXPECT_EQ(s.screenHeight, 208);
+    EXPECT_EQ(s.screenWidth, -5);
+    EXPECT_EQ(s.screenHeight, 100001);
     EXPECT_EQ(s.bgColor, 255u); // blue 256 is taken modulo 256
     EXPECT_EQ(s.jdkPath, "");
     EXPECT_EQ(s.wtkPath, "/opt/wtk");
 }
 
-TEST(SettingsFile, MalformedLinesAreNamedAndDefaultsStandIn)
+TEST(SettingsFile, RefusedLinesAreNamedAndDefaultsStandIn)
 {
+    struct Case
+    {
+        const char *lines; // the first lines of the file
+        const char *problem;
+    };
+    const Case cases[] = {
+        {"1\r\n2\r\nwide\r\n4\r\n", ":3: ширина сетки: ожидалось число"},
+        {"1\r\nnan\r\n3\r\n4\r\n", ":2: начало сетки Y: ожидалось число"},
+        {"1\r\n2\r\n3\r\n-inf\r\n", ":4: высота сетки: ожидалось число"},
+        {"1\r\n2\r\n0.4\r\n4\r\n", ":3: ширина сетки: ожидалось число не меньше 1"},
+        {"1\r\n2\r\n3\r\n-7\r\n", ":4: высота сетки: ожидалось число не меньше 1"},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\ninf\r\n", ":8: ширина экрана: ожидалось число"},
+    };
+    for (const Case &c : cases) {
+        TemporaryFolder root;
+        fs::create_directories(root / "System");
+        writeFile(settingsFile(root.path()), c.lines);
+        const LoadedSettings loaded = loadSettings(root.path());
+        const Settings defaults = defaultSettings(root.path());
+        ASSERT_FALSE(loaded.problems.empty()) << c.lines;
+        EXPECT_EQ(loaded.problems[0], settingsFile(root.path()).string() + c.problem);
+        EXPECT_EQ(loaded.settings.gridX, 1);
+        EXPECT_GE(loaded.settings.gridWidth, 1);
+        EXPECT_GE(loaded.settings.gridHeight, 1);
+        EXPECT_EQ(loaded.settings.screenWidth, defaults.screenWidth) << c.lines;
+    }
+
+    // A file that ends early is reported once, at the first missing line.
     TemporaryFolder root;
     fs::create_directories(root / "System");
-    writeFile(settingsFile(root.path()), "1\r\n2\r\nwide\r\n4\r\n");
+    writeFile(settingsFile(root.path()), "1\r\n2\r\n3\r\n");
     const LoadedSettings loaded = loadSettings(root.path());
-    EXPECT_EQ(loaded.settings.gridX, 1);
-    EXPECT_EQ(loaded.settings.gridWidth, 16);
-    EXPECT_EQ(loaded.settings.gridHeight, 4);
-    EXPECT_EQ(loaded.settings.screenWidth, 240);
-    ASSERT_GE(loaded.problems.size(), 2u);
-    EXPECT_EQ(loaded.problems[0],
-              settingsFile(root.path()).string() +
-                  ":3: expected the grid cell width (a number), found \"wide\"");
-    EXPECT_NE(loaded.problems[1].find(":5: файл кончается раньше времени"), std::string::npos);
+    ASSERT_EQ(loaded.problems.size(), 1u);
+    EXPECT_EQ(loaded.problems[0], settingsFile(root.path()).string() +
+                                      ":4: файл кончается раньше времени; ожидалось: высота сетки");
+    EXPECT_EQ(loaded.gridTexts, (GridTexts{"1", "2", "3", "16"}));
 }
 
-TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesNonNumbers)
+TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesWhatTheReaderWould)
 {
     TemporaryFolder root;
     fs::create_directories(root / "System");
     const fs::path file = settingsFile(root.path());
     Settings s;
+    s.gridX = 7; // the typed texts are written, not the numbers
     s.bgColor = 65280;
     s.jdkPath = "/jdk";
     s.wtkPath = "/wtk";
@@ -616,8 +644,17 @@ TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesNonNumbers)
     EXPECT_EQ(readFile(file), "0\r\n0.5\r\n16\r\n16,0\r\n128\r\n128\r\n128\r\n240\r\n320\r\n"
                               "0\r\n255\r\n0\r\n/jdk\r\n/wtk\r\n");
     EXPECT_EQ(loadSettings(root.path()).settings.gridY, 0);
-    EXPECT_THROW(writeSettings(file, s, {"0", "x", "16", "16"}), Error);
-    EXPECT_EQ(loadSettings(root.path()).settings.jdkPath, "/jdk"); // the file was not touched
+
+    for (const GridTexts &refused :
+         {GridTexts{"0", "x", "16", "16"}, GridTexts{"nan", "0", "16", "16"},
+          GridTexts{"0", "0", "inf", "16"}, GridTexts{"0", "0", "16", "0"},
+          GridTexts{"0", "0", "-3", "16"}}) {
+        Settings grid = s;
+        EXPECT_THROW(setGrid(grid, refused), Error) << refused[0] << refused[1] << refused[2];
+        EXPECT_EQ(grid, s);
+        EXPECT_THROW(writeSettings(file, s, refused), Error);
+        EXPECT_EQ(loadSettings(root.path()).settings.jdkPath, "/jdk"); // the file was not touched
+    }
 }
 
 TEST(Validation, MidletFieldsRefuseControlCharactersForeignCharactersAndBadVersions)

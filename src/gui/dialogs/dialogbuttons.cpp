@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace zor::gui {
@@ -18,6 +19,16 @@ QHBoxLayout *yesCancelRow(QDialog *dialog, QPushButton *&yes)
     row->addWidget(yes);
     row->addWidget(cancel);
     return row;
+}
+
+QLabel *refusalLabel()
+{
+    auto *label = new QLabel;
+    label->setObjectName("refusal");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet("color: #c00000;");
+    return label;
 }
 
 } // namespace zor::gui

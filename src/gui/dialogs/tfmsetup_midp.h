@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 
 namespace zor::gui {
@@ -14,11 +15,16 @@ class TfmSetup_midp : public QDialog
 public:
     TfmSetup_midp(Project &project, QWidget *parent = nullptr);
 
-    // Stores the fields into the project.
+    // Stores the fields into the project. A field with a control character or a character the
+    // project file cannot hold, or a version that is not "major.minor[.micro]", is refused
+    // with a message and nothing is stored.
     void store();
 
 private:
+    void confirm();
+
     Project &m_project;
+    QLabel *m_refusal = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_vendor = nullptr;
     QLineEdit *m_version = nullptr;

@@ -1,13 +1,16 @@
 #include "tfmsetup_ur.h"
 
+#include "base/error.h"
+#include "base/messages.h"
 #include "dialogbuttons.h"
 #include "gui/shell/qtbridge.h"
+#include "linetextvalidator.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "model/validation.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +21,7 @@ TfmSetup_ur::TfmSetup_ur(Project &project, QWidget *parent)
     , m_project(project)
     , m_prompt(new QLabel("Название"))
     , m_name(new QLineEdit)
+    , m_refusal(refusalLabel())
 {
     setWindowTitle("Создание");
     m_prompt->setObjectName("prompt");
@@ -25,7 +29,8 @@ TfmSetup_ur::TfmSetup_ur(Project &project, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_name);
-    layout->addStretch();
+    layout->addWidget(m_refusal, 1);
+    refuseWhatALineCannotHold(m_name, QString::fromStdString(message(Msg::NameCaption)), m_refusal);
     QPushButton *yes = nullptr;
     layout->addLayout(yesCancelRow(this, yes));
     connect(yes, &QPushButton::clicked, this, &TfmSetup_ur::confirm);
@@ -61,6 +66,13 @@ bool TfmSetup_ur::create()
     const std::string name = m_name->text().toStdString();
     if (name.empty() || !m_kind)
         return false;
+    if (const auto error = nameError(name))
+        throw Error(*error);
+    // A level has no picture; an object's may neither replace another's nor the title picture.
+    if (*m_kind != CreatedKind::Level) {
+        if (const auto error = imageNameError(m_project, name))
+            throw Error(*error);
+    }
     switch (*m_kind) {
     case CreatedKind::Level:
         createLevel(m_project, name);
@@ -83,7 +95,7 @@ void TfmSetup_ur::confirm()
         else if (!m_kind)
             reject();
     } catch (const std::exception &error) {
-        QMessageBox::warning(this, windowTitle(), errorText(error));
+        m_refusal->setText(errorText(error));
     }
 }
 

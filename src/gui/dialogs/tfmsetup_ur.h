@@ -28,7 +28,8 @@ public:
     void start(CreatedKind kind);
     void setName(const QString &name);
     // Creates the level or definition; an empty name creates nothing and returns false, as
-    // does a dialog that was never started. A full table is refused with a message.
+    // does a dialog that was never started. A full table, a character the project file cannot
+    // hold, and an object whose picture file would be another's are refused with a message.
     bool create();
 
 private:
@@ -38,6 +39,7 @@ private:
     std::optional<CreatedKind> m_kind;
     QLabel *m_prompt = nullptr;
     QLineEdit *m_name = nullptr;
+    QLabel *m_refusal = nullptr;
 };
 
 } // namespace zor::gui

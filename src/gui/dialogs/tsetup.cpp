@@ -1,10 +1,11 @@
 #include "tsetup.h"
 
-#include "base/linefile.h"
-#include "base/numbers.h"
+#include "base/error.h"
 #include "base/picture.h"
-#include "base/rounding.h"
+#include "dialogbuttons.h"
 #include "gui/shell/qtbridge.h"
+#include "linetextvalidator.h"
+#include "model/validation.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -22,12 +22,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace fs = std::filesystem;
 
 namespace zor::gui {
 namespace {
 
-constexpr int largestScreenSide = 100000;
+constexpr const char *jdkCaption = "Путь к папке с JDK";
+constexpr const char *wtkCaption = "Путь к папке с WTK";
 
 QLineEdit *namedEdit(const char *name)
 {
@@ -40,7 +43,8 @@ QSpinBox *namedSpin(const char *name)
 {
     auto *spin = new QSpinBox;
     spin->setObjectName(name);
-    spin->setRange(0, largestScreenSide);
+    // Whatever the file holds is shown and written back unchanged.
+    spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return spin;
 }
 
@@ -60,32 +64,12 @@ void paintSwatch(QLabel *label, std::uint32_t colour)
     label->setPalette(palette);
 }
 
-// The grid fields show the first four lines exactly as they were typed.
-std::array<QString, 4> typedGridTexts(const fs::path &file, const Settings &settings)
-{
-    std::array<QString, 4> texts = {
-        QString::number(settings.gridX), QString::number(settings.gridY),
-        QString::number(settings.gridWidth), QString::number(settings.gridHeight)};
-    LineReader in(file);
-    for (QString &text : texts) {
-        if (in.atEnd())
-            break;
-        text = QString::fromStdString(in.nextText("a grid value"));
-    }
-    return texts;
-}
-
-int roundedOrZero(const QString &text)
-{
-    double value = 0;
-    return parseDecimal(text.toStdString(), value) ? rnd(value) : 0;
-}
-
 } // namespace
 
 TSetup::TSetup(fs::path programFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_programFolder(std::move(programFolder))
+    , m_refusal(refusalLabel())
 {
     setWindowTitle("Настройки");
     auto *pages = new QTabWidget;
@@ -119,6 +103,8 @@ TSetup::TSetup(fs::path programFolder, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(pages);
+    m_refusal->setMinimumHeight(2 * m_refusal->fontMetrics().lineSpacing());
+    layout->addWidget(m_refusal);
     layout->addLayout(buttons);
     setFixedSize(309, 303);
     loadFields();
@@ -149,8 +135,15 @@ QWidget *TSetup::gridPage()
     colourRow->addWidget(m_gridSwatch);
     colourRow->addStretch();
 
+    // Packed tightly so that the page leaves room for two lines of a refusal below it.
+    for (QFormLayout *fields : {originFields, sizeFields}) {
+        fields->setContentsMargins(6, 2, 6, 2);
+        fields->setVerticalSpacing(2);
+    }
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
     layout->addWidget(origin);
     layout->addWidget(size);
     layout->addLayout(colourRow);
@@ -198,7 +191,8 @@ QWidget *TSetup::compilerPage()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     for (auto [caption, field] :
-         {std::pair{"Путь к папке с JDK", m_jdkPath}, std::pair{"Путь к папке с WTK", m_wtkPath}}) {
+         {std::pair{jdkCaption, m_jdkPath}, std::pair{wtkCaption, m_wtkPath}}) {
+        refuseWhatALineCannotHold(field, caption, m_refusal);
         auto *point = new QPushButton("Указать");
         connect(point, &QPushButton::clicked, this, [this, field] { chooseFolder(field); });
         auto *row = new QHBoxLayout;
@@ -215,17 +209,19 @@ void TSetup::loadFields()
 {
     const LoadedSettings loaded = loadSettings(m_programFolder);
     m_settings = loaded.settings;
-    const std::array<QString, 4> grid = typedGridTexts(settingsFile(m_programFolder), m_settings);
-    m_gridX->setText(grid[0]);
-    m_gridY->setText(grid[1]);
-    m_gridWidth->setText(grid[2]);
-    m_gridHeight->setText(grid[3]);
+    for (size_t i = 0; i < loaded.gridTexts.size(); ++i)
+        gridEdits()[i]->setText(QString::fromStdString(loaded.gridTexts[i]));
     setGridColour(m_settings.gridColor);
     m_screenWidth->setValue(m_settings.screenWidth);
     m_screenHeight->setValue(m_settings.screenHeight);
     setBackgroundColour(m_settings.bgColor);
     m_jdkPath->setText(QString::fromStdString(m_settings.jdkPath));
     m_wtkPath->setText(QString::fromStdString(m_settings.wtkPath));
+}
+
+std::array<QLineEdit *, 4> TSetup::gridEdits() const
+{
+    return {m_gridX, m_gridY, m_gridWidth, m_gridHeight};
 }
 
 void TSetup::setGridColour(std::uint32_t colour)
@@ -259,18 +255,21 @@ void TSetup::chooseFolder(QLineEdit *field)
 
 void TSetup::save()
 {
-    const std::array<std::string, 4> gridTexts = {
-        m_gridX->text().toStdString(), m_gridY->text().toStdString(),
-        m_gridWidth->text().toStdString(), m_gridHeight->text().toStdString()};
+    GridTexts gridTexts;
+    for (size_t i = 0; i < gridTexts.size(); ++i)
+        gridTexts[i] = gridEdits()[i]->text().toStdString();
     Settings settings = m_settings;
-    settings.gridX = roundedOrZero(m_gridX->text());
-    settings.gridY = roundedOrZero(m_gridY->text());
-    settings.gridWidth = roundedOrZero(m_gridWidth->text());
-    settings.gridHeight = roundedOrZero(m_gridHeight->text());
+    setGrid(settings, gridTexts);
     settings.screenWidth = m_screenWidth->value();
     settings.screenHeight = m_screenHeight->value();
     settings.jdkPath = m_jdkPath->text().toStdString();
     settings.wtkPath = m_wtkPath->text().toStdString();
+    // A chosen folder reaches its field without the validator.
+    for (auto [caption, path] :
+         {std::pair{jdkCaption, settings.jdkPath}, std::pair{wtkCaption, settings.wtkPath}}) {
+        if (const auto error = lineTextError(caption, path))
+            throw Error(*error);
+    }
     writeSettings(settingsFile(m_programFolder), settings, gridTexts);
     m_settings = settings;
 }
@@ -281,7 +280,7 @@ void TSetup::confirm()
         save();
         accept();
     } catch (const std::exception &error) {
-        QMessageBox::warning(this, windowTitle(), errorText(error));
+        m_refusal->setText(errorText(error));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <filesystem>
 
 class QLabel;
@@ -20,8 +21,8 @@ public:
     // Reads the settings file of the program folder into the fields.
     explicit TSetup(std::filesystem::path programFolder, QWidget *parent = nullptr);
 
-    // Rewrites the settings file from the fields; a grid field that does not hold a number is
-    // refused with a message and nothing is written.
+    // Rewrites the settings file from the fields; a grid field that does not hold a finite
+    // number, or a cell size below 1, is refused with a message and nothing is written.
     void save();
     // The values written by the last save().
     const Settings &settings() const { return m_settings; }
@@ -35,6 +36,8 @@ private:
     QWidget *backgroundPage();
     QWidget *compilerPage();
     void loadFields();
+    // The fields of lines 1 to 4, in file order.
+    std::array<QLineEdit *, 4> gridEdits() const;
     void chooseColour(std::uint32_t current, void (TSetup::*apply)(std::uint32_t));
     void chooseFolder(QLineEdit *field);
     void confirm();
@@ -51,6 +54,7 @@ private:
     QLabel *m_backgroundSwatch = nullptr;
     QLineEdit *m_jdkPath = nullptr;
     QLineEdit *m_wtkPath = nullptr;
+    QLabel *m_refusal = nullptr;
 };
 
 } // namespace zor::gui

@@ -22,7 +22,6 @@ bool isJavaKeyword(const QString &word)
     };
     QString bare = word;
     bare.remove(' ');
-    bare.remove('\t');
     return keywords.contains(bare.toLower());
 }
 

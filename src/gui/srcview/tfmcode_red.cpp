@@ -1,7 +1,9 @@
 #include "tfmcode_red.h"
 
 #include "base/codepage.h"
+#include "base/error.h"
 #include "base/filesystem.h"
+#include "base/messages.h"
 #include "base/rounding.h"
 #include "gui/shell/qtbridge.h"
 #include "javakeywords.h"
@@ -63,16 +65,19 @@ TFmCode_red::TFmCode_red(fs::path programFolder, std::string projectDir, QWidget
     auto *folders = new QButtonGroup(this);
     QToolButton *templates = stripButton("Ш", 32);
     QToolButton *sources = stripButton("Пр", 32);
+    QToolButton *game = stripButton("Игра", 48);
     templates->setObjectName("templates");
     sources->setObjectName("sources");
-    folders->addButton(templates);
-    folders->addButton(sources);
+    game->setObjectName("game");
     connect(templates, &QToolButton::clicked, this, &TFmCode_red::listTemplates);
     connect(sources, &QToolButton::clicked, this, &TFmCode_red::listProjectSources);
+    connect(game, &QToolButton::clicked, this, &TFmCode_red::listGameSources);
     auto *folderStrip = new QHBoxLayout;
     folderStrip->setSpacing(2);
-    folderStrip->addWidget(templates);
-    folderStrip->addWidget(sources);
+    for (QToolButton *folder : {templates, sources, game}) {
+        folders->addButton(folder);
+        folderStrip->addWidget(folder);
+    }
     folderStrip->addStretch();
 
     auto *files = new QButtonGroup(this);
@@ -147,11 +152,21 @@ void TFmCode_red::listTemplates()
 
 void TFmCode_red::listProjectSources()
 {
+    listSharingTheWidth(fs::path(m_projectDir) / "src");
+}
+
+void TFmCode_red::listGameSources()
+{
+    listSharingTheWidth(m_programFolder / "System" / "src");
+}
+
+void TFmCode_red::listSharingTheWidth(const fs::path &folder)
+{
     for (QToolButton *button : m_fileButtons) {
         button->hide();
         button->setFixedWidth(hiddenButtonWidth);
     }
-    m_listedCount = list(fs::path(m_projectDir) / "src");
+    m_listedCount = list(folder);
     for (int button = 0; button < m_listedCount; ++button) {
         m_fileButtons[size_t(button)]->setFixedWidth(rnd(double(width()) / m_listedCount));
         m_fileButtons[size_t(button)]->show();
@@ -165,8 +180,9 @@ void TFmCode_red::openFile(int button)
         return;
     QFile file(toQString(m_files[size_t(button)]));
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, windowTitle(),
-                             QString("%1: %2").arg(file.fileName(), file.errorString()));
+        const Error error(file.fileName().toStdString(), 0,
+                          message(Msg::CannotOpenFile, file.errorString().toStdString()));
+        QMessageBox::warning(this, windowTitle(), errorText(error));
         return;
     }
     m_text->clear();

@@ -13,9 +13,9 @@ class QToolButton;
 
 namespace zor::gui {
 
-// A viewer of the game's Java sources: the templates of System/draft ("Ш") or the sources in
-// the project folder's "src" ("Пр"), one file at a time, keywords in bold. Edits stay in the
-// window; nothing is written back.
+// A viewer of the game's Java sources: the templates of System/draft ("Ш"), the sources in
+// the project folder's "src" ("Пр") or the game's generated sources in System/src ("Игра"),
+// one file at a time, keywords in bold. Edits stay in the window; nothing is written back.
 class TFmCode_red : public QDialog
 {
 public:
@@ -26,6 +26,7 @@ public:
 
     void listTemplates();
     void listProjectSources();
+    void listGameSources();
     void openFile(int button);
 
     int listedCount() const { return m_listedCount; }
@@ -35,6 +36,8 @@ public:
 private:
     // Gives the first files of the folder to the first buttons; returns how many were found.
     int list(const std::filesystem::path &folder);
+    // Lists a folder on as many buttons as it has files, which share the window's width.
+    void listSharingTheWidth(const std::filesystem::path &folder);
     void placeFileButtons();
     void highlightKeywords();
 
