@@ -84,56 +84,12 @@ struct Recorder
     }
 };
 
-void writeScript(const fs::path &file, const std::string &text)
-{
-    fs::create_directories(file.parent_path());
-    writeFile(file, "#!/bin/sh\n" + text);
-    fs::permissions(file, fs::perms::owner_all);
-}
-
-// A tool that never ends: it starts a child that sleeps, writes the child's process id to the
-// file given as its last argument, and waits. `ignoreTerm` makes both deaf to a polite end.
-std::string hangingTool(bool ignoreTerm, const fs::path &childFile)
-{
-    return std::string(ignoreTerm ? "trap '' TERM\n" : "") + "sleep 600 &\necho $! > '" +
-           childFile.string() + ".tmp'\nmv '" + childFile.string() + ".tmp' '" +
-           childFile.string() + "'\nwait\n";
-}
-
 // The process id that a hanging tool wrote, once it is there.
 std::string childOf(const fs::path &childFile)
 {
     waitUntil([&] { return fs::exists(childFile); });
-    const std::string text = readFile(childFile);
-    return text.substr(0, text.find('\n'));
+    return test::firstLine(childFile);
 }
-
-// Whether the process has ended (a zombie has ended too).
-bool processGone(const std::string &pid)
-{
-    const std::string stat = "/proc/" + pid + "/stat";
-    if (!fs::exists(stat))
-        return true;
-    const std::string text = readFile(stat);
-    const size_t name = text.rfind(')');
-    return name != std::string::npos && text.substr(name + 2, 1) == "Z";
-}
-
-// The environment's PATH with `folder` first, while it lives: processors started meanwhile
-// find the fake tools there.
-class PathWithFolder
-{
-public:
-    explicit PathWithFolder(const fs::path &folder)
-        : m_saved(qgetenv("PATH"))
-    {
-        qputenv("PATH", QByteArray::fromStdString(folder.string()) + ":" + m_saved);
-    }
-    ~PathWithFolder() { qputenv("PATH", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
 
 std::set<std::string> filesBelow(const fs::path &folder)
 {
@@ -257,7 +213,7 @@ TEST(CommandProcessor, StopEndsTheRunningToolWithItsChildrenAndTheProcessorGoesO
         SCOPED_TRACE(ignoreTerm ? "a tool deaf to a polite end" : "a tool that ends when asked");
         TemporaryFolder folder;
         const fs::path tool = folder / "tool";
-        writeScript(tool, hangingTool(ignoreTerm, folder / "child"));
+        test::writeScript(tool, test::hangingTool(ignoreTerm, folder / "child"));
         CommandProcessor processor;
         Recorder recorder(processor);
         ASSERT_TRUE(processor.start(folder.path()));
@@ -267,14 +223,14 @@ TEST(CommandProcessor, StopEndsTheRunningToolWithItsChildrenAndTheProcessorGoesO
         processor.send("'" + QString::fromStdString(tool.string()) + "'");
         processor.send("echo queued");
         const std::string child = childOf(folder / "child");
-        ASSERT_FALSE(processGone(child));
+        ASSERT_FALSE(test::processGone(child));
         EXPECT_TRUE(processor.isBusy());
         processor.stop();
         waitUntil([&] { return recorder.finished.size() == 2; });
         EXPECT_EQ(recorder.finished,
                   (std::vector<std::pair<int, int>>{{1, CommandProcessor::stoppedStatus},
                                                     {2, CommandProcessor::stoppedStatus}}));
-        waitUntil([&] { return processGone(child); });
+        waitUntil([&] { return test::processGone(child); });
 
         EXPECT_TRUE(processor.isRunning());
         EXPECT_FALSE(processor.isBusy());
@@ -456,11 +412,11 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     ProgramFolder folder;
     const fs::path tools = folder.temporary / "tools";
     // The compiler succeeds at once; the preverifier never ends.
-    writeScript(tools / "ecj", "exit 0\n");
-    writeScript(tools / "wtk/bin/preverify", hangingTool(false, tools / "child"));
+    test::writeScript(tools / "ecj", "exit 0\n");
+    test::writeScript(tools / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
     const BuildPaths paths(folder.root, "/usr", (tools / "wtk").string(), "Game");
     writeFile(paths.archive(), "an archive of an earlier build");
-    const PathWithFolder path(tools);
+    const test::PathWithFolder path(tools);
     CommandProcessor processor;
     ASSERT_TRUE(processor.start(folder.root));
     BuildPipeline pipeline(processor);
@@ -476,7 +432,7 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     EXPECT_TRUE(result->stopped);
     EXPECT_EQ(result->failedStep, BuildStep::Preverify);
     EXPECT_EQ(result->message, message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)));
-    waitUntil([&] { return processGone(child); });
+    waitUntil([&] { return test::processGone(child); });
     EXPECT_FALSE(fs::exists(paths.archive()));
     EXPECT_FALSE(pipeline.isRunning());
 
@@ -569,7 +525,7 @@ TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
         const BuildPaths paths(root, "/usr", "wtk", "Game");
         fs::create_directories(root / "System/bin");
         if (c.emulator)
-            writeScript(paths.emulator(), std::string("pwd > \"$0.ran\"\n") + c.emulator);
+            test::writeScript(paths.emulator(), std::string("pwd > \"$0.ran\"\n") + c.emulator);
         if (c.archive)
             writeFile(paths.archive(), "archive");
         try {
@@ -665,9 +621,9 @@ TEST(ZorcBuild, CtrlCStopsTheRunningToolAndTheBuild)
     const fs::path root = temporary / "program folder";
     fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
     const fs::path tools = temporary / "tools";
-    writeScript(tools / "ecj", "exit 0\n");
-    writeScript(root / "wtk/bin/preverify", hangingTool(false, tools / "child"));
-    const PathWithFolder path(tools);
+    test::writeScript(tools / "ecj", "exit 0\n");
+    test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    const test::PathWithFolder path(tools);
     QProcess zorc;
     // A terminal sends Ctrl+C to its whole foreground process group.
     zorc.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -682,6 +638,6 @@ TEST(ZorcBuild, CtrlCStopsTheRunningToolAndTheBuild)
     EXPECT_EQ(zorc.exitCode(), 130);
     EXPECT_EQ(zorc.readAllStandardError().toStdString(),
               "zorc: " + message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)) + "\n");
-    waitUntil([&] { return processGone(child); });
+    waitUntil([&] { return test::processGone(child); });
     EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.jar"));
 }
