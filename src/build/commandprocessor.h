@@ -21,17 +21,18 @@ enum class OutputKind
 
 // One long-lived command processor (/bin/sh) fed with command lines on its standard input.
 // Each command line is echoed, and everything the commands print is delivered in pieces as it
-// arrives; a piece continues the current line until it holds a line break. After each command
-// the processor prints a marker line, not shown, that carries the command's exit status on
-// standard output and a second one on standard error; a command has finished when both have
-// arrived, so all of its output has been delivered by then. Text is UTF-8 both ways.
+// arrives; a piece continues the current line until it holds a line break. The processor
+// prints marker lines, not shown: when a command starts, one with its process id; after it,
+// one with its exit status on standard output and a second one on standard error; a command
+// has finished when both have arrived, so all of its output has been delivered by then. Text
+// is UTF-8 both ways.
 //
-// Each command runs in a shell of its own, in a session and process group of its own, with
-// standard input from /dev/null: a tool that reads its input cannot eat the commands queued
-// behind it, a command line with a syntax error fails on its own, and a stopped command is
-// ended with all of its children while the processor goes on. The processor itself runs in a
-// process group of its own, so a Ctrl+C meant for the program does not end it. Signals are
-// delivered on the thread that owns the object, from its event loop.
+// Each command runs in a shell of its own, in a session and process group of its own (made by
+// setsid), with standard input from /dev/null: a tool that reads its input cannot eat the
+// commands queued behind it, a command line with a syntax error fails on its own, and a
+// stopped command is ended with all of its children while the processor goes on. The
+// processor itself runs in a process group of its own, so a Ctrl+C meant for the program does
+// not end it. Signals are delivered on the thread that owns the object, from its event loop.
 class CommandProcessor : public QObject
 {
     Q_OBJECT
