@@ -81,8 +81,34 @@ constexpr std::array messages = {
               "проекте их %4; удалите размещение или создайте объект заново"},
 
     // The build, the console and the emulator.
+    std::pair{Msg::BuildStepConversion, "конвертирование"},
+    std::pair{Msg::BuildStepPreparation, "подготовка"},
+    std::pair{Msg::BuildStepCompile, "компиляция"},
+    std::pair{Msg::BuildStepPreverify, "предверификация"},
+    std::pair{Msg::BuildStepStaging, "сбор файлов архива"},
+    std::pair{Msg::BuildStepArchive, "упаковка архива"},
+    std::pair{Msg::ProcessorNotRunning,
+              "командный процессор не работает, поэтому шаг «%1» не начат"},
+    std::pair{Msg::ProcessorEnded, "командный процессор завершился во время шага «%1»"},
+    std::pair{Msg::BuildStepFailed,
+              "шаг «%1» завершился с кодом %2; сообщения программы — в консоли"},
+    std::pair{Msg::NoArchiveWritten, "архиватор не создал архив"},
+    std::pair{Msg::BuildStopped, "сборка остановлена на шаге «%1»"},
+    std::pair{Msg::CannotCreateBuildFolder, "не удаётся создать папку сборки: %1"},
+    std::pair{Msg::CannotRemoveOldArchive, "не удаётся удалить архив прошлой сборки: %1"},
+    std::pair{Msg::CannotStageArchive, "не удаётся собрать файлы архива: %1"},
+    std::pair{Msg::MidletNameCannotNameArchive,
+              "имя мидлета «%1» не годится для имени архива игры: дайте имя без «/»"},
+    std::pair{Msg::ProcessorCannotStart, "Ошибка %1:\r\n%2"},
+    std::pair{Msg::NoArchiveToRun, "нет архива для запуска; сначала соберите игру"},
+    std::pair{Msg::CannotStartEmulator, "не удаётся запустить эмулятор: %1"},
+    std::pair{Msg::EmulatorFailed, "эмулятор завершился с кодом %1, игра не запущена"},
 
     // The command line.
+    std::pair{Msg::CommandTakesArguments, "у команды «%1» должно быть аргументов: %2"},
+    std::pair{Msg::UnknownCommand, "неизвестная команда «%1»"},
+    std::pair{Msg::OptionNeedsFolder, "после %1 нужна папка"},
+    std::pair{Msg::NoCommandGiven, "не задана команда"},
 
     // The program folder and installation.
 

@@ -72,8 +72,31 @@ enum class Msg
     PlacedFonObjectMissing,
 
     // The build, the console and the emulator.
+    BuildStepConversion,
+    BuildStepPreparation,
+    BuildStepCompile,
+    BuildStepPreverify,
+    BuildStepStaging,
+    BuildStepArchive,
+    ProcessorNotRunning,
+    ProcessorEnded,
+    BuildStepFailed,
+    NoArchiveWritten,
+    BuildStopped,
+    CannotCreateBuildFolder,
+    CannotRemoveOldArchive,
+    CannotStageArchive,
+    MidletNameCannotNameArchive,
+    ProcessorCannotStart,
+    NoArchiveToRun,
+    CannotStartEmulator,
+    EmulatorFailed,
 
     // The command line.
+    CommandTakesArguments,
+    UnknownCommand,
+    OptionNeedsFolder,
+    NoCommandGiven,
 
     // The program folder and installation.
 

@@ -3,6 +3,7 @@
 #include "shellquote.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +26,7 @@ BuildPaths::BuildPaths(fs::path programFolder, const std::string &jdkPath,
 {
     if (midletName.empty() || midletName == "." || midletName == ".." ||
         midletName.find('/') != std::string::npos || midletName.find('\0') != std::string::npos)
-        throw Error("The MIDlet name \"" + midletName +
-                    "\" cannot name the game's archive: give it a name without \"/\".");
+        throw Error(message(Msg::MidletNameCannotNameArchive, midletName));
 }
 
 fs::path BuildPaths::sources() const

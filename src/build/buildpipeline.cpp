@@ -1,9 +1,11 @@
 #include "buildpipeline.h"
 
 #include "commandprocessor.h"
+#include "quietfiles.h"
 
 #include "base/error.h"
 #include "base/filesystem.h"
+#include "base/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -20,30 +22,23 @@ std::string messageOf(const std::exception &error)
     return error.what();
 }
 
-void emptyFolder(const fs::path &folder)
-{
-    std::error_code ignored;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder, ignored))
-        fs::remove_all(entry.path(), ignored);
-}
-
 } // namespace
 
 std::string buildStepName(BuildStep step)
 {
     switch (step) {
     case BuildStep::Conversion:
-        return "conversion";
+        return message(Msg::BuildStepConversion);
     case BuildStep::Preparation:
-        return "preparation";
+        return message(Msg::BuildStepPreparation);
     case BuildStep::Compile:
-        return "compile";
+        return message(Msg::BuildStepCompile);
     case BuildStep::Preverify:
-        return "preverify";
+        return message(Msg::BuildStepPreverify);
     case BuildStep::Staging:
-        return "staging";
+        return message(Msg::BuildStepStaging);
     case BuildStep::Archive:
-        return "archive";
+        return message(Msg::BuildStepArchive);
     }
     return {};
 }
@@ -79,10 +74,18 @@ void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &
 void BuildPipeline::prepare()
 {
     for (const fs::path &folder : {m_paths->compiled(), m_paths->preverified(), m_paths->staging(),
-                                   m_paths->archive().parent_path()})
-        fs::create_directories(folder);
+                                   m_paths->archive().parent_path()}) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw Error(folder.string(), 0, message(Msg::CannotCreateBuildFolder, error.message()));
+    }
     emptyBuildFolders();
-    fs::remove(m_paths->archive());
+    std::error_code error;
+    fs::remove(m_paths->archive(), error);
+    if (error)
+        throw Error(m_paths->archive().string(), 0,
+                    message(Msg::CannotRemoveOldArchive, error.message()));
 }
 
 void BuildPipeline::send(BuildStep step, const QString &commandLine)
@@ -90,8 +93,7 @@ void BuildPipeline::send(BuildStep step, const QString &commandLine)
     m_step = step;
     m_command = m_processor.send(commandLine);
     if (m_command == 0)
-        fail(step, "The command processor is not running, so the " + buildStepName(step) +
-                       " step could not be started.");
+        fail(step, message(Msg::ProcessorNotRunning, buildStepName(step)));
 }
 
 void BuildPipeline::commandFinished(int command, int exitStatus)
@@ -100,13 +102,16 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         return;
     m_command = 0;
     const std::string step = buildStepName(m_step);
-    if (exitStatus == -1) {
-        fail(m_step, "The command processor ended during the " + step + " step.");
+    if (exitStatus == CommandProcessor::stoppedStatus) {
+        fail(m_step, message(Msg::BuildStopped, step), true);
+        return;
+    }
+    if (exitStatus == CommandProcessor::endedStatus) {
+        fail(m_step, message(Msg::ProcessorEnded, step));
         return;
     }
     if (exitStatus != 0) {
-        fail(m_step, "The " + step + " step failed with exit status " + std::to_string(exitStatus) +
-                         "; the console shows the tool's messages.");
+        fail(m_step, message(Msg::BuildStepFailed, step, exitStatus));
         return;
     }
     switch (m_step) {
@@ -127,7 +132,7 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         if (fs::is_regular_file(m_paths->archive()))
             finish({.archive = m_paths->archive()});
         else
-            fail(BuildStep::Archive, "The archiver wrote no archive.");
+            fail(BuildStep::Archive, message(Msg::NoArchiveWritten));
         break;
     }
 }
@@ -135,8 +140,12 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
 // The classes keep the folders of their packages.
 void BuildPipeline::stage()
 {
+    std::error_code error;
     fs::copy(m_paths->preverified(), m_paths->staging(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error)
+        throw Error(m_paths->staging().string(), 0,
+                    message(Msg::CannotStageArchive, error.message()));
     for (const char *pattern : resourcePatterns)
         copyFiles(m_paths->resources(), pattern, m_paths->staging(), true);
 }
@@ -145,14 +154,14 @@ void BuildPipeline::stage()
 void BuildPipeline::emptyBuildFolders()
 {
     for (const fs::path &folder : {m_paths->compiled(), m_paths->preverified(), m_paths->staging()})
-        emptyFolder(folder);
+        emptyFolderQuietly(folder);
 }
 
-void BuildPipeline::fail(BuildStep step, const std::string &message)
+void BuildPipeline::fail(BuildStep step, const std::string &reason, bool stopped)
 {
     std::error_code ignored;
     fs::remove(m_paths->archive(), ignored);
-    finish({.failedStep = step, .message = message});
+    finish({.failedStep = step, .stopped = stopped, .message = reason});
 }
 
 void BuildPipeline::finish(BuildResult result)

@@ -23,13 +23,15 @@ enum class BuildStep
     Archive,
 };
 
-// The step's name in messages: "conversion", "compile", ...
+// The step's name in messages: "конвертирование", "компиляция", ...
 std::string buildStepName(BuildStep step);
 
 struct BuildResult
 {
-    // Set when the build failed, to the step that failed.
+    // Set when the build failed or was stopped, to the step it ended in.
     std::optional<BuildStep> failedStep = {};
+    // The build was stopped (the console's stop, Ctrl+C) rather than failed.
+    bool stopped = false;
     // What went wrong, for the user; empty after a success.
     std::string message = {};
     // The archive, which exists only after a success.
@@ -42,8 +44,9 @@ struct BuildResult
 // preverify, gathering the resources and classes in the staging folder, and the archive. The
 // tools run in the command processor one after the other; each file step starts only when the
 // command before it has finished, and the first command that fails stops the build (its
-// messages stay in the console). The class folders and the staging folder are emptied at the start
-// and at the end whatever happened, and a failed build leaves no archive.
+// messages stay in the console); so does a command that the processor's stop() ends. The class
+// folders and the staging folder are emptied at the start and at the end whatever happened,
+// and a failed or stopped build leaves no archive.
 //
 // start() runs the conversion and the file preparation on the caller's thread, sends the first
 // command and returns; the rest is driven by the processor's signals, so the event loop of the
@@ -71,7 +74,7 @@ private:
     void prepare();
     void stage();
     void emptyBuildFolders();
-    void fail(BuildStep step, const std::string &message);
+    void fail(BuildStep step, const std::string &reason, bool stopped = false);
     void finish(BuildResult result);
 
     CommandProcessor &m_processor;

@@ -2,13 +2,21 @@
 
 #include "shellquote.h"
 
+#include "base/messages.h"
+
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
+#include <QTimer>
 
+#include <csignal>
 #include <cstring>
+#include <unistd.h>
 
 namespace zor {
 namespace {
+
+// How long a stopped command's tools may take to end before they are killed.
+constexpr int stopGraceMilliseconds = 1000;
 
 // QProcess reports a failed start as text that ends with the system's message ("execvp: No
 // such file or directory"); the code is the one whose message that is.
@@ -70,6 +78,12 @@ CommandProcessor::CommandProcessor(QObject *parent)
 CommandProcessor::~CommandProcessor()
 {
     m_process.disconnect(this);
+    for (const Waiting &waiting : m_waiting) {
+        if (waiting.processGroup != 0 && !waiting.outputMarked) {
+            ::kill(pid_t(-waiting.processGroup), SIGKILL);
+            ::kill(pid_t(waiting.processGroup), SIGKILL);
+        }
+    }
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished();
@@ -83,14 +97,15 @@ bool CommandProcessor::start(const std::filesystem::path &folder, const QString 
     m_process.setProgram(shell);
     m_process.setWorkingDirectory(QString::fromStdString(folder.string()));
     m_process.setProcessEnvironment(utf8Environment());
+    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     m_process.start();
     if (m_process.waitForStarted())
         return true;
     const QString reason = m_process.errorString();
     const int code = systemErrorCode(reason);
-    m_startError = QString("Error %1:\r\n%2")
-                       .arg(code)
-                       .arg(code ? QString::fromLocal8Bit(strerror(code)) : reason);
+    m_startError = QString::fromStdString(
+        message(Msg::ProcessorCannotStart, code,
+                (code ? QString::fromLocal8Bit(strerror(code)) : reason).toStdString()));
     return false;
 }
 
@@ -104,16 +119,40 @@ int CommandProcessor::send(const QString &commandLine)
     if (!isRunning())
         return 0;
     const int command = m_lastCommand + 1;
-    const QByteArray number = QByteArray::number(command);
-    const QByteArray line = "command eval " + quoteForShell(commandLine).toUtf8() +
-                            " </dev/null; printf '" + m_marker + number + ":%d\\n' $?; printf '" +
-                            m_marker + number + "\\n' >&2\n";
+    const QByteArray tag = m_marker + QByteArray::number(command);
+    // The command's shell is started in the background so that its process id, which setsid
+    // makes the id of its process group, can be reported before it is waited for.
+    const QByteArray line = "setsid -w " + quoteForShell(m_process.program()).toUtf8() +
+                            " -c 'eval \"$1\"' zor-command " + quoteForShell(commandLine).toUtf8() +
+                            " </dev/null & printf '" + tag + ":pid:%d\\n' $!; wait $!; printf '" +
+                            tag + ":exit:%d\\n' $?; printf '" + tag + "\\n' >&2\n";
     if (m_process.write(line) != line.size())
         return 0;
     m_lastCommand = command;
     m_waiting.push_back({.command = command});
     emit output(commandLine + '\n', OutputKind::Command);
     return command;
+}
+
+void CommandProcessor::stop()
+{
+    for (Waiting &waiting : m_waiting) {
+        if (waiting.stopAsked || waiting.outputMarked)
+            continue;
+        waiting.stopAsked = true;
+        if (waiting.processGroup != 0)
+            endProcessGroup(waiting.processGroup);
+    }
+}
+
+void CommandProcessor::endProcessGroup(qint64 processGroup)
+{
+    const auto group = pid_t(processGroup);
+    ::kill(-group, SIGTERM);
+    // Until setsid has made the command's shell the leader of its group, only its own id
+    // reaches it.
+    ::kill(group, SIGTERM);
+    QTimer::singleShot(stopGraceMilliseconds, [group] { ::kill(-group, SIGKILL); });
 }
 
 void CommandProcessor::readChannel(Channel &channel, QProcess::ProcessChannel which)
@@ -149,18 +188,25 @@ void CommandProcessor::deliver(Channel &channel, const QByteArray &bytes)
         emit output(text, channel.kind);
 }
 
+// The fields of a marker: "COMMAND:pid:ID" when a command has started and "COMMAND:exit:STATUS"
+// when it has ended, both on standard output, and "COMMAND" on standard error after that.
 void CommandProcessor::marked(const Channel &channel, const QByteArray &fields)
 {
     const QList<QByteArray> values = fields.split(':');
     const int command = values[0].toInt();
+    const qint64 number = values.value(2).toLongLong();
     for (Waiting &waiting : m_waiting) {
         if (waiting.command != command)
             continue;
-        if (channel.kind == OutputKind::Output) {
-            waiting.outputMarked = true;
-            waiting.exitStatus = values.value(1).toInt();
-        } else {
+        if (channel.kind == OutputKind::ErrorOutput) {
             waiting.errorMarked = true;
+        } else if (values.value(1) == "pid") {
+            waiting.processGroup = number;
+            if (waiting.stopAsked)
+                endProcessGroup(number);
+        } else {
+            waiting.outputMarked = true;
+            waiting.exitStatus = waiting.stopAsked ? stoppedStatus : int(number);
         }
     }
     while (!m_waiting.empty() && m_waiting.front().outputMarked && m_waiting.front().errorMarked) {
@@ -181,7 +227,7 @@ void CommandProcessor::processEnded()
     while (!m_waiting.empty()) {
         const int command = m_waiting.front().command;
         m_waiting.pop_front();
-        emit commandFinished(command, -1);
+        emit commandFinished(command, endedStatus);
     }
     emit ended();
 }

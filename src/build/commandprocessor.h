@@ -21,22 +21,30 @@ enum class OutputKind
 
 // One long-lived command processor (/bin/sh) fed with command lines on its standard input.
 // Each command line is echoed, and everything the commands print is delivered in pieces as it
-// arrives; a piece continues the current line until it holds a line break. After each command
-// the processor prints a marker line, not shown, that carries the command's exit status on
-// standard output and a second one on standard error; a command has finished when both have
-// arrived, so all of its output has been delivered by then. Text is UTF-8 both ways.
+// arrives; a piece continues the current line until it holds a line break. The processor
+// prints marker lines, not shown: when a command starts, one with its process id; after it,
+// one with its exit status on standard output and a second one on standard error; a command
+// has finished when both have arrived, so all of its output has been delivered by then. Text
+// is UTF-8 both ways.
 //
-// Commands run with standard input from /dev/null, so a tool that reads its input cannot eat
-// the commands queued behind it, and through `command eval`, so a command line with a syntax
-// error fails on its own instead of ending the processor. Signals are delivered on the thread
-// that owns the object, from its event loop.
+// Each command runs in a shell of its own, in a session and process group of its own (made by
+// setsid), with standard input from /dev/null: a tool that reads its input cannot eat the
+// commands queued behind it, a command line with a syntax error fails on its own, and a
+// stopped command is ended with all of its children while the processor goes on. The
+// processor itself runs in a process group of its own, so a Ctrl+C meant for the program does
+// not end it. Signals are delivered on the thread that owns the object, from its event loop.
 class CommandProcessor : public QObject
 {
     Q_OBJECT
 
 public:
+    // commandFinished's status of a command the processor's end cut short, and of one that
+    // stop() ended.
+    static constexpr int endedStatus = -1;
+    static constexpr int stoppedStatus = -2;
+
     explicit CommandProcessor(QObject *parent = nullptr);
-    // Ends the processor if it still runs.
+    // Ends the processor if it still runs, and the command it runs.
     ~CommandProcessor() override;
 
     // Starts the processor in `folder`. Returns false when it cannot be started; startError()
@@ -49,10 +57,16 @@ public:
     // Sends one command line and echoes it. Returns the command's number (from 1 on), or 0
     // when the processor does not run: the command is dropped without echo.
     int send(const QString &commandLine);
+    // Whether a command sent has not finished yet.
+    bool isBusy() const { return !m_waiting.empty(); }
+    // Ends the running command and every command queued behind it, each with its process
+    // group (the tool and its children): asked politely first, killed a second later. They
+    // finish with stoppedStatus; commands sent afterwards run as usual.
+    void stop();
 
 signals:
     void output(const QString &piece, zor::OutputKind kind);
-    // `exitStatus` is the command's status, or -1 when the processor ended before it finished.
+    // `exitStatus` is the command's status, endedStatus or stoppedStatus.
     void commandFinished(int command, int exitStatus);
     // The processor has ended; every command still waiting has been reported finished.
     void ended();
@@ -71,7 +85,10 @@ private:
     struct Waiting
     {
         int command;
-        int exitStatus = -1;
+        int exitStatus = endedStatus;
+        // Of the command's own shell, which leads its process group; 0 until it has started.
+        qint64 processGroup = 0;
+        bool stopAsked = false;
         bool outputMarked = false;
         bool errorMarked = false;
     };
@@ -80,6 +97,7 @@ private:
     void deliver(Channel &channel, const QByteArray &bytes);
     void marked(const Channel &channel, const QByteArray &fields);
     void processEnded();
+    static void endProcessGroup(qint64 processGroup);
 
     QProcess m_process;
     QString m_startError;

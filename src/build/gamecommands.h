@@ -2,7 +2,9 @@
 
 #include "buildpaths.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace zor {
 
@@ -10,9 +12,17 @@ namespace zor {
 // starts nothing when there is no archive; throws Error when the emulator cannot be started.
 bool runGame(const BuildPaths &paths);
 
-// Deletes the leftovers of builds from the program folder: its *.txt, *.png, *.class, *.mid
-// and *.jar files, then the *.class files of its folders tmpclasses and classes. A file that
-// cannot be deleted is skipped. The build's own folders under System are not touched.
+// Starts the emulator on the game's archive, sharing this program's standard output and error,
+// and watches it for `patience`. Returns nothing when it still runs then: the game has started
+// and goes on on its own. Returns the emulator's exit status (128 + the signal when a signal
+// ended it) when it ended sooner. Throws Error when there is no archive or the emulator cannot
+// be started.
+std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds patience);
+
+// Deletes what conversions and builds write into the program folder, and nothing else: the
+// contents of the class and staging folders, the generated sources, resources and intermediate
+// level classes, the filled manifest, and the archives with their descriptors. A file that
+// cannot be deleted is skipped.
 void cleanProgramFolder(const std::filesystem::path &programFolder);
 
 } // namespace zor

@@ -1,5 +1,7 @@
 #include "headlessbuild.h"
 
+#include "interruptwatcher.h"
+
 #include <QEventLoop>
 
 namespace zor {
@@ -7,7 +9,10 @@ namespace zor {
 BuildResult buildAndWait(const BuildPaths &paths, const std::function<void()> &conversion,
                          const ConsoleSink &console)
 {
+    const InterruptWatcher interrupts;
     CommandProcessor processor;
+    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &processor,
+                     &CommandProcessor::stop);
     QObject::connect(&processor, &CommandProcessor::output, console);
     if (!processor.start(paths.programFolder()))
         return {.failedStep = BuildStep::Preparation,

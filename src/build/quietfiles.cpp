@@ -2,14 +2,23 @@
 
 #include "base/filesystem.h"
 
+namespace fs = std::filesystem;
+
 namespace zor {
 
-void deleteFilesQuietly(const std::filesystem::path &folder, std::string_view pattern)
+void deleteFilesQuietly(const fs::path &folder, std::string_view pattern)
 {
-    for (const std::filesystem::path &file : matchFiles(folder, pattern)) {
+    for (const fs::path &file : matchFiles(folder, pattern)) {
         std::error_code ignored;
-        std::filesystem::remove(file, ignored);
+        fs::remove(file, ignored);
     }
+}
+
+void emptyFolderQuietly(const fs::path &folder)
+{
+    std::error_code ignored;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder, ignored))
+        fs::remove_all(entry.path(), ignored);
 }
 
 } // namespace zor

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "base/error.h"
+#include "base/messages.h"
 #include "build/gamecommands.h"
 #include "build/headlessbuild.h"
 #include "codegen/conversion.h"
@@ -11,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -42,15 +44,38 @@ Commands:
                          10,20 with LEFT, TOP, FACE_SYSTEM, STYLE_PLAIN, SIZE_SMALL)
   build FILE.zor         convert the project and build the game's archive in System/bin; the
                          tools' console text goes to standard output and the archive's path
-                         is its last line; exit status 1 when the build failed
-  run FILE.zor           open the project's built archive in the toolkit's emulator
-  clean                  delete the leftovers of builds (*.txt, *.png, *.class, *.mid, *.jar)
-                         from the program folder and its folders tmpclasses and classes
+                         is its last line; Ctrl+C stops the build and the running tool
+  run FILE.zor           open the project's built archive in the toolkit's emulator and wait
+                         until the game has started (5 seconds) or the emulator has ended
+  clean                  delete what conversions and builds wrote into the program folder:
+                         the contents of System/tmpclasses, System/classes and
+                         System/archive, the generated System/src/*.java, the System/res
+                         pictures, maps and sounds, System/draft/Etap*_temp.java, MANIFEST.MF,
+                         and the archives System/bin/*.jar and *.jad; nothing else
 
 Options:
   --root DIR             the program folder (default: the folder of this executable)
   --help                 show this text
+
+Exit status:
+  0                      done; for run: the game has started, or ended well at once
+  1                      the command failed: a file could not be read or written, the build
+                         failed, the game has no archive or the emulator ended with an error
+  2                      the command line is wrong
+  130                    build: stopped with Ctrl+C
 )";
+
+// The exit statuses that the usage text documents.
+enum ExitStatus
+{
+    succeeded = 0,
+    failed = 1,
+    wrongUsage = 2,
+    interrupted = 130,
+};
+
+// How long `run` watches the emulator before it takes the game as started.
+constexpr std::chrono::seconds startPatience{5};
 
 // A mistake in the command line itself.
 class UsageError : public Error
@@ -150,17 +175,28 @@ int buildGame(const fs::path &root, const std::string &file)
     if (!result.succeeded()) {
         std::cout.flush();
         std::cerr << "zorc: " << result.message << '\n';
-        return 1;
+        return result.stopped ? interrupted : failed;
     }
     std::cout << result.archive.string() << std::endl;
-    return 0;
+    return succeeded;
+}
+
+int runGameAndWatch(const fs::path &root, const std::string &file)
+{
+    const std::unique_ptr<Project> project = openProject(root, file);
+    const BuildPaths paths(root, project->jdkPath, project->wtkPath, project->midletName);
+    const std::optional<int> ended = startGame(paths, startPatience);
+    if (ended && *ended != 0) {
+        std::cerr << "zorc: " << message(Msg::EmulatorFailed, *ended) << '\n';
+        return failed;
+    }
+    return succeeded;
 }
 
 void expectArguments(const std::vector<std::string> &arguments, size_t count)
 {
     if (arguments.size() != count + 1)
-        throw UsageError("'" + arguments[0] + "' takes " + std::to_string(count) +
-                         (count == 1 ? " argument" : " arguments"));
+        throw UsageError(message(Msg::CommandTakesArguments, arguments[0], count));
 }
 
 int run(const fs::path &root, const std::vector<std::string> &arguments)
@@ -189,20 +225,14 @@ int run(const fs::path &root, const std::vector<std::string> &arguments)
         return buildGame(root, arguments[1]);
     } else if (command == "run") {
         expectArguments(arguments, 1);
-        const std::unique_ptr<Project> project = openProject(root, arguments[1]);
-        const BuildPaths paths(root, project->jdkPath, project->wtkPath, project->midletName);
-        if (!runGame(paths)) {
-            std::cerr << "zorc: " << paths.archive().string()
-                      << ": there is no archive to run; build the game first\n";
-            return 1;
-        }
+        return runGameAndWatch(root, arguments[1]);
     } else if (command == "clean") {
         expectArguments(arguments, 0);
         cleanProgramFolder(root);
     } else {
-        throw UsageError("unknown command '" + command + "'");
+        throw UsageError(message(Msg::UnknownCommand, command));
     }
-    return 0;
+    return succeeded;
 }
 
 } // namespace
@@ -216,28 +246,28 @@ int runCommandLine(int argc, char **argv)
             const std::string argument = argv[i];
             if (argument == "--help" || argument == "-h") {
                 std::cout << usage;
-                return 0;
+                return succeeded;
             }
             if (argument == "--root") {
                 if (++i == argc)
-                    throw UsageError("--root needs a folder");
+                    throw UsageError(message(Msg::OptionNeedsFolder, argument));
                 root = argv[i];
             } else {
                 arguments.push_back(argument);
             }
         }
         if (arguments.empty())
-            throw UsageError("no command given");
+            throw UsageError(message(Msg::NoCommandGiven));
         return run(root, arguments);
     } catch (const UsageError &error) {
         std::cerr << "zorc: " << error.what() << "\n" << usage;
-        return 2;
+        return wrongUsage;
     } catch (const Error &error) {
         std::cerr << "zorc: " << error.where() << '\n';
-        return 2;
+        return failed;
     } catch (const std::exception &error) {
         std::cerr << "zorc: " << error.what() << '\n';
-        return 2;
+        return failed;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "model/settingsfile.h"
 
 #include "support/testsupport.h"
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <csignal>
 #include <cstring>
 #include <set>
 
@@ -82,6 +84,13 @@ struct Recorder
     }
 };
 
+// The process id that a hanging tool wrote, once it is there.
+std::string childOf(const fs::path &childFile)
+{
+    waitUntil([&] { return fs::exists(childFile); });
+    return test::firstLine(childFile);
+}
+
 std::set<std::string> filesBelow(const fs::path &folder)
 {
     std::set<std::string> files;
@@ -130,6 +139,8 @@ TEST(CommandProcessor, CommandsFinishInOrderWithTheirOutputAndStatus)
         // A syntax error fails its own command and leaves the processor running.
         {"if", 2, "", nullptr},
         {"false", 1, "", ""},
+        // A command's exit ends only that command.
+        {"exit 5", 5, "", ""},
         {"seq 1 30000", 0, numbers, ""},
     };
 
@@ -183,7 +194,7 @@ TEST(CommandProcessor, EndIsNoticedAndLaterCommandsAreDropped)
     CommandProcessor processor;
     Recorder recorder(processor);
     ASSERT_TRUE(processor.start(folder.path()));
-    processor.send("echo before; exit 5");
+    processor.send("echo before; kill -KILL $PPID");
     processor.send("echo queued");
     waitUntil([&] { return recorder.ended; });
 
@@ -193,6 +204,42 @@ TEST(CommandProcessor, EndIsNoticedAndLaterCommandsAreDropped)
     const size_t piecesBefore = recorder.pieces.size();
     EXPECT_EQ(processor.send("echo after"), 0);
     EXPECT_EQ(recorder.pieces.size(), piecesBefore);
+}
+
+TEST(CommandProcessor, StopEndsTheRunningToolWithItsChildrenAndTheProcessorGoesOn)
+{
+    ensureApplication();
+    for (bool ignoreTerm : {false, true}) {
+        SCOPED_TRACE(ignoreTerm ? "a tool deaf to a polite end" : "a tool that ends when asked");
+        TemporaryFolder folder;
+        const fs::path tool = folder / "tool";
+        test::writeScript(tool, test::hangingTool(ignoreTerm, folder / "child"));
+        CommandProcessor processor;
+        Recorder recorder(processor);
+        ASSERT_TRUE(processor.start(folder.path()));
+        processor.stop();
+        EXPECT_FALSE(processor.isBusy());
+
+        processor.send("'" + QString::fromStdString(tool.string()) + "'");
+        processor.send("echo queued");
+        const std::string child = childOf(folder / "child");
+        ASSERT_FALSE(test::processGone(child));
+        EXPECT_TRUE(processor.isBusy());
+        processor.stop();
+        waitUntil([&] { return recorder.finished.size() == 2; });
+        EXPECT_EQ(recorder.finished,
+                  (std::vector<std::pair<int, int>>{{1, CommandProcessor::stoppedStatus},
+                                                    {2, CommandProcessor::stoppedStatus}}));
+        waitUntil([&] { return test::processGone(child); });
+
+        EXPECT_TRUE(processor.isRunning());
+        EXPECT_FALSE(processor.isBusy());
+        recorder.pieces.clear();
+        processor.send("echo after");
+        waitUntil([&] { return recorder.finished.size() == 3; });
+        EXPECT_EQ(recorder.finished.back(), std::make_pair(3, 0));
+        EXPECT_EQ(recorder.text(OutputKind::Output), "after\n");
+    }
 }
 
 TEST(CommandProcessor, ToolsPrintUtf8EvenWhenStartedFromAPlainLocale)
@@ -221,8 +268,9 @@ TEST(CommandProcessor, FailedStartGivesTheSystemCodeAndReason)
     TemporaryFolder folder;
     CommandProcessor processor;
     EXPECT_FALSE(processor.start(folder.path(), "/nonexistent/sh"));
-    EXPECT_EQ(processor.startError(),
-              QString("Error %1:\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(strerror(ENOENT))));
+    EXPECT_EQ(
+        processor.startError(),
+        QString("Ошибка %1:\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(strerror(ENOENT))));
     EXPECT_EQ(processor.send("echo lost"), 0);
 }
 
@@ -358,30 +406,137 @@ TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)
     }
 }
 
-TEST(GameCommands, CleanDeletesTheLeftoversOfBuildsOnly)
+TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
 {
-    const std::set<std::string> kept = {"game.zor",
-                                        "sound.wav",
-                                        "Main.java",
-                                        "tmpclasses/a.txt",
-                                        "System/classes/A.class",
-                                        "System/bin/g.jar",
-                                        "System/res/logo.png"};
-    const std::set<std::string> leftovers = {
-        "a.txt",          "b.png", "C.class", "d.mid", "e.jar", "F.class", "tmpclasses/G.class",
-        "classes/H.class"};
-    for (bool withLeftovers : {true, false}) {
-        SCOPED_TRACE(withLeftovers);
+    ensureApplication();
+    ProgramFolder folder;
+    const fs::path tools = folder.temporary / "tools";
+    // The compiler succeeds at once; the preverifier never ends.
+    test::writeScript(tools / "ecj", "exit 0\n");
+    test::writeScript(tools / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    const BuildPaths paths(folder.root, "/usr", (tools / "wtk").string(), "Game");
+    writeFile(paths.archive(), "an archive of an earlier build");
+    const test::PathWithFolder path(tools);
+    CommandProcessor processor;
+    ASSERT_TRUE(processor.start(folder.root));
+    BuildPipeline pipeline(processor);
+    std::optional<BuildResult> result;
+    QObject::connect(&pipeline, &BuildPipeline::finished,
+                     [&](const BuildResult &finished) { result = finished; });
+
+    pipeline.start(paths, [] {});
+    const std::string child = childOf(tools / "child");
+    EXPECT_FALSE(result);
+    processor.stop();
+    waitUntil([&] { return result.has_value(); });
+    EXPECT_TRUE(result->stopped);
+    EXPECT_EQ(result->failedStep, BuildStep::Preverify);
+    EXPECT_EQ(result->message, message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)));
+    waitUntil([&] { return test::processGone(child); });
+    EXPECT_FALSE(fs::exists(paths.archive()));
+    EXPECT_FALSE(pipeline.isRunning());
+
+    // The same processor runs the next command.
+    int status = -3;
+    QObject::connect(&processor, &CommandProcessor::commandFinished,
+                     [&](int, int finished) { status = finished; });
+    processor.send("true");
+    waitUntil([&] { return status != -3; });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(GameCommands, CleanDeletesExactlyWhatConversionsAndBuildsWrite)
+{
+    const std::set<std::string> written = {"MANIFEST.MF",
+                                           "System/src/Etap1.java",
+                                           "System/src/szor.java",
+                                           "System/res/fon0-0.txt",
+                                           "System/res/hero.png",
+                                           "System/res/logo.png",
+                                           "System/res/theme.mid",
+                                           "System/res/shot.wav",
+                                           "System/res/song.mp3",
+                                           "System/draft/Etap1_temp.java",
+                                           "System/draft/Etap10_temp.java",
+                                           "System/tmpclasses/Etap1.class",
+                                           "System/classes/szor.class",
+                                           "System/classes/pkg/Inner.class",
+                                           "System/archive/szor.class",
+                                           "System/archive/hero.png",
+                                           "System/bin/Game.jar",
+                                           "System/bin/Game.jad"};
+    const std::set<std::string> users = {"notes.txt",
+                                         "shot.png",
+                                         "Etap1.class",
+                                         "tune.mid",
+                                         "old.jar",
+                                         "tmpclasses/G.class",
+                                         "classes/H.class",
+                                         "projects/game.zor",
+                                         "images/tiles.png",
+                                         "System/options.ini",
+                                         "System/MANIFEST.MF",
+                                         "System/draft/Etap1.java",
+                                         "System/draft/etap0.java",
+                                         "System/draft/szor.java",
+                                         "System/draft/logo.png",
+                                         "System/res/readme.md",
+                                         "System/bin/readme.txt",
+                                         "System/src/notes.txt"};
+    for (bool withWritten : {true, false}) {
+        SCOPED_TRACE(withWritten ? "after a build" : "nothing to clean");
         TemporaryFolder folder;
-        std::set<std::string> files = kept;
-        if (withLeftovers)
-            files.insert(leftovers.begin(), leftovers.end());
+        std::set<std::string> files = users;
+        if (withWritten)
+            files.insert(written.begin(), written.end());
         for (const std::string &file : files) {
             fs::create_directories((folder / file).parent_path());
             writeFile(folder / file, file);
         }
         cleanProgramFolder(folder.path());
-        EXPECT_EQ(filesBelow(folder.path()), kept);
+        EXPECT_EQ(filesBelow(folder.path()), users);
+        EXPECT_EQ(fs::is_directory(folder / "System/classes"), withWritten);
+    }
+}
+
+TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
+{
+    ensureApplication();
+    struct Case
+    {
+        const char *what;
+        const char *emulator; // nullptr: none
+        bool archive;
+        std::optional<int> ended; // when it does not throw
+        const char *error;        // a piece of the message when it throws
+    };
+    const Case cases[] = {
+        {"the game runs", "exec sleep 10\n", true, std::nullopt, nullptr},
+        {"the game ends well at once", "exit 0\n", true, 0, nullptr},
+        {"the emulator fails", "echo 'no display' >&2\nexit 3\n", true, 3, nullptr},
+        {"the emulator is killed", "kill -TERM $$\n", true, 128 + SIGTERM, nullptr},
+        {"no archive", "exit 0\n", false, std::nullopt, "нет архива для запуска"},
+        {"no emulator", nullptr, true, std::nullopt, "не удаётся запустить эмулятор"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const fs::path root = folder / "a b'c";
+        const BuildPaths paths(root, "/usr", "wtk", "Game");
+        fs::create_directories(root / "System/bin");
+        if (c.emulator)
+            test::writeScript(paths.emulator(), std::string("pwd > \"$0.ran\"\n") + c.emulator);
+        if (c.archive)
+            writeFile(paths.archive(), "archive");
+        try {
+            const std::optional<int> ended = startGame(paths, std::chrono::milliseconds(3000));
+            EXPECT_FALSE(c.error);
+            EXPECT_EQ(ended, c.ended);
+            EXPECT_EQ(readFile(root / "wtk/bin/emulator.ran"), root.string() + "\n");
+        } catch (const Error &error) {
+            ASSERT_TRUE(c.error) << error.where();
+            EXPECT_NE(error.where().find(c.error), std::string::npos) << error.where();
+        }
     }
 }
 
@@ -454,7 +609,35 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     const ProcessRun failed = runProgram(ZORC_PATH, build);
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.output.find("ERROR in"), std::string::npos) << failed.output;
-    EXPECT_TRUE(failed.errorOutput.starts_with("zorc: The compile step failed with exit status "))
+    EXPECT_TRUE(failed.errorOutput.starts_with("zorc: шаг «компиляция» завершился с кодом "))
         << failed.errorOutput;
     EXPECT_FALSE(fs::exists(archive));
+}
+
+TEST(ZorcBuild, CtrlCStopsTheRunningToolAndTheBuild)
+{
+    ensureApplication();
+    TemporaryFolder temporary;
+    const fs::path root = temporary / "program folder";
+    fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
+    const fs::path tools = temporary / "tools";
+    test::writeScript(tools / "ecj", "exit 0\n");
+    test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    const test::PathWithFolder path(tools);
+    QProcess zorc;
+    // A terminal sends Ctrl+C to its whole foreground process group.
+    zorc.setChildProcessModifier([] { ::setpgid(0, 0); });
+    zorc.start(ZORC_PATH, {"--root", QString::fromStdString(root.string()), "build",
+                           ZOR_BUILD_FIXTURES "/fixture.zor"});
+    ASSERT_TRUE(zorc.waitForStarted());
+    const std::string child = childOf(tools / "child");
+    ::kill(-pid_t(zorc.processId()), SIGINT);
+    ASSERT_TRUE(zorc.waitForFinished(60000));
+
+    EXPECT_EQ(zorc.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zorc.exitCode(), 130);
+    EXPECT_EQ(zorc.readAllStandardError().toStdString(),
+              "zorc: " + message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)) + "\n");
+    waitUntil([&] { return test::processGone(child); });
+    EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.jar"));
 }

@@ -1,3 +1,4 @@
+#include "base/messages.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
 
@@ -66,41 +68,85 @@ TEST(Zorc, InfoPrintsCountsIdentityAndLevels)
     EXPECT_EQ(readFile(folder / "copy.zor"), readFile(folder / "game.zor"));
 }
 
-TEST(Zorc, ErrorsNameFileAndLineWithStatusTwo)
+TEST(Zorc, ErrorsNameFileAndLineAndExitStatusesAreTheDocumentedOnes)
 {
     TemporaryFolder folder;
     test::writeFile(folder / "bad.zor", "0\r\nlots\r\n");
     const std::string root = "--root " + folder.path().string() + " ";
     const ZorcRun bad = zorc(root + "info " + (folder / "bad.zor").string());
-    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.output, "zorc: " + (folder / "bad.zor").string() +
                               ":2: expected the number of active objects (a whole number), "
                               "found \"lots\"\n");
     const ZorcRun missing = zorc(root + "info " + (folder / "none.zor").string());
-    EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.output, "zorc: " + (folder / "none.zor").string() +
-                                  ": cannot open the file: No such file or directory\n");
-    EXPECT_EQ(zorc(root + "frobnicate").status, 2);
-    EXPECT_EQ(zorc(root + "info").status, 2);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.output, "zorc: " + (folder / "none.zor").string() + ": " +
+                                  message(Msg::CannotOpenFile, "No such file or directory") + "\n");
+    for (const char *command : {"build", "run", "convert"})
+        EXPECT_EQ(zorc(root + command + " " + (folder / "bad.zor").string()).status, 1) << command;
+    const struct
+    {
+        std::string arguments;
+        std::string message;
+    } usageErrors[] = {
+        {root + "frobnicate", message(Msg::UnknownCommand, "frobnicate")},
+        {root + "info", message(Msg::CommandTakesArguments, "info", 1)},
+        {root, message(Msg::NoCommandGiven)},
+        {"info x --root", message(Msg::OptionNeedsFolder, "--root")},
+    };
+    for (const auto &usage : usageErrors) {
+        const ZorcRun run = zorc(usage.arguments);
+        EXPECT_EQ(run.status, 2) << usage.arguments;
+        EXPECT_TRUE(run.output.starts_with("zorc: " + usage.message + "\nusage: zorc"))
+            << run.output;
+    }
     const ZorcRun help = zorc("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("resave IN.zor OUT.zor"), std::string::npos);
+    for (const char *status : {"\n  0 ", "\n  1 ", "\n  2 ", "\n  130 "})
+        EXPECT_NE(help.output.find(status), std::string::npos) << status;
 }
 
-TEST(Zorc, RunWithoutAnArchiveFailsAndCleanSucceeds)
+TEST(Zorc, RunReportsAMissingArchiveAndAnEarlyEmulatorFailureAndCleanSucceeds)
 {
     TemporaryFolder folder;
     auto p = std::make_unique<Project>();
     applyStartupValues(*p, "/tmp");
     p->midletName = "Game";
     saveProject(*p, folder / "game.zor");
-    test::writeFile(folder / "left.class", "");
+    test::writeFile(folder / "MANIFEST.MF", "written by a conversion");
+    test::writeFile(folder / "notes.txt", "the user's");
     const std::string root = "--root " + folder.path().string() + " ";
+    const std::string run = root + "run " + (folder / "game.zor").string();
 
-    const ZorcRun run = zorc(root + "run " + (folder / "game.zor").string());
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "zorc: " + (folder / "System/bin/Game.jar").string() +
-                              ": there is no archive to run; build the game first\n");
+    const ZorcRun noArchive = zorc(run);
+    EXPECT_EQ(noArchive.status, 1);
+    EXPECT_EQ(noArchive.output, "zorc: " + (folder / "System/bin/Game.jar").string() + ": " +
+                                    message(Msg::NoArchiveToRun) + "\n");
+
+    fs::create_directories(folder / "System/bin");
+    test::writeFile(folder / "System/bin/Game.jar", "archive");
+    const fs::path emulator = folder / "wtk/bin/emulator";
+    fs::create_directories(emulator.parent_path());
+    test::writeFile(emulator, "#!/bin/sh\necho 'emulator: no display' >&2\nexit 2\n");
+    fs::permissions(emulator, fs::perms::owner_all);
+    const ZorcRun failed = zorc(run);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.output,
+              "emulator: no display\nzorc: " + message(Msg::EmulatorFailed, 2) + "\n");
+
+    // A game that runs on is left running; zorc returns once it has started.
+    test::writeFile(emulator,
+                    "#!/bin/sh\nexec >/dev/null 2>&1\necho $$ > \"$0.pid\"\nexec sleep 60\n");
+    const ZorcRun started = zorc(run);
+    EXPECT_EQ(started.status, 0);
+    EXPECT_EQ(started.output, "");
+    const std::string pid = readFile(folder / "wtk/bin/emulator.pid");
+    EXPECT_TRUE(fs::exists("/proc/" + pid.substr(0, pid.find('\n'))));
+    ::kill(std::stoi(pid), SIGKILL);
+
     EXPECT_EQ(zorc(root + "clean").status, 0);
-    EXPECT_FALSE(fs::exists(folder / "left.class"));
+    EXPECT_FALSE(fs::exists(folder / "MANIFEST.MF"));
+    EXPECT_FALSE(fs::exists(folder / "System/bin/Game.jar"));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt"));
 }

@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/rounding.h"
 #include "build/buildpipeline.h"
 #include "gui/console/tfrmconsole.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -746,6 +748,58 @@ TEST_F(Gui, ConsoleShowsOutputAsItArrivesAndKeepsTheCaretAtTheStartOfErrors)
     EXPECT_TRUE(console.text().isEmpty());
 }
 
+TEST_F(Gui, ConsoleOpensCentredLetsItsTextBeCopiedAndStopsTheRunningTool)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(120, 90, 1000, 700);
+    mainWindow.show();
+    TfrmConsole console(&mainWindow);
+    ASSERT_TRUE(console.start(folder.path())) << console.startError().toStdString();
+    console.append("ERROR in Etap1.java (at line 3)\n", OutputKind::Output);
+    console.show();
+    EXPECT_LE(
+        (console.frameGeometry().center() - mainWindow.frameGeometry().center()).manhattanLength(),
+        2);
+
+    // A drag over the text selects it, and the console stays open; Ctrl+C copies it.
+    auto *text = console.findChild<QPlainTextEdit *>();
+    const auto pointAt = [text](int position) {
+        QTextCursor cursor(text->document());
+        cursor.setPosition(position);
+        return text->cursorRect(cursor).center();
+    };
+    QTest::mousePress(text->viewport(), Qt::LeftButton, {}, pointAt(0));
+    QTest::mouseMove(text->viewport(), pointAt(19));
+    QTest::mouseRelease(text->viewport(), Qt::LeftButton, {}, pointAt(19));
+    EXPECT_TRUE(console.isVisible());
+    EXPECT_EQ(text->textCursor().selectedText(), "ERROR in Etap1.java");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "ERROR in Etap1.java");
+
+    // "Стоп" is there while a command runs and ends it; the console goes on.
+    auto *stop = console.findChild<QPushButton *>("stop");
+    EXPECT_EQ(stop->text(), "Стоп");
+    EXPECT_FALSE(stop->isEnabled());
+    QSignalSpy finished(&console.processor(), &CommandProcessor::commandFinished);
+    console.processor().send("sleep 600");
+    EXPECT_TRUE(stop->isEnabled());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    waitUntil([&] { return finished.size() == 1; });
+    EXPECT_EQ(finished.at(0).at(1).toInt(), CommandProcessor::stoppedStatus);
+    EXPECT_FALSE(stop->isEnabled());
+    console.processor().send("echo still here");
+    waitUntil([&] { return finished.size() == 2; });
+    EXPECT_TRUE(console.text().endsWith("still here\n")) << console.text().toStdString();
+
+    // Esc and "OK" put it away.
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(console.isVisible());
+    console.show();
+    QTest::mouseClick(console.findChild<QPushButton *>("ok"), Qt::LeftButton);
+    EXPECT_FALSE(console.isVisible());
+}
+
 TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
 {
     const fs::path root = folder / "program folder";
@@ -791,10 +845,42 @@ TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
     EXPECT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(window->console().text().isEmpty());
 
-    // Without an archive the run command starts nothing; cleaning removes build leftovers.
+    // Without an archive the run command starts nothing; cleaning removes what the conversion
+    // wrote and leaves the user's files.
     window->runGame();
     EXPECT_TRUE(prompts.errors.size() == 1);
-    test::writeFile(root / "Etap1.class", "left by an earlier build");
+    test::writeFile(root / "notes.txt", "the user's");
+    ASSERT_TRUE(fs::exists(root / "MANIFEST.MF"));
     window->cleanBuildOutput();
-    EXPECT_FALSE(fs::exists(root / "Etap1.class"));
+    EXPECT_FALSE(fs::exists(root / "MANIFEST.MF"));
+    EXPECT_TRUE(fs::exists(root / "notes.txt"));
+}
+
+TEST_F(Gui, TheConsolesStopEndsAHangingBuildWhichReportsThatItWasStopped)
+{
+    const fs::path root = folder / "program folder";
+    fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
+    fs::create_directories(root / "projects");
+    const fs::path tools = folder / "tools";
+    test::writeScript(tools / "ecj", "exit 0\n");
+    test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    const test::PathWithFolder path(tools);
+    auto window = std::make_unique<TMainform>(StartupOptions{root, false, &prompts});
+    prompts.fileToOpen = ZOR_BUILD_FIXTURES "/fixture.zor";
+    ASSERT_TRUE(window->openProject(true));
+    std::optional<BuildResult> result;
+    QObject::connect(&window->buildPipeline(), &BuildPipeline::finished,
+                     [&](const BuildResult &finished) { result = finished; });
+
+    window->compile();
+    waitUntil([&] { return fs::exists(tools / "child"); });
+    const std::string child = test::firstLine(tools / "child");
+    QTest::mouseClick(window->console().findChild<QPushButton *>("stop"), Qt::LeftButton);
+    waitUntil([&] { return result.has_value(); });
+    EXPECT_TRUE(result->stopped);
+    EXPECT_TRUE(window->console().text().contains(QString::fromStdString(result->message)));
+    EXPECT_EQ(result->message, message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)));
+    waitUntil([&] { return test::processGone(child); });
+    EXPECT_TRUE(window->console().processor().isRunning());
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
 }

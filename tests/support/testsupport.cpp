@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -35,6 +36,47 @@ void writeFile(const fs::path &file, const std::string &bytes)
 {
     std::ofstream out(file, std::ios::binary);
     out << bytes;
+}
+
+std::string firstLine(const fs::path &file)
+{
+    const std::string text = readFile(file);
+    return text.substr(0, text.find('\n'));
+}
+
+void writeScript(const fs::path &file, const std::string &text)
+{
+    fs::create_directories(file.parent_path());
+    writeFile(file, "#!/bin/sh\n" + text);
+    fs::permissions(file, fs::perms::owner_all);
+}
+
+std::string hangingTool(bool ignoreTerm, const fs::path &childFile)
+{
+    const std::string file = "'" + childFile.string() + "'";
+    return std::string(ignoreTerm ? "trap '' TERM\n" : "") + "sleep 600 &\necho $! > " + file +
+           ".tmp\nmv " + file + ".tmp " + file + "\nwait\n";
+}
+
+bool processGone(const std::string &pid)
+{
+    const fs::path stat = fs::path("/proc") / pid / "stat";
+    if (!fs::exists(stat))
+        return true;
+    const std::string text = readFile(stat);
+    const size_t name = text.rfind(')');
+    return name != std::string::npos && text.substr(name + 2, 1) == "Z";
+}
+
+PathWithFolder::PathWithFolder(const fs::path &folder)
+    : m_saved(std::getenv("PATH") ? std::getenv("PATH") : "")
+{
+    setenv("PATH", (folder.string() + ":" + m_saved).c_str(), 1);
+}
+
+PathWithFolder::~PathWithFolder()
+{
+    setenv("PATH", m_saved.c_str(), 1);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tfrmconsole.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -16,6 +16,8 @@ TfrmConsole::TfrmConsole(QWidget *parent)
     setWindowTitle("Компиляция");
     m_text->setObjectName("console");
     m_text->setReadOnly(true);
+    // Compiler messages are there to be copied.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font;
@@ -24,13 +26,17 @@ TfrmConsole::TfrmConsole(QWidget *parent)
     font.setPixelSize(13);
     m_text->setFont(font);
     m_text->setStyleSheet("QPlainTextEdit { color: black; background: rgb(211, 182, 129); }");
-    // A click in the text puts the console away, as "OK" does.
-    m_text->viewport()->installEventFilter(this);
 
+    m_stop = new QPushButton("Стоп");
+    m_stop->setObjectName("stop");
+    m_stop->setEnabled(false);
+    connect(m_stop, &QPushButton::clicked, &m_processor, &CommandProcessor::stop);
     auto *ok = new QPushButton("OK");
+    ok->setObjectName("ok");
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_stop);
     buttons->addWidget(ok);
 
     // A window without the system's frame keeps a frame of its own, three pixels wide.
@@ -46,6 +52,8 @@ TfrmConsole::TfrmConsole(QWidget *parent)
 
     connect(&m_processor, &CommandProcessor::output, this, &TfrmConsole::append);
     connect(&m_processor, &CommandProcessor::ended, this, &QWidget::hide);
+    connect(&m_processor, &CommandProcessor::output, this, &TfrmConsole::updateStopButton);
+    connect(&m_processor, &CommandProcessor::commandFinished, this, &TfrmConsole::updateStopButton);
 }
 
 bool TfrmConsole::start(const std::filesystem::path &programFolder)
@@ -77,11 +85,26 @@ QString TfrmConsole::text() const
     return m_text->toPlainText();
 }
 
-bool TfrmConsole::eventFilter(QObject *, QEvent *event)
+void TfrmConsole::showEvent(QShowEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress)
+    if (!event->spontaneous() && parentWidget()) {
+        const QRect over = parentWidget()->window()->frameGeometry();
+        move(over.center() - QPoint(width() / 2, height() / 2));
+    }
+    QWidget::showEvent(event);
+}
+
+void TfrmConsole::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
         hide();
-    return false;
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TfrmConsole::updateStopButton()
+{
+    m_stop->setEnabled(m_processor.isBusy());
 }
 
 } // namespace zor::gui

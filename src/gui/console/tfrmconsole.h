@@ -7,11 +7,14 @@
 #include <filesystem>
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace zor::gui {
 
 // The console: owns the command processor that runs the Java tools for the whole run and shows
-// every command sent to it and everything it prints, as the text arrives.
+// every command sent to it and everything it prints, as the text arrives. It opens centred over
+// the window it belongs to; its text can be selected and copied; "OK" and Esc put it away, and
+// "Стоп" ends the running tool (the build that waits for it reports that it was stopped).
 class TfrmConsole : public QWidget
 {
 public:
@@ -30,11 +33,15 @@ public:
     QString text() const;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void updateStopButton();
+
     CommandProcessor m_processor;
     QPlainTextEdit *m_text = nullptr;
+    QPushButton *m_stop = nullptr;
 };
 
 } // namespace zor::gui
