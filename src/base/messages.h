@@ -36,6 +36,9 @@ enum class Msg
     // The command line.
 
     // The program folder and installation.
+    ProgramFolderHasColon,
+    ProgramFolderHasLineBreak,
+    CannotPrepareUserFolder,
 
     // The project document, undo and recovery copies.
 

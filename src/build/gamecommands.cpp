@@ -17,7 +17,7 @@ bool runGame(const BuildPaths &paths)
     QProcess emulator;
     emulator.setProgram(QString::fromStdString(paths.emulator().string()));
     emulator.setArguments({QString::fromStdString(paths.archive().string())});
-    emulator.setWorkingDirectory(QString::fromStdString(paths.programFolder().string()));
+    emulator.setWorkingDirectory(QString::fromStdString(paths.folders().user.string()));
     if (!emulator.startDetached())
         throw Error(paths.emulator().string(), 0,
                     "cannot start the emulator: " + emulator.errorString().toStdString());

@@ -26,11 +26,15 @@ struct Settings
     bool operator==(const Settings &) const = default;
 };
 
-std::filesystem::path settingsFile(const std::filesystem::path &programFolder);
+// The settings file of the folder the program writes in (ProgramFolders::user).
+std::filesystem::path settingsFile(const std::filesystem::path &userFolder);
 
-// The settings a program folder starts with: the JDK that is found and the program folder's
-// own toolkit folder "wtk".
-Settings defaultSettings(const std::filesystem::path &programFolder);
+// The toolkit that comes with the program. Kept relative, so that a copied program folder, or
+// an upgraded installation, uses its own toolkit (see ProgramFolders::toolFolder).
+inline constexpr const char *defaultToolkitFolder = "wtk";
+
+// The settings a program starts with: the JDK that is found and its own toolkit.
+Settings defaultSettings();
 
 struct LoadedSettings
 {
@@ -39,8 +43,8 @@ struct LoadedSettings
     std::vector<std::string> problems;
 };
 
-// Reads the settings file of a program folder; a missing file is created with the defaults.
-LoadedSettings loadSettings(const std::filesystem::path &programFolder);
+// Reads the settings file of the user folder; a missing file is created with the defaults.
+LoadedSettings loadSettings(const std::filesystem::path &userFolder);
 
 // Writes the settings file as the settings dialog does: lines 1 to 4 are written exactly as
 // typed and must hold decimal numbers; nothing is written when one does not.

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the studio from a release build and prints its path:
+#   scripts/package.sh [BUILD_FOLDER]     (default build-package)
+# `apt install ./zor-studio_*.deb` installs it with every package it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-package}
+
+scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
+cmake --build "$build" -j "$(nproc)" >&2
+(cd "$build" && cpack -G DEB) >&2
+ls "$build"/zor-studio_*.deb
