@@ -1,3 +1,5 @@
+#include "base/messages.h"
+#include "base/version.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
@@ -103,4 +105,19 @@ TEST(Zorc, RunWithoutAnArchiveFailsAndCleanSucceeds)
                               ": there is no archive to run; build the game first\n");
     EXPECT_EQ(zorc(root + "clean").status, 0);
     EXPECT_FALSE(fs::exists(folder / "left.class"));
+}
+
+TEST(Zorc, ShowsItsVersionAndRefusesAProgramFolderThatBreaksTheTools)
+{
+    const ZorcRun version = zorc("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "zorc " + std::string(programVersion()) + "\n");
+
+    TemporaryFolder folder;
+    const fs::path root = folder / "a:b";
+    const ZorcRun refused = zorc("--root '" + root.string() + "' settings");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.output,
+              "zorc: " + root.string() + ": " + message(Msg::ProgramFolderHasColon) + "\n");
+    EXPECT_FALSE(fs::exists(root));
 }
