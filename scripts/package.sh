@@ -8,6 +8,8 @@ build=${1:-build-package}
 
 scripts/install-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-cmake --build "$build" -j "$(nproc)" >&2
+# Only what the package holds: the two programs, the toolkit and the icons (the rest of data/ is
+# installed from the source tree).
+cmake --build "$build" -j "$(nproc)" --target zorc zor-studio wtk desktop_icons >&2
 (cd "$build" && cpack -G DEB) >&2
 ls "$build"/zor-studio_*.deb
