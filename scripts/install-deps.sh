@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-dev
     default-jdk-headless ecj proguard-cli junit4 junit5
     xvfb xauth
+    dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
 )
 
 missing=()

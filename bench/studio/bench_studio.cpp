@@ -64,7 +64,7 @@ int runStudio(int argc, char **argv, const char *programFolder)
 {
     QApplication application(argc, argv);
     zor::gui::applyStudioAppearance(application);
-    zor::gui::TMainform window({programFolder, false, nullptr});
+    zor::gui::TMainform window({std::filesystem::path(programFolder), false, nullptr});
     FirstPaint ready;
     window.installEventFilter(&ready);
     window.showMaximized();

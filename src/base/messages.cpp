@@ -111,6 +111,13 @@ constexpr std::array messages = {
     std::pair{Msg::NoCommandGiven, "не задана команда"},
 
     // The program folder and installation.
+    std::pair{Msg::ProgramFolderHasColon,
+              "в пути папки программы есть двоеточие, а с ним не работает путь классов Java: "
+              "перенесите программу в папку без двоеточий в пути"},
+    std::pair{Msg::ProgramFolderHasLineBreak,
+              "в пути папки программы есть перевод строки, а с ним не работает файл настроек: "
+              "перенесите программу в папку без переводов строки в пути"},
+    std::pair{Msg::CannotPrepareUserFolder, "не удаётся подготовить папку пользователя: %1"},
 
     // The project document, undo and recovery copies.
 

@@ -99,6 +99,9 @@ enum class Msg
     NoCommandGiven,
 
     // The program folder and installation.
+    ProgramFolderHasColon,
+    ProgramFolderHasLineBreak,
+    CannotPrepareUserFolder,
 
     // The project document, undo and recovery copies.
 

@@ -17,11 +17,11 @@ QString quoted(const fs::path &path)
 
 } // namespace
 
-BuildPaths::BuildPaths(fs::path programFolder, const std::string &jdkPath,
+BuildPaths::BuildPaths(ProgramFolders folders, const std::string &jdkPath,
                        const std::string &wtkPath, const std::string &midletName)
-    : m_programFolder(std::move(programFolder))
-    , m_jdk(m_programFolder / jdkPath)
-    , m_wtk(m_programFolder / wtkPath)
+    : m_folders(std::move(folders))
+    , m_jdk(m_folders.toolFolder(jdkPath))
+    , m_wtk(m_folders.toolFolder(wtkPath))
     , m_midletName(midletName)
 {
     if (midletName.empty() || midletName == "." || midletName == ".." ||
@@ -29,39 +29,9 @@ BuildPaths::BuildPaths(fs::path programFolder, const std::string &jdkPath,
         throw Error(message(Msg::MidletNameCannotNameArchive, midletName));
 }
 
-fs::path BuildPaths::sources() const
-{
-    return m_programFolder / "System" / "src";
-}
-
-fs::path BuildPaths::resources() const
-{
-    return m_programFolder / "System" / "res";
-}
-
-fs::path BuildPaths::compiled() const
-{
-    return m_programFolder / "System" / "tmpclasses";
-}
-
-fs::path BuildPaths::preverified() const
-{
-    return m_programFolder / "System" / "classes";
-}
-
-fs::path BuildPaths::staging() const
-{
-    return m_programFolder / "System" / "archive";
-}
-
 fs::path BuildPaths::archive() const
 {
-    return m_programFolder / "System" / "bin" / (m_midletName + ".jar");
-}
-
-fs::path BuildPaths::manifest() const
-{
-    return m_programFolder / "MANIFEST.MF";
+    return m_folders.archives() / (m_midletName + ".jar");
 }
 
 fs::path BuildPaths::emulator() const

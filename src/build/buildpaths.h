@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/programfolders.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -7,28 +9,24 @@
 
 namespace zor {
 
-// Where a build of one program folder reads and writes, and the tool command lines made from
-// those places. Every path and the MIDlet name go into the commands quoted for the shell. Tool
-// folders given relative are taken relative to the program folder.
+// Where a build of one program reads and writes, and the tool command lines made from those
+// places. Every path and the MIDlet name go into the commands quoted for the shell. Tool
+// folders given relative are taken relative to the program's data folder.
 class BuildPaths
 {
 public:
     // Refuses a MIDlet name that cannot name an archive file in System/bin.
-    BuildPaths(std::filesystem::path programFolder, const std::string &jdkPath,
-               const std::string &wtkPath, const std::string &midletName);
+    BuildPaths(ProgramFolders folders, const std::string &jdkPath, const std::string &wtkPath,
+               const std::string &midletName);
 
-    const std::filesystem::path &programFolder() const { return m_programFolder; }
-    std::filesystem::path sources() const;
-    std::filesystem::path resources() const;
-    // Compiler output.
-    std::filesystem::path compiled() const;
-    // Preverified classes.
-    std::filesystem::path preverified() const;
-    // Exactly the files the archive packs, gathered there by the build.
-    std::filesystem::path staging() const;
+    const ProgramFolders &folders() const { return m_folders; }
+    std::filesystem::path sources() const { return m_folders.sources(); }
+    std::filesystem::path resources() const { return m_folders.resources(); }
+    std::filesystem::path compiled() const { return m_folders.compiled(); }
+    std::filesystem::path preverified() const { return m_folders.preverified(); }
+    std::filesystem::path staging() const { return m_folders.staging(); }
     std::filesystem::path archive() const;
-    // The manifest the conversion writes into the program folder.
-    std::filesystem::path manifest() const;
+    std::filesystem::path manifest() const { return m_folders.manifest(); }
     std::filesystem::path emulator() const;
 
     QString compileCommand() const;
@@ -38,7 +36,7 @@ public:
 private:
     QString classPath() const;
 
-    std::filesystem::path m_programFolder;
+    ProgramFolders m_folders;
     std::filesystem::path m_jdk;
     std::filesystem::path m_wtk;
     std::string m_midletName;

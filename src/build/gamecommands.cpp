@@ -19,29 +19,6 @@ namespace fs = std::filesystem;
 namespace zor {
 namespace {
 
-// The files that conversions and builds write, by folder relative to the program folder.
-struct Written
-{
-    const char *folder;
-    const char *pattern;
-};
-
-const Written writtenFiles[] = {
-    {"System/src", "*.java"},
-    {"System/res", "*.png"},
-    {"System/res", "*.txt"},
-    {"System/res", "*.mid"},
-    {"System/res", "*.wav"},
-    {"System/res", "*.mp3"},
-    {"System/draft", "Etap*_temp.java"},
-    {".", "MANIFEST.MF"},
-    {"System/bin", "*.jar"},
-    {"System/bin", "*.jad"},
-};
-
-// The folders whose whole contents the build writes.
-const char *const buildFolders[] = {"System/tmpclasses", "System/classes", "System/archive"};
-
 int statusOf(int waitStatus)
 {
     return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
@@ -56,7 +33,7 @@ bool runGame(const BuildPaths &paths)
     QProcess emulator;
     emulator.setProgram(QString::fromStdString(paths.emulator().string()));
     emulator.setArguments({QString::fromStdString(paths.archive().string())});
-    emulator.setWorkingDirectory(QString::fromStdString(paths.programFolder().string()));
+    emulator.setWorkingDirectory(QString::fromStdString(paths.folders().user.string()));
     if (!emulator.startDetached())
         throw Error(paths.emulator().string(), 0,
                     message(Msg::CannotStartEmulator, emulator.errorString().toStdString()));
@@ -73,7 +50,7 @@ std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds 
                                const_cast<char *>(archive.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, paths.programFolder().c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, paths.folders().user.c_str());
     pid_t child = 0;
     const int error = posix_spawn(&child, emulator.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -91,12 +68,24 @@ std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds 
     }
 }
 
-void cleanProgramFolder(const fs::path &programFolder)
+void cleanProgramFolder(const ProgramFolders &folders)
 {
-    for (const char *folder : buildFolders)
-        emptyFolderQuietly(programFolder / folder);
-    for (const Written &written : writtenFiles)
-        deleteFilesQuietly(programFolder / written.folder, written.pattern);
+    for (const fs::path &folder : {folders.compiled(), folders.preverified(), folders.staging()})
+        emptyFolderQuietly(folder);
+    const std::pair<fs::path, const char *> writtenFiles[] = {
+        {folders.sources(), "*.java"},
+        {folders.resources(), "*.png"},
+        {folders.resources(), "*.txt"},
+        {folders.resources(), "*.mid"},
+        {folders.resources(), "*.wav"},
+        {folders.resources(), "*.mp3"},
+        {folders.intermediates(), "Etap*_temp.java"},
+        {folders.manifest().parent_path(), "MANIFEST.MF"},
+        {folders.archives(), "*.jar"},
+        {folders.archives(), "*.jad"},
+    };
+    for (const auto &[folder, pattern] : writtenFiles)
+        deleteFilesQuietly(folder, pattern);
 }
 
 } // namespace zor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildpaths.h"
+#include "model/programfolders.h"
 
 #include <chrono>
 #include <filesystem>
@@ -19,10 +20,10 @@ bool runGame(const BuildPaths &paths);
 // be started.
 std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds patience);
 
-// Deletes what conversions and builds write into the program folder, and nothing else: the
+// Deletes what conversions and builds write into the user folder, and nothing else: the
 // contents of the class and staging folders, the generated sources, resources and intermediate
 // level classes, the filled manifest, and the archives with their descriptors. A file that
 // cannot be deleted is skipped.
-void cleanProgramFolder(const std::filesystem::path &programFolder);
+void cleanProgramFolder(const ProgramFolders &folders);
 
 } // namespace zor

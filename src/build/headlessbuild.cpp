@@ -14,7 +14,7 @@ BuildResult buildAndWait(const BuildPaths &paths, const std::function<void()> &c
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &processor,
                      &CommandProcessor::stop);
     QObject::connect(&processor, &CommandProcessor::output, console);
-    if (!processor.start(paths.programFolder()))
+    if (!processor.start(paths.folders().user))
         return {.failedStep = BuildStep::Preparation,
                 .message = processor.startError().toStdString()};
 

@@ -2,10 +2,12 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/version.h"
 #include "build/gamecommands.h"
 #include "build/headlessbuild.h"
 #include "codegen/conversion.h"
 #include "events/catalogue.h"
+#include "model/programfolders.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
 #include "model/settingsfile.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,8 +57,11 @@ Commands:
                          and the archives System/bin/*.jar and *.jad; nothing else
 
 Options:
-  --root DIR             the program folder (default: the folder of this executable)
+  --root DIR             the program folder, read and written (default: the folder of this
+                         executable; an installed zorc reads PREFIX/share/zor-studio and writes
+                         in $XDG_DATA_HOME/zor-studio)
   --help                 show this text
+  --version              show the program's version
 
 Exit status:
   0                      done; for run: the game has started, or ended well at once
@@ -97,11 +103,11 @@ std::string homeFolder()
     return home ? home : "/";
 }
 
-std::unique_ptr<Project> startProject(const fs::path &root)
+std::unique_ptr<Project> startProject(const ProgramFolders &folders)
 {
     auto project = std::make_unique<Project>();
     applyStartupValues(*project, homeFolder());
-    const LoadedSettings loaded = loadSettings(root);
+    const LoadedSettings loaded = loadSettings(folders.user);
     for (const std::string &problem : loaded.problems)
         std::cerr << "zorc: " << problem << '\n';
     project->bgColor = loaded.settings.bgColor;
@@ -110,9 +116,9 @@ std::unique_ptr<Project> startProject(const fs::path &root)
     return project;
 }
 
-std::unique_ptr<Project> openProject(const fs::path &root, const std::string &file)
+std::unique_ptr<Project> openProject(const ProgramFolders &folders, const std::string &file)
 {
-    std::unique_ptr<Project> project = startProject(root);
+    std::unique_ptr<Project> project = startProject(folders);
     clearProject(*project);
     loadProject(*project, file);
     return project;
@@ -151,10 +157,10 @@ void printSettings(const Settings &s)
               << "wtkPath=" << s.wtkPath << '\n';
 }
 
-int buildGame(const fs::path &root, const std::string &file)
+int buildGame(const ProgramFolders &folders, const std::string &file)
 {
-    const std::unique_ptr<Project> project = openProject(root, file);
-    const BuildPaths paths(root, project->jdkPath, project->wtkPath, project->midletName);
+    const std::unique_ptr<Project> project = openProject(folders, file);
+    const BuildPaths paths(folders, project->jdkPath, project->wtkPath, project->midletName);
     int argc = 1;
     char name[] = "zorc";
     char *argv[] = {name, nullptr};
@@ -164,7 +170,7 @@ int buildGame(const fs::path &root, const std::string &file)
 
     bool atLineStart = true;
     const BuildResult result = buildAndWait(
-        paths, [&] { convertProject(*project, root); },
+        paths, [&] { convertProject(*project, folders); },
         [&](const QString &piece, OutputKind) {
             const QByteArray bytes = piece.toUtf8();
             std::cout.write(bytes.data(), bytes.size()).flush();
@@ -181,10 +187,10 @@ int buildGame(const fs::path &root, const std::string &file)
     return succeeded;
 }
 
-int runGameAndWatch(const fs::path &root, const std::string &file)
+int runGameAndWatch(const ProgramFolders &folders, const std::string &file)
 {
-    const std::unique_ptr<Project> project = openProject(root, file);
-    const BuildPaths paths(root, project->jdkPath, project->wtkPath, project->midletName);
+    const std::unique_ptr<Project> project = openProject(folders, file);
+    const BuildPaths paths(folders, project->jdkPath, project->wtkPath, project->midletName);
     const std::optional<int> ended = startGame(paths, startPatience);
     if (ended && *ended != 0) {
         std::cerr << "zorc: " << message(Msg::EmulatorFailed, *ended) << '\n';
@@ -199,21 +205,21 @@ void expectArguments(const std::vector<std::string> &arguments, size_t count)
         throw UsageError(message(Msg::CommandTakesArguments, arguments[0], count));
 }
 
-int run(const fs::path &root, const std::vector<std::string> &arguments)
+int run(const ProgramFolders &folders, const std::vector<std::string> &arguments)
 {
     const std::string &command = arguments[0];
     if (command == "info") {
         expectArguments(arguments, 1);
-        printInfo(*openProject(root, arguments[1]));
+        printInfo(*openProject(folders, arguments[1]));
     } else if (command == "resave") {
         expectArguments(arguments, 2);
-        saveProject(*openProject(root, arguments[1]), arguments[2]);
+        saveProject(*openProject(folders, arguments[1]), arguments[2]);
     } else if (command == "convert") {
         expectArguments(arguments, 1);
-        convertProject(*openProject(root, arguments[1]), root);
+        convertProject(*openProject(folders, arguments[1]), folders);
     } else if (command == "settings") {
         expectArguments(arguments, 0);
-        const LoadedSettings loaded = loadSettings(root);
+        const LoadedSettings loaded = loadSettings(folders.user);
         for (const std::string &problem : loaded.problems)
             std::cerr << "zorc: " << problem << '\n';
         printSettings(loaded.settings);
@@ -222,13 +228,13 @@ int run(const fs::path &root, const std::vector<std::string> &arguments)
         std::cout << catalogueListing(sampleValues());
     } else if (command == "build") {
         expectArguments(arguments, 1);
-        return buildGame(root, arguments[1]);
+        return buildGame(folders, arguments[1]);
     } else if (command == "run") {
         expectArguments(arguments, 1);
-        return runGameAndWatch(root, arguments[1]);
+        return runGameAndWatch(folders, arguments[1]);
     } else if (command == "clean") {
         expectArguments(arguments, 0);
-        cleanProgramFolder(root);
+        cleanProgramFolder(folders);
     } else {
         throw UsageError(message(Msg::UnknownCommand, command));
     }
@@ -239,13 +245,17 @@ int run(const fs::path &root, const std::vector<std::string> &arguments)
 
 int runCommandLine(int argc, char **argv)
 {
-    fs::path root = executableFolder();
+    std::optional<fs::path> root;
     std::vector<std::string> arguments;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
             if (argument == "--help" || argument == "-h") {
                 std::cout << usage;
+                return succeeded;
+            }
+            if (argument == "--version") {
+                std::cout << "zorc " << programVersion() << '\n';
                 return succeeded;
             }
             if (argument == "--root") {
@@ -258,7 +268,9 @@ int runCommandLine(int argc, char **argv)
         }
         if (arguments.empty())
             throw UsageError(message(Msg::NoCommandGiven));
-        return run(root, arguments);
+        const ProgramFolders folders = locateProgramFolders(executableFolder(), root);
+        prepareProgramFolders(folders);
+        return run(folders, arguments);
     } catch (const UsageError &error) {
         std::cerr << "zorc: " << error.what() << "\n" << usage;
         return wrongUsage;

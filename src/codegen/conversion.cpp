@@ -16,29 +16,17 @@ namespace fs = std::filesystem;
 namespace zor {
 namespace {
 
-const fs::path draftFolder = fs::path("System") / "draft";
-const fs::path sourceFolder = fs::path("System") / "src";
-const fs::path resourceFolder = fs::path("System") / "res";
-const fs::path archiveFolder = fs::path("System") / "bin";
-
 // Speed matters more than the last few bytes: the archive compresses the game again.
 constexpr int pictureCompressionLevel = 1;
 
-struct FixedFile
-{
-    const char *source; // in System/draft
-    fs::path target;
-};
-
-const FixedFile fixedFiles[] = {{"MultiLineText.java", sourceFolder / "MultiLineText.java"},
-                                {"etap0.java", sourceFolder / "Etap0.java"},
-                                {"logo.png", resourceFolder / "logo.png"}};
-
 // What the conversion deletes before writing: the files it writes there.
-const std::pair<fs::path, const char *> generatedPatterns[] = {
-    {sourceFolder, "*.java"},  {resourceFolder, "*.png"}, {resourceFolder, "*.txt"},
-    {resourceFolder, "*.mid"}, {resourceFolder, "*.wav"}, {resourceFolder, "*.mp3"},
-    {archiveFolder, "*.jar"}};
+std::vector<std::pair<fs::path, const char *>> generatedFiles(const ProgramFolders &folders)
+{
+    return {{folders.sources(), "*.java"},  {folders.resources(), "*.png"},
+            {folders.resources(), "*.txt"}, {folders.resources(), "*.mid"},
+            {folders.resources(), "*.wav"}, {folders.resources(), "*.mp3"},
+            {folders.archives(), "*.jar"}};
+}
 
 const char *const soundPatterns[] = {"*.mid", "*.wav", "*.mp3"};
 
@@ -56,23 +44,23 @@ void deleteQuietly(const fs::path &folder, const char *pattern)
     }
 }
 
-void prepareFolders(const fs::path &programFolder)
+void prepareFolders(const ProgramFolders &folders)
 {
-    for (const fs::path &folder : {sourceFolder, resourceFolder, archiveFolder}) {
+    for (const fs::path &folder :
+         {folders.sources(), folders.resources(), folders.archives(), folders.intermediates()}) {
         std::error_code error;
-        fs::create_directories(programFolder / folder, error);
+        fs::create_directories(folder, error);
         if (error)
-            throw Error((programFolder / folder).string(), 0,
-                        message(Msg::CannotCreateFolder, error.message()));
+            throw Error(folder.string(), 0, message(Msg::CannotCreateFolder, error.message()));
     }
-    for (const auto &[folder, pattern] : generatedPatterns)
-        deleteQuietly(programFolder / folder, pattern);
+    for (const auto &[folder, pattern] : generatedFiles(folders))
+        deleteQuietly(folder, pattern);
 }
 
-void writeTexts(const std::vector<OutputFile> &files, const fs::path &programFolder)
+void writeTexts(const std::vector<OutputFile> &files)
 {
     for (const OutputFile &file : files) {
-        const fs::path target = programFolder / file.path;
+        const fs::path &target = file.path;
         std::error_code error;
         if (file.onlyWhenMissing && fs::exists(target, error))
             continue;
@@ -84,51 +72,54 @@ void writeTexts(const std::vector<OutputFile> &files, const fs::path &programFol
     }
 }
 
-void copySounds(const Project &project, const fs::path &programFolder)
+void copySounds(const Project &project, const ProgramFolders &folders)
 {
     if (project.projectDir.empty())
         return;
     const fs::path from = fs::path(project.projectDir) / "res";
     for (const char *pattern : soundPatterns) {
         for (const fs::path &sound : matchFiles(from, pattern))
-            replaceFile(programFolder / resourceFolder / sound.filename(), readWholeFile(sound),
+            replaceFile(folders.resources() / sound.filename(), readWholeFile(sound),
                         Durability::Cached);
     }
 }
 
 } // namespace
 
-std::vector<OutputFile> generateTexts(const Project &project, const fs::path &programFolder)
+std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolders &folders)
 {
-    const fs::path drafts = programFolder / draftFolder;
+    const fs::path drafts = folders.templates();
     std::vector<OutputFile> files;
     if (project.levelCount > 0) {
         const std::string levelTemplate = readWholeFile(drafts / "Etap1.java");
         const SharedLevelCode shared = sharedLevelCode(eventCode(project));
         for (int level = 1; level <= project.levelCount; ++level) {
             for (int k = 1; k <= mapFileCount(project, level); ++k)
-                files.push_back({resourceFolder / mapFileName(level, k),
+                files.push_back({folders.resources() / mapFileName(level, k),
                                  mapFileLine(project, level, k) + "\r\n", nullptr});
             LevelClass levelFiles = levelClass(project, level, levelTemplate, shared);
             const std::string name = "Etap" + std::to_string(level);
-            files.push_back({draftFolder / (name + "_temp.java"),
+            files.push_back({folders.intermediates() / (name + "_temp.java"),
                              std::move(levelFiles.intermediate), shared.appended});
-            files.push_back({sourceFolder / (name + ".java"), std::move(levelFiles.final),
+            files.push_back({folders.sources() / (name + ".java"), std::move(levelFiles.final),
                              shared.appendedFinal});
         }
     }
     const std::vector<Replacement> midlet = midletReplacements(project.levelCount);
-    files.push_back({sourceFolder / "szor.java",
+    files.push_back({folders.sources() / "szor.java",
                      copyTemplate(readWholeFile(drafts / "szor.java"), midlet), nullptr});
     // A jar manifest is read as UTF-8.
     const std::vector<Replacement> manifest = manifestReplacements(project);
     files.push_back(
-        {"MANIFEST.MF",
-         copyTemplate(cp1251ToUtf8(readWholeFile(programFolder / "System" / "MANIFEST.MF")),
-                      manifest),
-         nullptr});
-    for (const FixedFile &fixed : fixedFiles)
-        files.push_back({fixed.target, readWholeFile(drafts / fixed.source), nullptr, true});
+        {folders.manifest(),
+         copyTemplate(cp1251ToUtf8(readWholeFile(folders.manifestTemplate())), manifest), nullptr});
+    // The game's fixed files.
+    const std::pair<const char *, fs::path> fixedFiles[] = {
+        {"MultiLineText.java", folders.sources() / "MultiLineText.java"},
+        {"etap0.java", folders.sources() / "Etap0.java"},
+        {"logo.png", folders.resources() / "logo.png"}};
+    for (const auto &[source, target] : fixedFiles)
+        files.push_back({target, readWholeFile(drafts / source), nullptr, true});
     return files;
 }
 
@@ -144,7 +135,7 @@ std::vector<PictureFile> projectPictures(const Project &project)
                          int transparent) {
         if (picture.isEmpty())
             throw Error(message(Msg::ObjectWithoutPicture, objectDescription(project, object)));
-        PictureFile file{resourceFolder / imageFileName(name), &picture, std::nullopt};
+        PictureFile file{imageFileName(name), &picture, std::nullopt};
         // The colour of the pixel at column 1, row 1 (counted from 0) becomes transparent.
         if (transparent == 1 && picture.contains(1, 1))
             file.transparentColour = picture.pixel(1, 1);
@@ -169,21 +160,21 @@ PngOptions pngOptions(const PictureFile &file)
     return options;
 }
 
-void exportPictures(const std::vector<PictureFile> &pictures, const fs::path &programFolder)
+void exportPictures(const std::vector<PictureFile> &pictures, const ProgramFolders &folders)
 {
     for (const PictureFile &file : pictures)
-        replaceFile(programFolder / file.path, encodePng(*file.picture, pngOptions(file)),
+        replaceFile(folders.resources() / file.path, encodePng(*file.picture, pngOptions(file)),
                     Durability::Cached);
 }
 
-void convertProject(const Project &project, const fs::path &programFolder)
+void convertProject(const Project &project, const ProgramFolders &folders)
 {
-    const std::vector<OutputFile> texts = generateTexts(project, programFolder);
+    const std::vector<OutputFile> texts = generateTexts(project, folders);
     const std::vector<PictureFile> pictures = projectPictures(project);
-    prepareFolders(programFolder);
-    exportPictures(pictures, programFolder);
-    writeTexts(texts, programFolder);
-    copySounds(project, programFolder);
+    prepareFolders(folders);
+    exportPictures(pictures, folders);
+    writeTexts(texts);
+    copySounds(project, folders);
 }
 
 } // namespace zor

@@ -2,6 +2,7 @@
 
 #include "base/picture.h"
 #include "base/pngfile.h"
+#include "model/programfolders.h"
 #include "model/project.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace zor {
 
-// One file the conversion writes, its path relative to the program folder.
+// One file the conversion writes.
 struct OutputFile
 {
     std::filesystem::path path;
@@ -27,18 +28,18 @@ struct OutputFile
     std::string content() const { return sharedEnd ? bytes + *sharedEnd : bytes; }
 };
 
-// Every text file of the conversion, made in memory from the project and the templates under
-// the program folder's System folder: per level its map files, its intermediate class in
-// System/draft and its class in System/src; the MIDlet class, the manifest (UTF-8) and the
-// game's fixed files. Nothing is written; a missing template or a placement that names a
+// Every text file of the conversion, made in memory from the project and the templates of the
+// data folder, to be written in the user folder: per level its map files, its intermediate
+// class in System/draft and its class in System/src; the MIDlet class, the manifest (UTF-8) and
+// the game's fixed files. Nothing is written; a missing template or a placement that names a
 // missing definition stops with a message.
-std::vector<OutputFile> generateTexts(const Project &project,
-                                      const std::filesystem::path &programFolder);
+std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolders &folders);
 
 // One picture of System/res: a definition's sprite sheet or tile set, and the colour that
 // the PNG marks as transparent.
 struct PictureFile
 {
+    // The file's name in System/res.
     std::filesystem::path path;
     const Picture *picture = nullptr;
     std::optional<std::uint32_t> transparentColour;
@@ -52,14 +53,13 @@ std::vector<PictureFile> projectPictures(const Project &project);
 // How a picture is encoded: RGB, its transparent colour as a tRNS chunk, fast to compress.
 PngOptions pngOptions(const PictureFile &file);
 
-// Writes the pictures as PNG files.
-void exportPictures(const std::vector<PictureFile> &pictures,
-                    const std::filesystem::path &programFolder);
+// Writes the pictures as PNG files into System/res of the user folder.
+void exportPictures(const std::vector<PictureFile> &pictures, const ProgramFolders &folders);
 
-// The whole conversion into the program folder: everything is made and checked first; then
+// The whole conversion into the user folder: everything is made and checked first; then
 // the generated files of System/src, System/res and System/bin are deleted, the pictures, maps,
 // classes, MIDlet class and manifest written (each file replaced atomically), the fixed files
 // copied when missing, and the sounds of the project folder's "res" copied into System/res.
-void convertProject(const Project &project, const std::filesystem::path &programFolder);
+void convertProject(const Project &project, const ProgramFolders &folders);
 
 } // namespace zor

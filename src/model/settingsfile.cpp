@@ -69,25 +69,25 @@ GridTexts gridTextsOf(Settings s)
 
 } // namespace
 
-fs::path settingsFile(const fs::path &programFolder)
+fs::path settingsFile(const fs::path &userFolder)
 {
-    return programFolder / "System" / "options.ini";
+    return userFolder / "System" / "options.ini";
 }
 
-Settings defaultSettings(const fs::path &programFolder)
+Settings defaultSettings()
 {
     Settings settings;
     settings.jdkPath = findJdk().string();
-    settings.wtkPath = (fs::absolute(programFolder) / "wtk").lexically_normal().string();
+    settings.wtkPath = defaultToolkitFolder;
     return settings;
 }
 
-LoadedSettings loadSettings(const fs::path &programFolder)
+LoadedSettings loadSettings(const fs::path &userFolder)
 {
-    LoadedSettings loaded{defaultSettings(programFolder), {}, {}};
+    LoadedSettings loaded{defaultSettings(), {}, {}};
     Settings &s = loaded.settings;
     loaded.gridTexts = gridTextsOf(s);
-    const fs::path file = settingsFile(programFolder);
+    const fs::path file = settingsFile(userFolder);
     if (!fs::exists(file)) {
         fs::create_directories(file.parent_path());
         writeSettings(file, s);

@@ -26,11 +26,15 @@ struct Settings
     bool operator==(const Settings &) const = default;
 };
 
-std::filesystem::path settingsFile(const std::filesystem::path &programFolder);
+// The settings file of the folder the program writes in (ProgramFolders::user).
+std::filesystem::path settingsFile(const std::filesystem::path &userFolder);
 
-// The settings a program folder starts with: the JDK that is found and the program folder's
-// own toolkit folder "wtk".
-Settings defaultSettings(const std::filesystem::path &programFolder);
+// The toolkit that comes with the program. Kept relative, so that a copied program folder, or
+// an upgraded installation, uses its own toolkit (see ProgramFolders::toolFolder).
+inline constexpr const char *defaultToolkitFolder = "wtk";
+
+// The settings a program starts with: the JDK that is found and its own toolkit.
+Settings defaultSettings();
 
 // Lines 1 to 4 of the settings file (grid origin X and Y, cell width and height) as they were
 // typed: the file keeps them so.
@@ -45,9 +49,9 @@ struct LoadedSettings
     std::vector<std::string> problems;
 };
 
-// Reads the settings file of a program folder; a missing file is created with the defaults.
+// Reads the settings file of the user folder; a missing file is created with the defaults.
 // A number must be finite, and a grid cell at least 1 wide and high (snapping divides by it).
-LoadedSettings loadSettings(const std::filesystem::path &programFolder);
+LoadedSettings loadSettings(const std::filesystem::path &userFolder);
 
 // Stores the grid lines as typed, rounded, into `settings`; a line that the reader would refuse
 // is refused with a message naming the line, and `settings` is left as it was.

@@ -326,7 +326,7 @@ struct ProgramFolder
 
     BuildPaths paths(const std::string &midletName) const
     {
-        return BuildPaths(root, defaultSettings(root).jdkPath, ZOR_WTK_DIR, midletName);
+        return BuildPaths(root, defaultSettings().jdkPath, ZOR_WTK_DIR, midletName);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "base/messages.h"
+#include "base/version.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
@@ -149,4 +150,19 @@ TEST(Zorc, RunReportsAMissingArchiveAndAnEarlyEmulatorFailureAndCleanSucceeds)
     EXPECT_FALSE(fs::exists(folder / "MANIFEST.MF"));
     EXPECT_FALSE(fs::exists(folder / "System/bin/Game.jar"));
     EXPECT_TRUE(fs::exists(folder / "notes.txt"));
+}
+
+TEST(Zorc, ShowsItsVersionAndRefusesAProgramFolderThatBreaksTheTools)
+{
+    const ZorcRun version = zorc("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "zorc " + std::string(programVersion()) + "\n");
+
+    TemporaryFolder folder;
+    const fs::path root = folder / "a:b";
+    const ZorcRun refused = zorc("--root '" + root.string() + "' settings");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output,
+              "zorc: " + root.string() + ": " + message(Msg::ProgramFolderHasColon) + "\n");
+    EXPECT_FALSE(fs::exists(root));
 }

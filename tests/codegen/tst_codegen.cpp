@@ -701,6 +701,23 @@ std::string firstDifference(const std::string &written, const std::string &expec
            ":\n  written:  " + line(written) + "\n  expected: " + line(expected);
 }
 
+// Checks the generated texts below a folder against the golden ones; returns their paths.
+std::set<std::string> expectGoldenTexts(const fs::path &folder)
+{
+    const fs::path golden = fixtures / "golden";
+    std::set<std::string> texts;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(golden)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = fs::relative(entry.path(), golden).string();
+        texts.insert(relative);
+        EXPECT_EQ(firstDifference(test::readFile(folder / relative), test::readFile(entry.path())),
+                  "")
+            << relative;
+    }
+    return texts;
+}
+
 int runZorc(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), "zorc");
@@ -726,20 +743,11 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
     ASSERT_EQ(runZorc({"--root", root.string(), "convert", (projectFolder / "game.zor").string()}),
               0);
 
-    const fs::path golden = fixtures / "golden";
     std::set<std::string> expected = templatesAnd(
         {"System/options.ini", "System/res/keep.dat", "System/res/hero.png", "System/res/enemy.png",
          "System/res/Стена.png", "System/res/theme.mid", "System/res/logo.png",
          "System/src/Etap0.java", "System/src/MultiLineText.java"});
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(golden)) {
-        if (!entry.is_regular_file())
-            continue;
-        const std::string relative = fs::relative(entry.path(), golden).string();
-        expected.insert(relative);
-        EXPECT_EQ(firstDifference(test::readFile(root / relative), test::readFile(entry.path())),
-                  "")
-            << relative;
-    }
+    expected.merge(expectGoldenTexts(root));
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(test::readFile(root / "System/res/theme.mid"), "MThd");
 
@@ -748,6 +756,17 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
     EXPECT_EQ(hero.pixel(0, 0), makeColour(255, 255, 255));
     EXPECT_EQ(hero.pixel(3, 2), makeColour(255, 0, 255));
     EXPECT_EQ(readPng(root / "System/res/enemy.png").pixel(1, 1), makeColour(0, 0, 255));
+}
+
+TEST_F(ProgramFolder, InstalledProgramReadsItsDataAndWritesOnlyInTheUserFolder)
+{
+    const fs::path user = temporary / "user";
+    convertProject(*goldenProject(), ProgramFolders(root, user));
+    EXPECT_EQ(files(), templatesAnd({}));
+    expectGoldenTexts(user);
+    for (const char *written : {"System/res/hero.png", "System/res/logo.png",
+                                "System/src/Etap0.java", "System/src/MultiLineText.java"})
+        EXPECT_TRUE(fs::is_regular_file(user / written)) << written;
 }
 
 TEST_F(ProgramFolder, ProjectWithoutLevelsGetsOnlyTheFixedClasses)

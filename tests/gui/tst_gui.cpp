@@ -1,12 +1,15 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "base/rounding.h"
+#include "base/version.h"
 #include "build/buildpipeline.h"
 #include "gui/console/tfrmconsole.h"
+#include "gui/dialogs/taboutbox.h"
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/shell/appearance.h"
+#include "gui/shell/startupfolders.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "gui/shell/userprompts.h"
@@ -24,12 +27,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -883,4 +888,27 @@ TEST_F(Gui, TheConsolesStopEndsAHangingBuildWhichReportsThatItWasStopped)
     waitUntil([&] { return test::processGone(child); });
     EXPECT_TRUE(window->console().processor().isRunning());
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
+}
+
+TEST(StudioStart, ShowsTheVersionAndRefusesAProgramFolderThatBreaksTheTools)
+{
+    startApplication();
+    const TAboutBox about;
+    bool versionShown = false;
+    for (const QLabel *label : about.findChildren<QLabel *>())
+        versionShown |= label->text().contains("Версия " + QString::fromUtf8(programVersion()));
+    EXPECT_TRUE(versionShown);
+
+    test::TemporaryFolder folder;
+    const fs::path root = folder / "a\nb";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->close();
+        }
+    });
+    EXPECT_FALSE(openStudioFolders(root));
+    EXPECT_EQ(shown.toStdString(), root.string() + ": " + message(Msg::ProgramFolderHasLineBreak));
+    EXPECT_FALSE(fs::exists(root));
 }

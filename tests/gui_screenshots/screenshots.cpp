@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     QDir().mkpath(outputFolder);
 
     StartupOptions options;
-    options.programFolder = argv[1];
+    options.folders = std::filesystem::path(argv[1]);
     options.showSplash = false;
     TMainform window(options);
     window.setGeometry(QApplication::primaryScreen()->geometry());
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     TSplashForm splash;
     shootOver(window, splash, "splash");
 
-    TSetup setup(options.programFolder);
+    TSetup setup(options.folders.user);
     auto *pages = setup.findChild<QTabWidget *>();
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
     shootOver(window, window.console(), "console");
     strip->close();
 
-    TFmCode_red source(options.programFolder, window.project().projectDir);
+    TFmCode_red source(options.folders, window.project().projectDir);
     source.show();
     settle();
     source.findChild<QToolButton *>("templates")->click();

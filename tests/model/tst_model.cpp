@@ -1,7 +1,9 @@
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "model/programfolders.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
 #include "model/settingsfile.h"
@@ -11,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -562,7 +566,7 @@ TEST(SettingsFile, MissingFileIsCreatedWithDefaults)
     const LoadedSettings loaded = loadSettings(root.path());
     EXPECT_TRUE(loaded.problems.empty());
     EXPECT_EQ(loaded.settings.screenWidth, 240);
-    EXPECT_EQ(loaded.settings.wtkPath, (root.path() / "wtk").string());
+    EXPECT_EQ(loaded.settings.wtkPath, "wtk");
     EXPECT_TRUE(fs::exists(settingsFile(root.path())));
     EXPECT_EQ(loadSettings(root.path()).settings, loaded.settings);
 }
@@ -610,7 +614,7 @@ TEST(SettingsFile, RefusedLinesAreNamedAndDefaultsStandIn)
         fs::create_directories(root / "System");
         writeFile(settingsFile(root.path()), c.lines);
         const LoadedSettings loaded = loadSettings(root.path());
-        const Settings defaults = defaultSettings(root.path());
+        const Settings defaults = defaultSettings();
         ASSERT_FALSE(loaded.problems.empty()) << c.lines;
         EXPECT_EQ(loaded.problems[0], settingsFile(root.path()).string() + c.problem);
         EXPECT_EQ(loaded.settings.gridX, 1);
@@ -802,5 +806,126 @@ TEST(ProjectFile, ControlCharactersInMidletFieldsAreRefusedWithTheirLine)
                 << error.what();
         }
         EXPECT_EQ(p->midletVendor, "tolvakn");
+    }
+}
+
+namespace {
+
+// An environment variable set (or, given null, unset) for one scope.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const char *value)
+        : m_name(name)
+    {
+        if (const char *old = std::getenv(name))
+            m_old = old;
+        set(value);
+    }
+    ~ScopedVariable() { set(m_old ? m_old->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    void set(const char *value)
+    {
+        if (value)
+            setenv(m_name, value, 1);
+        else
+            unsetenv(m_name);
+    }
+
+    const char *m_name;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+TEST(ProgramFolders, FoundFromTheExecutablesPlace)
+{
+    TemporaryFolder temporary;
+    const fs::path staged = temporary / "build/zor";
+    const fs::path prefix = temporary / "usr";
+    const fs::path installed = prefix / "share/zor-studio";
+    for (const fs::path &data : {staged, installed})
+        fs::create_directories(data / "System/draft");
+    fs::create_directories(prefix / "bin");
+    const std::string home = (temporary / "home").string();
+    const ScopedVariable homeVariable("HOME", home.c_str());
+
+    const struct
+    {
+        const char *xdgDataHome;
+        std::optional<fs::path> root;
+        fs::path executable;
+        ProgramFolders expected;
+    } cases[] = {
+        {nullptr, temporary / "mine", prefix / "bin", temporary / "mine"},
+        {nullptr, std::nullopt, staged, staged},
+        {nullptr, std::nullopt, temporary / "bare", temporary / "bare"},
+        {"/xdg", std::nullopt, prefix / "bin", {installed, "/xdg/zor-studio"}},
+        {nullptr, std::nullopt, prefix / "bin", {installed, home + "/.local/share/zor-studio"}},
+        {"relative", std::nullopt, prefix / "bin", {installed, home + "/.local/share/zor-studio"}},
+    };
+    for (const auto &c : cases) {
+        const ScopedVariable xdg("XDG_DATA_HOME", c.xdgDataHome);
+        const ProgramFolders found = locateProgramFolders(c.executable, c.root);
+        EXPECT_EQ(found.data, c.expected.data) << c.executable;
+        EXPECT_EQ(found.user, c.expected.user) << c.executable;
+    }
+
+    const ProgramFolders split(installed, "/u");
+    EXPECT_EQ(split.toolFolder("wtk"), installed / "wtk");
+    EXPECT_EQ(split.toolFolder("/opt/jdk"), "/opt/jdk");
+}
+
+TEST(ProgramFolders, NewUserFolderGetsCopiesOfTheSamplesOnce)
+{
+    TemporaryFolder temporary;
+    const fs::path data = temporary / "data";
+    fs::create_directories(data / "projects");
+    fs::create_directories(data / "images");
+    writeFile(data / "projects/demo.zor", "demo");
+    writeFile(data / "images/hero.png", "hero");
+    const ProgramFolders folders(data, temporary / "user");
+
+    prepareProgramFolders(folders);
+    EXPECT_EQ(readFile(folders.projects() / "demo.zor"), "demo");
+    EXPECT_EQ(readFile(folders.images() / "hero.png"), "hero");
+    EXPECT_TRUE(fs::is_directory(folders.user / "System"));
+
+    fs::remove(folders.projects() / "demo.zor");
+    prepareProgramFolders(folders);
+    EXPECT_FALSE(fs::exists(folders.projects() / "demo.zor"));
+
+    // A folder of its own has its samples already.
+    prepareProgramFolders(ProgramFolders(data));
+    EXPECT_FALSE(fs::exists(data / "projects/projects"));
+}
+
+TEST(ProgramFolders, PathsThatBreakTheToolsAreRefusedBeforeAnythingIsWritten)
+{
+    TemporaryFolder temporary;
+    const fs::path good = temporary / "good";
+    const struct
+    {
+        fs::path data;
+        fs::path user;
+        Msg refusal;
+    } cases[] = {
+        {temporary / "a:b", temporary / "user", Msg::ProgramFolderHasColon},
+        {good, temporary / "x:y", Msg::ProgramFolderHasColon},
+        {temporary / "a\nb", temporary / "user", Msg::ProgramFolderHasLineBreak},
+        {good, temporary / "x\ry", Msg::ProgramFolderHasLineBreak},
+    };
+    for (const auto &c : cases) {
+        try {
+            prepareProgramFolders(ProgramFolders(c.data, c.user));
+            ADD_FAILURE() << c.data << " " << c.user << " accepted";
+        } catch (const Error &error) {
+            EXPECT_STREQ(error.what(), message(c.refusal).c_str());
+            EXPECT_TRUE(error.file() == c.data.string() || error.file() == c.user.string());
+        }
+        EXPECT_FALSE(fs::exists(c.user)) << c.user;
     }
 }

@@ -1,8 +1,8 @@
 #include "taboutbox.h"
 
+#include "base/version.h"
 #include "gui/shell/artwork.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,7 +21,7 @@ TAboutBox::TAboutBox(QWidget *parent)
                                     "(Java ME: MIDP 2.0, CLDC 1.1).<br><br>"
                                     "Фоны, активные объекты, уровни и события<br>"
                                     "собираются в игру одной командой.")
-                                .arg(QCoreApplication::applicationVersion()));
+                                .arg(QString::fromUtf8(programVersion())));
     text->setTextFormat(Qt::RichText);
     auto *ok = new QPushButton("OK");
     ok->setDefault(true);

@@ -1,7 +1,11 @@
 #include "appearance.h"
 
+#include "artwork.h"
+#include "base/version.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
@@ -14,7 +18,13 @@ namespace zor::gui {
 void applyStudioAppearance(QApplication &application)
 {
     QApplication::setApplicationName("ZORS");
-    QApplication::setApplicationVersion(ZOR_VERSION);
+    QApplication::setApplicationVersion(QString::fromUtf8(programVersion()));
+    // The desktop matches the windows with the menu entry zor-studio.desktop.
+    QGuiApplication::setDesktopFileName("zor-studio");
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addPixmap(applicationPicture(size));
+    QApplication::setWindowIcon(icon);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Qt takes the C library's locale from the environment; the core reads and writes numbers
     // with a decimal point whatever the user's language.

@@ -183,6 +183,18 @@ void drawEvents(QPainter &painter)
     }
 }
 
+// A picture drawn on the 32 × 32 grid of the command icons and scaled, so that every size
+// shows the same picture.
+QPixmap scaledPicture(int size, void (*draw)(QPainter &))
+{
+    QPixmap pixmap = blankPixmap(size, size);
+    QPainter painter(&pixmap);
+    startPainter(painter);
+    painter.scale(size / double(iconSize), size / double(iconSize));
+    draw(painter);
+    return pixmap;
+}
+
 } // namespace
 
 QIcon commandIcon(CommandPicture picture)
@@ -297,6 +309,37 @@ QPixmap splashPicture()
     painter.drawText(QRect(34, 128, 430, 20), Qt::AlignLeft | Qt::AlignVCenter,
                      "Java ME · MIDP 2.0 · CLDC 1.1");
     return pixmap;
+}
+
+QPixmap applicationPicture(int size)
+{
+    return scaledPicture(size, [](QPainter &painter) {
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+        QLinearGradient gradient(0, 1, 0, 31);
+        gradient.setColorAt(0, QColor(38, 70, 140));
+        gradient.setColorAt(1, QColor(20, 34, 72));
+        painter.fillPath(frame, gradient);
+        painter.setClipPath(frame);
+        drawTiles(painter, QRectF(1, 23, 30, 8), 4);
+        drawSprite(painter, QPointF(10, 7), 2);
+        painter.setClipping(false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 1));
+        painter.drawPath(frame);
+    });
+}
+
+QPixmap projectFilePicture(int size)
+{
+    return scaledPicture(size, [](QPainter &painter) {
+        drawPage(painter);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(sky.lighter(120));
+        painter.drawRect(QRectF(9, 11, 15, 16));
+        drawTiles(painter, QRectF(9, 23, 15, 4), 3);
+        drawSprite(painter, QPointF(12.5, 13.5), 1.2);
+    });
 }
 
 QPixmap tabClosePicture()

@@ -25,6 +25,10 @@ QIcon commandIcon(CommandPicture picture);
 QPixmap logoPicture();
 // 490 × 331, the picture of the start-up splash.
 QPixmap splashPicture();
+// The studio's own icon, size × size: its window and its entry in the desktop's menu.
+QPixmap applicationPicture(int size);
+// The icon of a project file, size × size, for the desktop's file managers.
+QPixmap projectFilePicture(int size);
 // The small cross that closes the selected tab.
 QPixmap tabClosePicture();
 // The arrow the whole program shows instead of the system's.

@@ -74,7 +74,7 @@ QFrame *panel(QWidget *parent, const char *name)
 } // namespace
 
 TMainform::TMainform(StartupOptions options)
-    : m_programFolder(std::move(options.programFolder))
+    : m_folders(std::move(options.folders))
     , m_prompts(options.prompts)
 {
     if (!m_prompts) {
@@ -312,7 +312,7 @@ void TMainform::layOut()
 void TMainform::readSettings()
 {
     reportFailure([this] {
-        const LoadedSettings loaded = loadSettings(m_programFolder);
+        const LoadedSettings loaded = loadSettings(m_folders.user);
         applySettings(loaded.settings);
         if (!loaded.problems.empty()) {
             QStringList problems;
@@ -419,7 +419,7 @@ void TMainform::newProjectFromMenu()
 
 bool TMainform::openProject(bool unlockAfterwards)
 {
-    const std::optional<fs::path> file = m_prompts->projectToOpen(m_programFolder / "projects");
+    const std::optional<fs::path> file = m_prompts->projectToOpen(m_folders.projects());
     if (!file)
         return false;
     // The project is cleared and read as one step, so a file that cannot be read leaves the
@@ -455,7 +455,7 @@ bool TMainform::saveProject(bool askForFile)
     if (!askForFile && !m_project->projectFile.empty())
         target = m_project->projectFile;
     else
-        target = m_prompts->projectToSave(m_programFolder / "projects");
+        target = m_prompts->projectToSave(m_folders.projects());
     if (!target)
         return false;
     // The project takes the file's name only once the file is written.
@@ -489,7 +489,7 @@ void TMainform::showNameDialog(CreatedKind kind)
 void TMainform::showSettingsDialog()
 {
     reportFailure([this] {
-        TSetup dialog(m_programFolder, this);
+        TSetup dialog(m_folders.user, this);
         if (dialog.exec() == QDialog::Accepted)
             applySettings(dialog.settings());
     });
@@ -507,7 +507,7 @@ void TMainform::showAboutBox()
 
 void TMainform::showSourceEditor()
 {
-    TFmCode_red(m_programFolder, m_project->projectDir, this).exec();
+    TFmCode_red(m_folders, m_project->projectDir, this).exec();
 }
 
 void TMainform::startConsole()
@@ -522,14 +522,13 @@ void TMainform::startConsole()
     connect(m_pipeline, &BuildPipeline::finished, this, &TMainform::buildFinished);
     // Without a command processor the studio still edits projects; building reports why it
     // cannot run.
-    if (!m_console->start(m_programFolder))
+    if (!m_console->start(m_folders.user))
         m_prompts->showError(m_console->startError());
 }
 
 BuildPaths TMainform::buildPaths() const
 {
-    return BuildPaths(m_programFolder, m_project->jdkPath, m_project->wtkPath,
-                      m_project->midletName);
+    return BuildPaths(m_folders, m_project->jdkPath, m_project->wtkPath, m_project->midletName);
 }
 
 void TMainform::compile()
@@ -542,7 +541,7 @@ void TMainform::compile()
         connect(m_pipeline, &BuildPipeline::finished, strip, &QWidget::close);
         strip->show();
         m_status->showMessage("Компиляция...");
-        m_pipeline->start(paths, [this] { convertProject(*m_project, m_programFolder); });
+        m_pipeline->start(paths, [this] { convertProject(*m_project, m_folders); });
     });
 }
 
@@ -572,13 +571,12 @@ void TMainform::runGame()
 
 void TMainform::cleanBuildOutput()
 {
-    reportFailure([this] { cleanProgramFolder(m_programFolder); });
+    reportFailure([this] { cleanProgramFolder(m_folders); });
 }
 
 void TMainform::openProductPage()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromLocalFile(toQString(m_programFolder / "System" / "zor-studio.html")));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(m_folders.helpPage())));
 }
 
 } // namespace zor::gui

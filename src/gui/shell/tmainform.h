@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/dialogs/tfmsetup_ur.h"
+#include "model/programfolders.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
 
@@ -31,8 +32,8 @@ struct TabEntry;
 
 struct StartupOptions
 {
-    // The folder that holds System/, projects/ and images/.
-    std::filesystem::path programFolder;
+    // Where the studio reads its templates and toolkit and writes everything else.
+    ProgramFolders folders{std::filesystem::path()};
     // The five-second picture before the window opens.
     bool showSplash = true;
     // Who answers the window's questions; null for the real dialogs.
@@ -66,7 +67,7 @@ public:
 
     Project &project() { return *m_project; }
     const Settings &settings() const { return m_settings; }
-    const std::filesystem::path &programFolder() const { return m_programFolder; }
+    const ProgramFolders &folders() const { return m_folders; }
     int currentObject() const { return m_currentObject; }
     TabStrip &tabStrip() { return *m_tabs; }
     QWidget *workPanel(WorkPanel panel) const;
@@ -130,7 +131,7 @@ private:
     BuildPaths buildPaths() const;
     void buildFinished(const BuildResult &result);
 
-    std::filesystem::path m_programFolder;
+    ProgramFolders m_folders;
     std::unique_ptr<UserPrompts> m_ownPrompts;
     UserPrompts *m_prompts = nullptr;
     std::unique_ptr<Project> m_project;

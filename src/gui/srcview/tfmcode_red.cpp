@@ -52,9 +52,9 @@ QString decodeSource(const QByteArray &bytes)
 
 } // namespace
 
-TFmCode_red::TFmCode_red(fs::path programFolder, std::string projectDir, QWidget *parent)
+TFmCode_red::TFmCode_red(ProgramFolders programFolders, std::string projectDir, QWidget *parent)
     : QDialog(parent)
-    , m_programFolder(std::move(programFolder))
+    , m_folders(std::move(programFolders))
     , m_projectDir(std::move(projectDir))
     , m_fileStrip(new QWidget)
     , m_text(new QTextEdit)
@@ -140,7 +140,7 @@ int TFmCode_red::list(const fs::path &folder)
 
 void TFmCode_red::listTemplates()
 {
-    list(m_programFolder / "System" / "draft");
+    list(m_folders.templates());
     for (int button = 0; button < fileButtonCount; ++button) {
         QToolButton *fileButton = m_fileButtons[size_t(button)];
         fileButton->setFixedWidth(width() / templateButtons);
@@ -157,7 +157,7 @@ void TFmCode_red::listProjectSources()
 
 void TFmCode_red::listGameSources()
 {
-    listSharingTheWidth(m_programFolder / "System" / "src");
+    listSharingTheWidth(m_folders.sources());
 }
 
 void TFmCode_red::listSharingTheWidth(const fs::path &folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/programfolders.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,8 +23,7 @@ class TFmCode_red : public QDialog
 public:
     static constexpr int fileButtonCount = 20;
 
-    TFmCode_red(std::filesystem::path programFolder, std::string projectDir,
-                QWidget *parent = nullptr);
+    TFmCode_red(ProgramFolders folders, std::string projectDir, QWidget *parent = nullptr);
 
     void listTemplates();
     void listProjectSources();
@@ -41,7 +42,7 @@ private:
     void placeFileButtons();
     void highlightKeywords();
 
-    std::filesystem::path m_programFolder;
+    ProgramFolders m_folders;
     std::string m_projectDir;
     int m_listedCount = 0;
     std::array<QToolButton *, fileButtonCount> m_fileButtons{};

@@ -1,0 +1,10 @@
+#include "version.h"
+
+namespace zor {
+
+std::string_view programVersion()
+{
+    return ZOR_VERSION;
+}
+
+} // namespace zor
