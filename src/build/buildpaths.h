@@ -27,6 +27,8 @@ public:
     // Exactly the files the archive packs, gathered there by the build.
     std::filesystem::path staging() const;
     std::filesystem::path archive() const;
+    // The application descriptor beside the archive.
+    std::filesystem::path descriptor() const;
     // The manifest the conversion writes into the program folder.
     std::filesystem::path manifest() const;
     std::filesystem::path emulator() const;

@@ -4,6 +4,8 @@
 
 #include "base/error.h"
 #include "base/filesystem.h"
+#include "codegen/midletfiles.h"
+#include "codegen/templatecopy.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,15 @@ std::string messageOf(const std::exception &error)
     if (const auto *located = dynamic_cast<const Error *>(&error))
         return located->where();
     return error.what();
+}
+
+// The map of an empty placement slot holds no cell; the game does not read it.
+void dropEmptyMaps(const fs::path &folder)
+{
+    for (const fs::path &map : matchFiles(folder, "fon*-*.txt")) {
+        if (readWholeFile(map).find(',') == std::string::npos)
+            fs::remove(map);
+    }
 }
 
 void emptyFolder(const fs::path &folder)
@@ -83,6 +94,7 @@ void BuildPipeline::prepare()
         fs::create_directories(folder);
     emptyBuildFolders();
     fs::remove(m_paths->archive());
+    fs::remove(m_paths->descriptor());
 }
 
 void BuildPipeline::send(BuildStep step, const QString &commandLine)
@@ -124,10 +136,17 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         send(BuildStep::Archive, m_paths->archiveCommand());
         break;
     default:
-        if (fs::is_regular_file(m_paths->archive()))
-            finish({.archive = m_paths->archive()});
-        else
+        if (!fs::is_regular_file(m_paths->archive())) {
             fail(BuildStep::Archive, "The archiver wrote no archive.");
+            break;
+        }
+        try {
+            writeDescriptor();
+        } catch (const std::exception &error) {
+            fail(BuildStep::Archive, messageOf(error));
+            break;
+        }
+        finish({.archive = m_paths->archive()});
         break;
     }
 }
@@ -139,6 +158,17 @@ void BuildPipeline::stage()
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const char *pattern : resourcePatterns)
         copyFiles(m_paths->resources(), pattern, m_paths->staging(), true);
+    dropEmptyMaps(m_paths->staging());
+}
+
+// Over-the-air installation and many phones need the descriptor beside the archive.
+void BuildPipeline::writeDescriptor()
+{
+    const fs::path archive = m_paths->archive();
+    replaceFile(m_paths->descriptor(),
+                jadText(readWholeFile(m_paths->manifest()), archive.filename().string(),
+                        fs::file_size(archive)),
+                Durability::Cached);
 }
 
 // The class folders and the staging folder belong to the build alone.
@@ -152,6 +182,7 @@ void BuildPipeline::fail(BuildStep step, const std::string &message)
 {
     std::error_code ignored;
     fs::remove(m_paths->archive(), ignored);
+    fs::remove(m_paths->descriptor(), ignored);
     finish({.failedStep = step, .message = message});
 }
 

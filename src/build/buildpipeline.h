@@ -43,7 +43,8 @@ struct BuildResult
 // tools run in the command processor one after the other; each file step starts only when the
 // command before it has finished, and the first command that fails stops the build (its
 // messages stay in the console). The class folders and the staging folder are emptied at the start
-// and at the end whatever happened, and a failed build leaves no archive.
+// and at the end whatever happened, and a failed build leaves no archive. Beside the archive the
+// build writes its descriptor NAME.jad.
 //
 // start() runs the conversion and the file preparation on the caller's thread, sends the first
 // command and returns; the rest is driven by the processor's signals, so the event loop of the
@@ -70,6 +71,7 @@ private:
     void commandFinished(int command, int exitStatus);
     void prepare();
     void stage();
+    void writeDescriptor();
     void emptyBuildFolders();
     void fail(BuildStep step, const std::string &message);
     void finish(BuildResult result);

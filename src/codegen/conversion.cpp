@@ -39,7 +39,7 @@ const FixedFile fixedFiles[] = {{"MultiLineText.java", sourceFolder / "MultiLine
 const std::pair<fs::path, const char *> generatedPatterns[] = {
     {sourceFolder, "*.java"},  {resourceFolder, "*.png"}, {resourceFolder, "*.txt"},
     {resourceFolder, "*.mid"}, {resourceFolder, "*.wav"}, {resourceFolder, "*.mp3"},
-    {archiveFolder, "*.jar"}};
+    {archiveFolder, "*.jar"},  {archiveFolder, "*.jad"}};
 
 const char *const soundPatterns[] = {"*.mid", "*.wav", "*.mp3"};
 
@@ -122,11 +122,10 @@ std::vector<OutputFile> generateTexts(const Project &project, const fs::path &pr
     files.push_back({sourceFolder / "szor.java",
                      copyTemplate(readWholeFile(drafts / "szor.java"), midlet), nullptr});
     // A jar manifest is read as UTF-8.
-    const std::vector<Replacement> manifest = manifestReplacements(project);
     files.push_back(
         {"MANIFEST.MF",
-         copyTemplate(cp1251ToUtf8(readWholeFile(programFolder / "System" / "MANIFEST.MF")),
-                      manifest),
+         manifestText(cp1251ToUtf8(readWholeFile(programFolder / "System" / "MANIFEST.MF")),
+                      project),
          nullptr});
     for (const FixedFile &fixed : fixedFiles)
         files.push_back({fixed.target, readWholeFile(drafts / fixed.source), nullptr, true});
