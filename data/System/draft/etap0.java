@@ -31,8 +31,7 @@ public class Etap0 extends Level {
         colour(16, 24, 48);
         logo = picture("/logo.png");
         Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        prompt = new MultiLineText("\u041d\u0430\u0436\u043c\u0438\u0442\u0435 \u043b\u044e\u0431\u0443\u044e "
-                + "\u043a\u043b\u0430\u0432\u0438\u0448\u0443", small, width - 16);
+        prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
         maker = new MultiLineText(appProperty("MIDlet-Vendor") + " " + appProperty("MIDlet-Version"),
                 small, width - 16);
     }
@@ -96,6 +95,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     static final int CORNER_SLIDE = 4;
     static final int MAX_FALL = 8 * FIX;
     static final int CAR_TURN_TICKS = 5;
+    /** "Нажмите любую клавишу". */
+    static final String PRESS_ANY_KEY = "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 "
+            + "\u043b\u044e\u0431\u0443\u044e \u043a\u043b\u0430\u0432\u0438\u0448\u0443";
 
     static final int CALM = 1;
     static final int PURSUIT = 2;
@@ -325,7 +327,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                 tick();
                 render();
             } else {
-                paused = pausesAfterInterruption();
+                interrupted();
             }
         }
         Thread t = new Thread(this);
@@ -418,9 +420,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         g.setClip(0, 0, width, height);
         Font font = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_LARGE);
         Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        MultiLineText prompt = new MultiLineText("\u041d\u0430\u0436\u043c\u0438\u0442\u0435 "
-                + "\u043b\u044e\u0431\u0443\u044e \u043a\u043b\u0430\u0432\u0438\u0448\u0443",
-                small, width - 32);
+        MultiLineText prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 32);
         int panelHeight = font.getHeight() + prompt.getHeight() + 24;
         int top = (height - panelHeight) / 2;
         g.setColor(0x101830);
@@ -937,14 +937,19 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     }
 
     protected void hideNotify() {
+        interrupted();
+    }
+
+    /** After an interruption the level waits behind the pause screen for a key pressed anew. */
+    private void interrupted() {
         synchronized (keyLock) {
             for (int i = 0; i < KEYS; i++) {
                 keyDown[i] = false;
+                keyPressed[i] = false;
+                keyReleased[i] = false;
             }
         }
-        if (loaded) {
-            paused = pausesAfterInterruption();
-        }
+        paused = pausesAfterInterruption();
     }
 
     private int keyOf(int keyCode) {
