@@ -769,13 +769,17 @@ TEST(Demo, FilesAreMadeByTheDemoMaker)
     EXPECT_EQ(test::readFile(data / "projects" / "demo.zor"), test::readFile(folder / "demo.zor"));
 }
 
-// The demo as a user opens it: built and played for a while, jumping onto a platform.
+// The demo as a user opens it: built without a compiler warning and played for a while,
+// jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
 {
     auto project = std::make_unique<Project>();
     applyStartupValues(*project, folder().string());
     loadProject(*project, fs::path(ZOR_DATA_DIR) / "projects" / "demo.zor");
-    const GameRun run = expectRun(build(*project), 6000,
+    std::string compilerMessages;
+    const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
+    EXPECT_EQ(compilerMessages, "");
+    const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";
