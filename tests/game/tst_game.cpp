@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <tuple>
 
@@ -754,6 +755,36 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
     EXPECT_EQ(std::count(seen.begin(), seen.end(), Blank), 0);
     EXPECT_EQ(seen.front(), Title);
     EXPECT_EQ(seen.back(), Level2);
+}
+
+// After an interruption (a call) a level waits behind the pause screen, with its time
+// stopped, until a key is pressed; the key that ends the pause does nothing in the game. The
+// left soft key, "Выход", ends the game at once.
+TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
+{
+    auto p = behaviourProject();
+    const int walker = addBlock(*p, "walker", red);
+    placeActive(*p, 1, walker, 20, 100);
+    setControl(*p, 1, walker, PersonTopDown);
+    const fs::path jar = build(*p);
+    const std::uint32_t panel = makeColour(16, 24, 48);
+    const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
+
+    // The walker stops where the call came.
+    const GameRun paused = expectRun(jar, 3500, walkAndCall);
+    EXPECT_EQ(paused.screen.pixel(120, 160), panel) << "no pause screen";
+    const Box stopped = find(paused.screen, red);
+    EXPECT_LT(stopped.left, 90) << stopped;
+
+    // FIRE ends the pause, and the walker goes on with RIGHT.
+    const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
+    EXPECT_NE(resumed.screen.pixel(120, 160), panel) << "the pause screen stays";
+    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+
+    const auto started = std::chrono::steady_clock::now();
+    expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20))
+        << "\"Выход\" did not end the game";
 }
 
 // The demo's files in the data folder are what the demo maker makes (run make_demo after
