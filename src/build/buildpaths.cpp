@@ -34,6 +34,11 @@ fs::path BuildPaths::archive() const
     return m_folders.archives() / (m_midletName + ".jar");
 }
 
+fs::path BuildPaths::descriptor() const
+{
+    return m_folders.archives() / (m_midletName + ".jad");
+}
+
 fs::path BuildPaths::emulator() const
 {
     return m_wtk / "bin" / "emulator";
@@ -47,8 +52,11 @@ QString BuildPaths::classPath() const
 
 QString BuildPaths::compileCommand() const
 {
-    return "ecj -source 1.3 -target 1.3 -encoding Cp1251 -classpath " + quoteForShell(classPath()) +
-           " -d " + quoted(compiled()) + ' ' + quoted(sources() / "") + "*.java";
+    // The drawing statements name constants through the surface ("graphics.TOP"), which is
+    // sound Java: the compiler is not to warn about it.
+    return "ecj -source 1.3 -target 1.3 -encoding Cp1251 -warn:-staticReceiver -classpath " +
+           quoteForShell(classPath()) + " -d " + quoted(compiled()) + ' ' + quoted(sources() / "") +
+           "*.java";
 }
 
 QString BuildPaths::preverifyCommand() const

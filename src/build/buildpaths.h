@@ -27,6 +27,8 @@ public:
     std::filesystem::path staging() const { return m_folders.staging(); }
     std::filesystem::path archive() const;
     std::filesystem::path manifest() const { return m_folders.manifest(); }
+    // The application descriptor beside the archive.
+    std::filesystem::path descriptor() const;
     std::filesystem::path emulator() const;
 
     QString compileCommand() const;

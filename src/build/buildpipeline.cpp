@@ -6,6 +6,8 @@
 #include "base/error.h"
 #include "base/filesystem.h"
 #include "base/messages.h"
+#include "codegen/midletfiles.h"
+#include "codegen/templatecopy.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +22,15 @@ std::string messageOf(const std::exception &error)
     if (const auto *located = dynamic_cast<const Error *>(&error))
         return located->where();
     return error.what();
+}
+
+// The map of an empty placement slot holds no cell; the game does not read it.
+void dropEmptyMaps(const fs::path &folder)
+{
+    for (const fs::path &map : matchFiles(folder, "fon*-*.txt")) {
+        if (readWholeFile(map).find(',') == std::string::npos)
+            fs::remove(map);
+    }
 }
 
 } // namespace
@@ -81,11 +92,12 @@ void BuildPipeline::prepare()
             throw Error(folder.string(), 0, message(Msg::CannotCreateBuildFolder, error.message()));
     }
     emptyBuildFolders();
-    std::error_code error;
-    fs::remove(m_paths->archive(), error);
-    if (error)
-        throw Error(m_paths->archive().string(), 0,
-                    message(Msg::CannotRemoveOldArchive, error.message()));
+    for (const fs::path &old : {m_paths->archive(), m_paths->descriptor()}) {
+        std::error_code error;
+        fs::remove(old, error);
+        if (error)
+            throw Error(old.string(), 0, message(Msg::CannotRemoveOldArchive, error.message()));
+    }
 }
 
 void BuildPipeline::send(BuildStep step, const QString &commandLine)
@@ -129,10 +141,17 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         send(BuildStep::Archive, m_paths->archiveCommand());
         break;
     default:
-        if (fs::is_regular_file(m_paths->archive()))
-            finish({.archive = m_paths->archive()});
-        else
+        if (!fs::is_regular_file(m_paths->archive())) {
             fail(BuildStep::Archive, message(Msg::NoArchiveWritten));
+            break;
+        }
+        try {
+            writeDescriptor();
+        } catch (const std::exception &error) {
+            fail(BuildStep::Archive, messageOf(error));
+            break;
+        }
+        finish({.archive = m_paths->archive()});
         break;
     }
 }
@@ -148,6 +167,17 @@ void BuildPipeline::stage()
                     message(Msg::CannotStageArchive, error.message()));
     for (const char *pattern : resourcePatterns)
         copyFiles(m_paths->resources(), pattern, m_paths->staging(), true);
+    dropEmptyMaps(m_paths->staging());
+}
+
+// Over-the-air installation and many phones need the descriptor beside the archive.
+void BuildPipeline::writeDescriptor()
+{
+    const fs::path archive = m_paths->archive();
+    replaceFile(m_paths->descriptor(),
+                jadText(readWholeFile(m_paths->manifest()), archive.filename().string(),
+                        fs::file_size(archive)),
+                Durability::Cached);
 }
 
 // The class folders and the staging folder belong to the build alone.
@@ -161,6 +191,7 @@ void BuildPipeline::fail(BuildStep step, const std::string &reason, bool stopped
 {
     std::error_code ignored;
     fs::remove(m_paths->archive(), ignored);
+    fs::remove(m_paths->descriptor(), ignored);
     finish({.failedStep = step, .stopped = stopped, .message = reason});
 }
 

@@ -46,7 +46,8 @@ struct BuildResult
 // command before it has finished, and the first command that fails stops the build (its
 // messages stay in the console); so does a command that the processor's stop() ends. The class
 // folders and the staging folder are emptied at the start and at the end whatever happened,
-// and a failed or stopped build leaves no archive.
+// and a failed or stopped build leaves no archive. Beside the archive the build writes its
+// descriptor NAME.jad.
 //
 // start() runs the conversion and the file preparation on the caller's thread, sends the first
 // command and returns; the rest is driven by the processor's signals, so the event loop of the
@@ -73,6 +74,7 @@ private:
     void commandFinished(int command, int exitStatus);
     void prepare();
     void stage();
+    void writeDescriptor();
     void emptyBuildFolders();
     void fail(BuildStep step, const std::string &reason, bool stopped = false);
     void finish(BuildResult result);

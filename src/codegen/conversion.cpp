@@ -25,7 +25,7 @@ std::vector<std::pair<fs::path, const char *>> generatedFiles(const ProgramFolde
     return {{folders.sources(), "*.java"},  {folders.resources(), "*.png"},
             {folders.resources(), "*.txt"}, {folders.resources(), "*.mid"},
             {folders.resources(), "*.wav"}, {folders.resources(), "*.mp3"},
-            {folders.archives(), "*.jar"}};
+            {folders.archives(), "*.jar"},  {folders.archives(), "*.jad"}};
 }
 
 const char *const soundPatterns[] = {"*.mid", "*.wav", "*.mp3"};
@@ -109,10 +109,9 @@ std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolde
     files.push_back({folders.sources() / "szor.java",
                      copyTemplate(readWholeFile(drafts / "szor.java"), midlet), nullptr});
     // A jar manifest is read as UTF-8.
-    const std::vector<Replacement> manifest = manifestReplacements(project);
     files.push_back(
         {folders.manifest(),
-         copyTemplate(cp1251ToUtf8(readWholeFile(folders.manifestTemplate())), manifest), nullptr});
+         manifestText(cp1251ToUtf8(readWholeFile(folders.manifestTemplate())), project), nullptr});
     // The game's fixed files.
     const std::pair<const char *, fs::path> fixedFiles[] = {
         {"MultiLineText.java", folders.sources() / "MultiLineText.java"},

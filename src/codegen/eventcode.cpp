@@ -63,51 +63,109 @@ bool loopKindAt(std::string_view text, size_t afterKr, LoopKind &kind, size_t &d
     }
 }
 
-void appendStatement(EventCode &code, std::string &statement, std::string_view condition,
-                     std::string_view action, bool generalColumn)
+// The loop variables a text names: for each kind, the groups it names.
+struct NamedLoops
 {
-    statement.assign("if(").append(condition).append("){").append(action).append("};");
+    std::bitset<loopGroups + 1> groups[loopKinds];
+};
+
+NamedLoops namedLoops(std::string_view text, int kinds)
+{
+    NamedLoops named;
+    for (size_t at = text.find("kr"); at != std::string_view::npos; at = text.find("kr", at + 1)) {
+        LoopKind kind;
+        size_t start;
+        if (!loopKindAt(text, at + 2, kind, start) || kind >= kinds)
+            continue;
+        size_t end = start;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        // The whole run of digits is the group: "kr12" names group 12, never group 1.
+        if (end == start || text[start] == '0' || end - start > 3)
+            continue;
+        int group = 0;
+        for (size_t i = start; i < end; ++i)
+            group = group * 10 + (text[i] - '0');
+        if (group <= loopGroups)
+            named.groups[kind][group] = true;
+    }
+    return named;
+}
+
+// Appends the headers of the loops `named` holds and `opened` does not, in the order of kinds
+// and groups; returns how many it opened.
+int appendHeaders(std::string &line, const NamedLoops &named, const NamedLoops &opened)
+{
+    int loops = 0;
+    for (int kind = 0; kind < loopKinds; ++kind) {
+        const std::bitset<loopGroups + 1> groups = named.groups[kind] & ~opened.groups[kind];
+        for (int group = 1; groups.any() && group <= loopGroups; ++group) {
+            if (groups[size_t(group)]) {
+                appendLoopHeader(line, LoopKind(kind), group);
+                ++loops;
+            }
+        }
+    }
+    return loops;
+}
+
+int columnKinds(bool generalColumn)
+{
+    return generalColumn ? BackgroundLoop + 1 : loopKinds;
+}
+
+constexpr std::string_view otherwisePrefix = "}else{";
+
+struct Action
+{
+    std::string_view code;
+    bool generalColumn;
+};
+
+// An action inside its event's block: wrapped in the loops it names beyond the condition's.
+void appendAction(std::string &line, const Action &action, const NamedLoops &outer)
+{
+    const int loops =
+        appendHeaders(line, namedLoops(action.code, columnKinds(action.generalColumn)), outer);
+    line.append(action.code);
+    line.append(size_t(loops), '}');
+}
+
+// One event as one line: the condition is tested once for each instance its loops name, and
+// then all the actions run (or, when it is false, the actions made with the else switch).
+std::string eventLine(std::string_view condition, const std::vector<Action> &actions)
+{
+    std::vector<Action> whenTrue;
+    std::vector<Action> whenFalse;
+    for (const Action &action : actions) {
+        if (action.code.starts_with(otherwisePrefix))
+            whenFalse.push_back({action.code.substr(otherwisePrefix.size()), action.generalColumn});
+        else
+            whenTrue.push_back(action);
+    }
+    const NamedLoops outer = namedLoops(condition, loopKinds);
     std::string line;
-    line.reserve(statement.size() + 64);
-    appendWrapped(line, statement, generalColumn);
-    if (generalColumn && line.find("graphics") != std::string::npos)
-        code.drawingLines.push_back(line);
-    code.lines.push_back(std::move(line));
+    const int loops = appendHeaders(line, outer, NamedLoops{});
+    line.append("if(").append(condition).append("){");
+    for (const Action &action : whenTrue)
+        appendAction(line, action, outer);
+    line.append("}");
+    if (!whenFalse.empty()) {
+        line.append("else{");
+        for (const Action &action : whenFalse)
+            appendAction(line, action, outer);
+        line.append("}");
+    }
+    line.append(size_t(loops), '}');
+    return line;
 }
 
 } // namespace
 
 void appendWrapped(std::string &line, std::string_view statement, bool generalColumn)
 {
-    std::bitset<loopGroups + 1> named[loopKinds];
-    const int kinds = generalColumn ? BackgroundLoop + 1 : loopKinds;
-    int loops = 0;
-    for (size_t at = statement.find("kr"); at != std::string_view::npos;
-         at = statement.find("kr", at + 1)) {
-        LoopKind kind;
-        size_t start;
-        if (!loopKindAt(statement, at + 2, kind, start) || kind >= kinds)
-            continue;
-        size_t end = start;
-        while (end < statement.size() && isDigit(statement[end]))
-            ++end;
-        // The whole run of digits is the group: "kr12" names group 12, never group 1.
-        if (end == start || statement[start] == '0' || end - start > 3)
-            continue;
-        int group = 0;
-        for (size_t i = start; i < end; ++i)
-            group = group * 10 + (statement[i] - '0');
-        if (group <= loopGroups && !named[kind][group]) {
-            named[kind][group] = true;
-            ++loops;
-        }
-    }
-    for (int kind = 0; kind < kinds; ++kind) {
-        for (int group = 1; loops > 0 && group <= loopGroups; ++group) {
-            if (named[kind][group])
-                appendLoopHeader(line, LoopKind(kind), group);
-        }
-    }
+    const int loops =
+        appendHeaders(line, namedLoops(statement, columnKinds(generalColumn)), NamedLoops{});
     line.append(statement);
     line.append(size_t(loops), '}');
 }
@@ -122,26 +180,36 @@ std::string wrapInLoops(std::string_view statement, bool generalColumn)
 EventCode eventCode(const Project &project)
 {
     EventCode code;
-    std::string statement;
+    std::vector<Action> actions;
     const auto actionObjects = [](int count) { return std::min(count, maxActionObjects); };
     for (int i = 1; i <= project.eventCount; ++i) {
         const TEvent &event = project.events[i];
+        actions.clear();
         for (int g = 1; g <= generalColumns; ++g) {
-            for (int n = 1; n <= event.generalCount[g]; ++n)
-                appendStatement(code, statement, event.condCode, event.generalCode[g][n], true);
+            for (int n = 1; n <= event.generalCount[g]; ++n) {
+                const std::string &action = event.generalCode[g][n];
+                actions.push_back({action, true});
+                // The painting code repeats the drawing statements, each under its condition
+                // (loop headers never mention "graphics").
+                const std::string statement = "if(" + event.condCode + "){" + action + "};";
+                if (statement.find("graphics") != std::string::npos)
+                    code.drawingLines.push_back(wrapInLoops(statement, true));
+            }
         }
         for (int j = 1; j <= actionObjects(project.fonCount); ++j) {
             for (int n = 1; n <= event.fonActCount[j]; ++n)
-                appendStatement(code, statement, event.condCode, event.fonCode[j][n], false);
+                actions.push_back({event.fonCode[j][n], false});
         }
         for (int j = 1; j <= actionObjects(project.activeCount); ++j) {
             for (int n = 1; n <= event.actActCount[j]; ++n)
-                appendStatement(code, statement, event.condCode, event.actCode[j][n], false);
+                actions.push_back({event.actCode[j][n], false});
         }
         for (int j = 1; j <= actionObjects(project.textCount); ++j) {
             for (int n = 1; n <= event.textActCount[j]; ++n)
-                appendStatement(code, statement, event.condCode, event.textCode[j][n], false);
+                actions.push_back({event.textCode[j][n], false});
         }
+        if (!actions.empty())
+            code.lines.push_back(eventLine(event.condCode, actions));
     }
     return code;
 }

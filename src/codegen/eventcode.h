@@ -16,10 +16,16 @@ namespace zor {
 void appendWrapped(std::string &line, std::string_view statement, bool generalColumn);
 std::string wrapInLoops(std::string_view statement, bool generalColumn);
 
-// The event table as Java (UTF-8): one line per action, in the order events, then general
-// columns, background, active and text objects, each action guarded by its event's
-// condition and wrapped in its loops; and the drawing statements, the general-column lines
-// that mention "graphics", which the painting code gets as well.
+// The event table as Java (UTF-8): one line per event that has actions. The line opens the
+// loops its condition names, tests the condition once for each instance, and then runs all the
+// event's actions in the order general columns, background, active and text objects, each in
+// the further loops it names; the actions made with the else switch (their code starts with
+// "}else{") run when the condition is false:
+//   <condition loops>if(<condition>){<actions>}else{<else actions>}<closing braces>
+// with "else{...}" left out when there are none. An action thus runs even when an earlier one
+// of its event has changed what the condition tests. The drawing statements are the
+// general-column actions whose line "if(<condition>){<action>};", wrapped in its loops,
+// mentions "graphics"; the painting code gets those lines as well.
 struct EventCode
 {
     std::vector<std::string> lines;

@@ -17,12 +17,88 @@ std::vector<Replacement> midletReplacements(int levelCount)
     return {{"//vstavka1", fields}, {"//vstavka2", leave}, {"//vstavka3", enter}};
 }
 
-std::vector<Replacement> manifestReplacements(const Project &project)
+namespace {
+
+constexpr std::string_view lineBreak = "\r\n";
+
+// The lines of a text, without their CR LF or LF.
+template<typename Visit>
+void forEachLine(std::string_view text, Visit visit)
 {
-    return {{"vs1", project.midletVendor},
-            {"vs2", project.midletVersion},
-            {"vs3", "szor"},
-            {"vs4", project.midletIcon}};
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        visit(line);
+        start = end + 1;
+    }
+}
+
+bool hasValue(std::string_view line)
+{
+    const size_t colon = line.find(':');
+    return colon == std::string_view::npos ||
+           line.find_first_not_of(' ', colon + 1) != std::string_view::npos;
+}
+
+std::string percentEncoded(std::string_view text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded.push_back(c);
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(hex[byte >> 4]);
+            encoded.push_back(hex[byte & 15]);
+        }
+    }
+    return encoded;
+}
+
+} // namespace
+
+std::string manifestText(std::string_view manifestTemplate, const Project &project)
+{
+    const std::string *const values[] = {&project.midletVendor, &project.midletVersion, nullptr,
+                                         &project.midletIcon, &project.midletName};
+    static const std::string midletClass = "szor";
+    std::string filled;
+    for (size_t at = 0; at < manifestTemplate.size(); ++at) {
+        const char next = at + 2 < manifestTemplate.size() ? manifestTemplate[at + 2] : 0;
+        if (manifestTemplate.substr(at, 2) == "vs" && next >= '1' && next <= '5') {
+            const std::string *value = values[next - '1'];
+            filled.append(value ? *value : midletClass);
+            at += 2;
+        } else {
+            filled.push_back(manifestTemplate[at]);
+        }
+    }
+    std::string manifest;
+    forEachLine(copyTemplate(filled, {}), [&](std::string_view line) {
+        if (hasValue(line))
+            manifest.append(line).append(lineBreak);
+    });
+    return manifest;
+}
+
+std::string jadText(std::string_view manifest, const std::string &archiveFileName,
+                    std::uintmax_t archiveSize)
+{
+    std::string jad;
+    forEachLine(manifest, [&](std::string_view line) {
+        if (!line.empty() && !line.starts_with("Manifest-Version:"))
+            jad.append(line).append(lineBreak);
+    });
+    jad.append("MIDlet-Jar-Size: ").append(std::to_string(archiveSize)).append(lineBreak);
+    jad.append("MIDlet-Jar-URL: ").append(percentEncoded(archiveFileName)).append(lineBreak);
+    return jad;
 }
 
 } // namespace zor

@@ -3,6 +3,9 @@
 #include "model/project.h"
 #include "templatecopy.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zor {
@@ -11,7 +14,17 @@ namespace zor {
 // markers "//vstavka1" (fields), "//vstavka2" (leaving a level), "//vstavka3" (entering one).
 std::vector<Replacement> midletReplacements(int levelCount);
 
-// The manifest's markers "vs1" to "vs4": vendor, version, MIDlet class, icon (UTF-8).
-std::vector<Replacement> manifestReplacements(const Project &project);
+// The filled manifest (UTF-8, lines ending CR LF) from its template: the markers "vs1" vendor,
+// "vs2" version, "vs3" MIDlet class ("szor"), "vs4" icon and "vs5" MIDlet name are replaced in
+// one pass, so a value that holds a marker is written as typed. Template lines lose their
+// leading blanks, and an attribute left without a value (an icon the project does not name)
+// is left out.
+std::string manifestText(std::string_view manifestTemplate, const Project &project);
+
+// The application descriptor (NAME.jad) of an archive: the manifest's attributes but its
+// version line, then MIDlet-Jar-Size and MIDlet-Jar-URL (the archive's file name,
+// percent-encoded where a URL needs it). Lines end CR LF.
+std::string jadText(std::string_view manifest, const std::string &archiveFileName,
+                    std::uintmax_t archiveSize);
 
 } // namespace zor

@@ -315,8 +315,11 @@ struct ProgramFolder
             fs::create_directories(root / folder);
         writeFile(root / "System/src/Game.java", gameSource);
         writeFile(root / "System/src/Helper.java", utf8ToCp1251(helperSource));
-        for (const char *resource : {"logo.png", "fon0-0.txt", "tune.mid", "beep.wav"})
+        for (const char *resource : {"logo.png", "tune.mid", "beep.wav"})
             writeFile(root / "System/res" / resource, resource);
+        writeFile(root / "System/res/fon0-0.txt", "1,2,\r\n");
+        // The map of an empty placement slot.
+        writeFile(root / "System/res/fon0-1.txt", "\r\n");
         writeFile(root / "MANIFEST.MF", "MIDlet-1: Game, /logo.png, Game\nMIDlet-Name: Game\n"
                                         "MicroEdition-Profile: MIDP-2.0\n"
                                         "MicroEdition-Configuration: CLDC-1.1\n");
@@ -356,10 +359,18 @@ TEST(BuildPipeline, PacksExactlyTheProjectsFilesWhateverThePathsHold)
                                "logo.png", "fon0-0.txt", "tune.mid", "beep.wav"}));
     // The program folder keeps only what was there and the archive; nothing ran from the name.
     EXPECT_EQ(filesBelow(folder.root),
-              (std::set<std::string>{"MANIFEST.MF", "old.png", "System/src/Game.java",
-                                     "System/src/Helper.java", "System/res/logo.png",
-                                     "System/res/fon0-0.txt", "System/res/tune.mid",
-                                     "System/res/beep.wav", "System/bin/" + name + ".jar"}));
+              (std::set<std::string>{
+                  "MANIFEST.MF", "old.png", "System/src/Game.java", "System/src/Helper.java",
+                  "System/res/logo.png", "System/res/fon0-0.txt", "System/res/fon0-1.txt",
+                  "System/res/tune.mid", "System/res/beep.wav", "System/bin/" + name + ".jar",
+                  "System/bin/" + name + ".jad"}));
+    // The descriptor: the manifest's attributes, the archive's size and its URL.
+    EXPECT_EQ(readFile(folder.root / "System/bin" / (name + ".jad")),
+              "MIDlet-1: Game, /logo.png, Game\r\nMIDlet-Name: Game\r\n"
+              "MicroEdition-Profile: MIDP-2.0\r\nMicroEdition-Configuration: CLDC-1.1\r\n"
+              "MIDlet-Jar-Size: " +
+                  std::to_string(fs::file_size(result.archive)) +
+                  "\r\nMIDlet-Jar-URL: a%27%3B%20touch%20pwned%3B%20%27.jar\r\n");
 }
 
 TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)

@@ -417,15 +417,19 @@ TEST(LevelClass, ObjectCreationInPlacementOrder)
                                         "if (obtime==1){fon_create(1,-5,7);}"}));
 }
 
+// Loop headers as the generator writes them.
+const std::string kr1 = "for(int kr1=1;kr1<=quan_act[1-1];kr1++){";
+const std::string kr2 = "for(int kr2=1;kr2<=quan_act[2-1];kr2++){";
+const std::string kr3 = "for(int kr3=1;kr3<=quan_act[3-1];kr3++){";
+const std::string kr12 = "for(int kr12=1;kr12<=quan_act[12-1];kr12++){";
+const std::string kr100 = "for(int kr100=1;kr100<=quan_act[100-1];kr100++){";
+const std::string krf1 = "for(int krf1=0;krf1<=kol_fon[1]-1;krf1++){";
+const std::string krl3 = "for(int krl3=0;krl3<=kol_line[3]-1;krl3++){";
+const std::string krt1 = "for(int krt1=0;krt1<=kol_text[1]-1;krt1++){";
+const std::string krt2 = "for(int krt2=0;krt2<=kol_text[2]-1;krt2++){";
+
 TEST(EventCode, LoopWrappingNamesWholeGroupNumbers)
 {
-    const std::string kr1 = "for(int kr1=1;kr1<=quan_act[1-1];kr1++){";
-    const std::string kr2 = "for(int kr2=1;kr2<=quan_act[2-1];kr2++){";
-    const std::string kr12 = "for(int kr12=1;kr12<=quan_act[12-1];kr12++){";
-    const std::string kr100 = "for(int kr100=1;kr100<=quan_act[100-1];kr100++){";
-    const std::string krf1 = "for(int krf1=0;krf1<=kol_fon[1]-1;krf1++){";
-    const std::string krl3 = "for(int krl3=0;krl3<=kol_line[3]-1;krl3++){";
-    const std::string krt2 = "for(int krt2=0;krt2<=kol_text[2]-1;krt2++){";
     struct Case
     {
         std::string statement;
@@ -464,10 +468,31 @@ TEST(EventCode, StatementsInColumnOrderWithDrawingCollected)
     addAction(e.generalCount[1], e.generalCode[1], "}else{u");
     addEvent(p, "d");
     const EventCode code = eventCode(p);
+    // One line per event with actions; the else action runs when the condition is false.
     EXPECT_EQ(code.lines,
-              (std::vector<std::string>{"if(c){graphics.g();};", "if(c){}else{u};", "if(c){t};",
-                                        "if(c){graphics.f();};", "if(c){a30};", "if(c){x};"}));
+              std::vector<std::string>{"if(c){graphics.g();tgraphics.f();a30x}else{u}"});
     EXPECT_EQ(code.drawingLines, std::vector<std::string>{"if(c){graphics.g();};"});
+}
+
+// The condition's loops hold the whole event; an action gets only the loops it names beyond
+// them, so the condition is tested once for each instance it names.
+TEST(EventCode, EventTestsItsConditionOnceForAllItsActions)
+{
+    const std::unique_ptr<Project> project = std::make_unique<Project>();
+    Project &p = *project;
+    p.fonCount = 1;
+    p.activeCount = 3;
+    p.textCount = 1;
+    TEvent &e = addEvent(p, "(kr2>kr1)");
+    addAction(e.generalCount[1], e.generalCode[1], "g(krt1);");
+    addAction(e.fonActCount[1], e.fonCode[1], "}else{f(krf1);");
+    addAction(e.actActCount[1], e.actCode[1], "a(kr1);");
+    addAction(e.actActCount[3], e.actCode[3], "b(kr3,kr2);");
+    addAction(e.textActCount[1], e.textCode[1], "t(krt1);");
+    EXPECT_EQ(eventCode(p).lines,
+              std::vector<std::string>{kr1 + kr2 + "if((kr2>kr1)){g(krt1);a(kr1);" + kr3 +
+                                       "b(kr3,kr2);}" + krt1 + "t(krt1);}}else{" + krf1 +
+                                       "f(krf1);}}}}"});
 }
 
 TEST(LevelClass, EventCodeFollowsTheObjectCreation)
@@ -492,8 +517,7 @@ TEST(LevelClass, EventCodeFollowsTheObjectCreation)
     addAction(e.generalCount[1], e.generalCode[1], "graphics.g(\"Ж\");");
     addAction(e.actActCount[1], e.actCode[1], "kr1.graphics();");
     const std::string eventLines =
-        "if(c){graphics.g(\"\xC6\");};\r\n"
-        "for(int kr1=1;kr1<=quan_act[1-1];kr1++){if(c){kr1.graphics();};}"
+        "if(c){graphics.g(\"\xC6\");for(int kr1=1;kr1<=quan_act[1-1];kr1++){kr1.graphics();}}"
         "\r\n}}\r\n";
     const auto [intermediate, final] = texts();
     EXPECT_EQ(intermediate, "class Etap2 { // etap2\r\npaint(){//graphics.}\r\nvoid tick(){\r\n" +
@@ -588,13 +612,26 @@ TEST(MidletFiles, OnePiecePerLevelAndTheManifestMarkers)
               "private Etap0 etap0=null;private Etap1 etap1=null;private Etap2 etap2=null;"
               "private Etap3 etap3=null;");
 
+    // The markers are replaced in one pass: values that hold markers are written as typed.
     const std::unique_ptr<Project> project = std::make_unique<Project>();
     Project &p = *project;
+    p.midletName = "Игра vs1";
     p.midletVendor = "vs2 Студия";
     p.midletVersion = "1.0";
     p.midletIcon = "/i.png";
-    EXPECT_EQ(copyTemplate("A: vs1\nB: vs3, vs4", manifestReplacements(p)),
-              "A: 1.0 Студия\r\nB: szor, /i.png\r\n");
+    const std::string manifestTemplate = "A: vs1\n  B: vs5, vs4, vs3\nC: vs2\nD: vs5\nE: vs4\n";
+    EXPECT_EQ(manifestText(manifestTemplate, p),
+              "A: vs2 Студия\r\nB: Игра vs1, /i.png, szor\r\nC: 1.0\r\nD: Игра vs1\r\n"
+              "E: /i.png\r\n");
+    // Without an icon its attribute is left out.
+    p.midletIcon.clear();
+    EXPECT_EQ(manifestText(manifestTemplate, p),
+              "A: vs2 Студия\r\nB: Игра vs1, , szor\r\nC: 1.0\r\nD: Игра vs1\r\n");
+
+    // The descriptor: the manifest without its version line, the archive's size and URL.
+    EXPECT_EQ(jadText("Manifest-Version: 1.0\r\nMIDlet-Name: Игра\r\n\r\n", "Моя игра+.jar", 1234),
+              "MIDlet-Name: Игра\r\nMIDlet-Jar-Size: 1234\r\n"
+              "MIDlet-Jar-URL: %D0%9C%D0%BE%D1%8F%20%D0%B8%D0%B3%D1%80%D0%B0%2B.jar\r\n");
 }
 
 class ProgramFolder : public ::testing::Test

@@ -336,11 +336,12 @@ std::unique_ptr<Project> demoProject()
     addActiveAction(p, event, coin,
                     item(CatalogueMenu::ActiveActions, {"видимость", "невидимый"}, coinValues));
 
-    // Jumping on the slime kills it; touching it otherwise sends the hero back to the start.
-    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+18", "<", y(slime))});
-    addActiveAction(p, event, slime, e.mode(slime, "смерть"));
+    // Landing on the slime (the hero's middle above its top) kills it and bounces the hero;
+    // touching it otherwise sends the hero back to the start.
+    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+12", "<", y(slime))});
     addActiveAction(p, event, hero, e.moveTo(hero, "Y", y(hero) + "-12"));
-    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+18", ">=", y(slime))});
+    addActiveAction(p, event, slime, e.mode(slime, "смерть"));
+    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+12", ">=", y(slime))});
     addActiveAction(p, event, hero, e.moveTo(hero, "Х", std::to_string(fieldStart.x)));
     addActiveAction(p, event, hero, e.moveTo(hero, "Y", std::to_string(fieldStart.y)));
 

@@ -23,11 +23,13 @@ void copyTemplates(const fs::path &from, const fs::path &to)
                   fs::copy_options::overwrite_existing);
 }
 
-void step(const std::string &what, const std::string &commandLine)
+// Returns the tool's messages.
+std::string step(const std::string &what, const std::string &commandLine)
 {
     std::string output;
     if (runCommand(commandLine, output) != 0)
         throw Error(what + " failed:\n" + commandLine + "\n" + output);
+    return output;
 }
 
 } // namespace
@@ -67,7 +69,8 @@ int runCommand(const std::string &commandLine, std::string &output)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path buildGame(const Project &project, const fs::path &folder, const ToolChain &tools)
+fs::path buildGame(const Project &project, const fs::path &folder, const ToolChain &tools,
+                   std::string *compilerMessages)
 {
     copyTemplates(tools.programFolder, folder);
     // A project is too large for the stack.
@@ -86,10 +89,14 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     for (const fs::directory_entry &entry : fs::directory_iterator(system / "src"))
         sources += " " + quoted(entry.path().string());
     // Stricter than the studio's build: with CLDC as the boot class path a game that uses
-    // anything of the desktop's Java beyond CLDC 1.1 does not compile.
-    step("compiling", quoted(tools.ecj) + " -source 1.3 -target 1.3 -encoding Cp1251 -nowarn" +
-                          " -bootclasspath " + cldc + " -classpath " + midp + " -d " +
-                          quoted((system / "tmpclasses").string()) + sources);
+    // anything of the desktop's Java beyond CLDC 1.1 does not compile. The warnings are the
+    // studio's build's.
+    const std::string messages =
+        step("compiling", quoted(tools.ecj) + " -source 1.3 -target 1.3 -encoding Cp1251" +
+                              " -warn:-staticReceiver -bootclasspath " + cldc + " -classpath " +
+                              midp + " -d " + quoted((system / "tmpclasses").string()) + sources);
+    if (compilerMessages)
+        *compilerMessages = messages;
     step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
                              " -d " + quoted((system / "classes").string()) + " " +
                              quoted((system / "tmpclasses").string()));

@@ -23,9 +23,10 @@ struct ToolChain
 
 // Builds the project in `folder` (a program folder of its own, with the templates copied in)
 // and returns the archive. Sounds are taken from `folder`/project/res. Throws with the tool's
-// output when a step fails.
+// output when a step fails. The compiler's warnings go to `compilerMessages` when given.
 std::filesystem::path buildGame(const Project &project, const std::filesystem::path &folder,
-                                const ToolChain &tools = ToolChain::configured());
+                                const ToolChain &tools = ToolChain::configured(),
+                                std::string *compilerMessages = nullptr);
 
 struct GameRun
 {

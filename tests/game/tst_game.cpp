@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -253,12 +255,13 @@ void writeSound(const fs::path &file)
     test::writeFile(file, wav);
 }
 
-// Pressing every key once, after the title screen has been left.
+// Pressing every key once, after the title screen has been left; the left soft key, which
+// ends the game ("Выход"), is left for last.
 std::string everyKey()
 {
-    static const char *const keys[] = {"UP", "DOWN", "LEFT", "RIGHT", "FIRE", "SOFT1", "SOFT2",
-                                       "0",  "1",    "2",    "3",     "4",    "5",     "6",
-                                       "7",  "8",    "9",    "STAR",  "POUND"};
+    static const char *const keys[] = {"UP", "DOWN", "LEFT", "RIGHT", "FIRE", "SOFT2",
+                                       "0",  "1",    "2",    "3",     "4",    "5",
+                                       "6",  "7",    "8",    "9",     "STAR", "POUND"};
     std::string script;
     int at = 1000;
     for (const char *key : keys) {
@@ -290,7 +293,8 @@ TEST_F(GameTest, EveryCatalogueItemCompilesAndRuns)
     const fs::path jar = build(*project);
     const GameRun run = runGame(jar, 9000,
                                 "600:FIRE+ 700:FIRE- " + everyKey() +
-                                    "7000:STAR+ 7100:STAR- 8000:STAR+ 8100:STAR-");
+                                    "7000:STAR+ 7100:STAR- 8000:STAR+ 8100:STAR- "
+                                    "8600:SOFT1+ 8700:SOFT1-");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("Exception"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
@@ -346,6 +350,17 @@ int addBlock(Project &p, const std::string &name, std::uint32_t colour, int w = 
     return addActive(p, {.name = name, .sheet = solid(w, h, colour), .speed = 4});
 }
 
+// The drawing action that fills a rectangle.
+EventItem filledRectangle(int x, int y, int width, int height, std::uint32_t colour)
+{
+    ItemValues values;
+    values.primitive.kind = PrimitiveKind::FillRect;
+    values.primitive.shapeColour = colour;
+    values.primitive.parameters = {x, y, width, height, 0, 0};
+    return item(CatalogueMenu::SpecialActions, {"графические примитивы", "рисование примитива"},
+                values);
+}
+
 GameRun expectRun(const fs::path &jar, int millis, const std::string &keys)
 {
     GameRun run = runGame(jar, millis, startLevel + keys);
@@ -370,8 +385,9 @@ TEST_F(GameTest, TopDownPlayerWalksWhileKeyIsDownAndStopsAtObstacle)
     setControl(*p, 1, blocked, PersonTopDown);
     setControl(*p, 1, free, PersonTopDown);
     const GameRun run = expectRun(build(*p), 5000, "2000:RIGHT+ 3000:RIGHT-");
+    // It overlaps the wall by a pixel.
     const Box stopped = find(run.screen, red);
-    EXPECT_EQ(stopped.right, 79) << stopped;
+    EXPECT_EQ(stopped.right, 80) << stopped;
     EXPECT_EQ(stopped.top, 60) << stopped;
     // About 90 pixels a second for a second: well short of the screen's edge.
     const Box walked = find(run.screen, green);
@@ -404,7 +420,7 @@ TEST_F(GameTest, SideViewPlayerFallsOntoGroundAndClimbsLadder)
 
     const Box fallen = find(expectRun(jar, 3500, "").screen, red);
     EXPECT_EQ(fallen.left, 40) << fallen;
-    EXPECT_EQ(fallen.bottom, 287) << fallen;
+    EXPECT_EQ(fallen.bottom, 288) << fallen;
 
     const Box climbed = find(expectRun(jar, 8000, "2000:RIGHT+ 4000:RIGHT- 4200:UP+").screen, red);
     EXPECT_EQ(climbed.left, 128) << climbed;
@@ -449,13 +465,7 @@ TEST_F(GameTest, ObjectOnPathVisitsItsPoints)
         const int marked =
             addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
                               expression(BuilderMode::CompareGlobal, "", "==", "1", k)));
-        ItemValues marker;
-        marker.primitive.kind = PrimitiveKind::FillRect;
-        marker.primitive.shapeColour = yellow;
-        marker.primitive.parameters = {k * 30, 300, 10, 10, 0, 0};
-        addGeneralAction(*p, marked, 1,
-                         item(CatalogueMenu::SpecialActions,
-                              {"графические примитивы", "рисование примитива"}, marker));
+        addGeneralAction(*p, marked, 1, filledRectangle(k * 30, 300, 10, 10, yellow));
     }
     const GameRun run = expectRun(build(*p), 7000, "");
     for (int k = 1; k <= 3; ++k) {
@@ -480,13 +490,8 @@ TEST_F(GameTest, NextLevelActionSwitchesToLevelTwo)
     addGeneralAction(*p, leave, 3,
                      item(CatalogueMenu::LevelActions, {"следующий уровень"}, onLevel1));
     for (int level = 1; level <= 2; ++level) {
-        ItemValues mark;
-        mark.primitive.kind = PrimitiveKind::FillRect;
-        mark.primitive.shapeColour = level == 1 ? red : green;
-        mark.primitive.parameters = {20, 20, 50, 50, 0, 0};
         addGeneralAction(*p, addEvent(*p, levelIs(level)), 1,
-                         item(CatalogueMenu::SpecialActions,
-                              {"графические примитивы", "рисование примитива"}, mark));
+                         filledRectangle(20, 20, 50, 50, level == 1 ? red : green));
     }
     // On level 2 the same action's "from" level is not the running one, and a jump to a level
     // that does not exist is ignored.
@@ -504,13 +509,7 @@ TEST_F(GameTest, DrawingActionPaintsItsShape)
 {
     auto p = behaviourProject();
     const int always = addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"}));
-    ItemValues shape;
-    shape.primitive.kind = PrimitiveKind::FillRect;
-    shape.primitive.shapeColour = magenta;
-    shape.primitive.parameters = {50, 60, 40, 30, 0, 0};
-    addGeneralAction(*p, always, 1,
-                     item(CatalogueMenu::SpecialActions,
-                          {"графические примитивы", "рисование примитива"}, shape));
+    addGeneralAction(*p, always, 1, filledRectangle(50, 60, 40, 30, magenta));
     const Box painted = find(expectRun(build(*p), 3000, "").screen, magenta);
     EXPECT_EQ(painted.left, 50) << painted;
     EXPECT_EQ(painted.top, 60) << painted;
@@ -541,6 +540,253 @@ TEST_F(GameTest, PursuerReachesItsTarget)
         << a << " " << b;
 }
 
+ItemValues objects(int n, int m = 0)
+{
+    ItemValues values;
+    values.n = n;
+    values.m = m;
+    return values;
+}
+
+EventItem collision(int a, int b)
+{
+    return item(CatalogueMenu::ActiveConditions, {"столкновение", "с активным объектом"},
+                objects(a, b));
+}
+
+EventItem moveTo(int object, const char *axis, const std::string &value)
+{
+    ItemValues values = expression(BuilderMode::EnterValue, "", "", value);
+    values.n = object;
+    return item(CatalogueMenu::ActiveActions, {"позиция", std::string("задать ") + axis}, values);
+}
+
+EventItem visibility(int object, const char *state)
+{
+    return item(CatalogueMenu::ActiveActions, {"видимость", state}, objects(object));
+}
+
+// An event does all its actions when its condition holds, even when an earlier action ends
+// what the condition tests: a hero that bounces off a slime still kills it, a hero sent back
+// by a bat goes back on both axes, and a coin made invisible still counts.
+TEST_F(GameTest, EventsDoAllTheirActions)
+{
+    auto p = behaviourProject();
+    const std::uint32_t white = makeColour(255, 255, 255);
+    const std::uint32_t cyan = makeColour(0, 255, 255);
+    const int bouncer = addBlock(*p, "bouncer", red);
+    const int slime = addBlock(*p, "slime", green);
+    const int sentBack = addBlock(*p, "sentback", blue);
+    const int bat = addBlock(*p, "bat", yellow);
+    const int collector = addBlock(*p, "collector", white);
+    const int coin = addBlock(*p, "coin", cyan);
+    const int counted = addBlock(*p, "counted", magenta);
+    placeActive(*p, 1, bouncer, 20, 100);
+    placeActive(*p, 1, slime, 20, 110);
+    placeActive(*p, 1, sentBack, 100, 100);
+    placeActive(*p, 1, bat, 105, 105);
+    placeActive(*p, 1, collector, 180, 100);
+    placeActive(*p, 1, coin, 185, 110);
+    placeActive(*p, 1, counted, 180, 200);
+    int event = addEvent(*p, collision(bouncer, slime));
+    addActiveAction(*p, event, bouncer, moveTo(bouncer, "Y", "Y[объект1]-40"));
+    addActiveAction(*p, event, slime,
+                    item(CatalogueMenu::ActiveActions, {"режим", "смерть"}, objects(slime)));
+    event = addEvent(*p, collision(sentBack, bat));
+    addActiveAction(*p, event, sentBack, moveTo(sentBack, "Х", "150"));
+    addActiveAction(*p, event, sentBack, moveTo(sentBack, "Y", "250"));
+    event = addEvent(*p, collision(collector, coin));
+    addActiveAction(*p, event, coin, visibility(coin, "невидимый"));
+    addActiveAction(*p, event, counted, visibility(counted, "невидимый"));
+
+    const GameRun run = expectRun(build(*p), 3000, "");
+    EXPECT_EQ(find(run.screen, red).top, 60) << find(run.screen, red);
+    EXPECT_FALSE(find(run.screen, green).found()) << "the slime lives";
+    const Box back = find(run.screen, blue);
+    EXPECT_EQ(back.left, 150) << back;
+    EXPECT_EQ(back.top, 250) << back;
+    EXPECT_FALSE(find(run.screen, cyan).found()) << "the coin stays";
+    EXPECT_FALSE(find(run.screen, magenta).found()) << "the coin did not count";
+}
+
+// Objects touch when they overlap by a pixel, and movement leaves them so: a walker stopped by
+// a wall and a pursuer that reaches its target both meet the collision condition, which paints
+// a mark. The target walks on past the wall's corner, which it misses by three pixels.
+TEST_F(GameTest, PursuitAndObstaclesEndInTouching)
+{
+    auto p = behaviourProject();
+    const std::uint32_t white = makeColour(255, 255, 255);
+    const int wall = addFon(
+        *p,
+        {.name = "wall", .tiles = solid(16, 16, blue), .map = {"1", "1", "1"}, .kind = Obstacle});
+    const int walker = addBlock(*p, "walker", red);
+    const int slider = addBlock(*p, "slider", white);
+    const int pursuer =
+        addActive(*p, {.name = "pursuer", .sheet = solid(16, 16, yellow), .speed = 10});
+    placeFon(*p, 1, wall, 80, 48);
+    placeActive(*p, 1, walker, 20, 60);
+    placeActive(*p, 1, slider, 20, 93);
+    placeActive(*p, 1, pursuer, 20, 250);
+    setControl(*p, 1, walker, PersonTopDown);
+    setControl(*p, 1, slider, PersonTopDown);
+    // The pursuer goes for the nearest object under player control: the slider.
+    const int start = addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+    addActiveAction(
+        *p, start, pursuer,
+        item(CatalogueMenu::ActiveActions, {"режим", "преследование"}, objects(pursuer, slider)));
+    const auto mark = [&](int event, int x) {
+        addGeneralAction(*p, event, 1, filledRectangle(x, 300, 10, 10, magenta));
+    };
+    mark(addEvent(*p, item(CatalogueMenu::ActiveConditions, {"столкновение", "с фоновым объектом"},
+                           objects(walker, wall))),
+         10);
+    mark(addEvent(*p, collision(pursuer, slider)), 30);
+
+    const GameRun run = expectRun(build(*p), 5000, "1500:RIGHT+ 3000:RIGHT-");
+    EXPECT_EQ(find(run.screen, red).right, 80) << find(run.screen, red);
+    EXPECT_EQ(run.screen.pixel(15, 305), magenta) << "the walker does not touch the wall";
+    EXPECT_EQ(run.screen.pixel(35, 305), magenta) << "the pursuer does not touch its target";
+    const Box slid = find(run.screen, white);
+    EXPECT_GT(slid.left, 96) << slid;
+    EXPECT_EQ(slid.top, 95) << slid;
+}
+
+// Seen from the side: FIRE jumps once per press, a short tap jumps about half as high as a
+// long press, a ladder is not taken without UP or DOWN, and UP takes it with the player
+// centred on it.
+TEST_F(GameTest, PlatformerJumpsAndLadders)
+{
+    auto p = behaviourProject();
+    MapText ground(19, std::string(15, '.'));
+    ground[12] = ".........111111";
+    ground[18] = std::string(15, '1');
+    const int solidGround = addFon(
+        *p, {.name = "ground", .tiles = solid(16, 16, blue), .map = ground, .kind = Obstacle});
+    const int ladder = addFon(*p, {.name = "ladder",
+                                   .tiles = solid(16, 16, yellow),
+                                   .map = MapText(12, "111"),
+                                   .kind = Ladder});
+    const int hero = addBlock(*p, "hero", red, 16, 24);
+    placeFon(*p, 1, solidGround, 0, 0);
+    placeFon(*p, 1, ladder, 96, 96);
+    placeActive(*p, 1, hero, 200, 150);
+    setControl(*p, 1, hero, PersonSideView);
+    // Marks of how high the hero got: above 58 and above 18 pixels over the platform.
+    const int platformY = 192 - 24;
+    for (const auto &[global, height, x] : {std::tuple{2, 58, 10}, std::tuple{3, 18, 30}}) {
+        const int reached =
+            addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
+                              expression(BuilderMode::CompareTwo, "Y[объект1]", "<",
+                                         std::to_string(platformY - height))));
+        addGeneralAction(*p, reached, 1,
+                         item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                              expression(BuilderMode::EnterGlobal, "", "", "1", global)));
+        const int marked =
+            addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                              expression(BuilderMode::CompareGlobal, "", "==", "1", global)));
+        addGeneralAction(*p, marked, 1, filledRectangle(x, 20, 10, 10, magenta));
+    }
+    const fs::path jar = build(*p);
+    const auto marks = [](const GameRun &run) {
+        return std::pair(run.screen.pixel(15, 25) == magenta, run.screen.pixel(35, 25) == magenta);
+    };
+
+    // Held, FIRE jumps once: the hero stands on the platform again.
+    const GameRun held = expectRun(jar, 4300, "1500:FIRE+ 4500:FIRE-");
+    EXPECT_EQ(find(held.screen, red).bottom, 192) << find(held.screen, red);
+    EXPECT_EQ(marks(held), std::pair(true, true));
+
+    const GameRun tapped = expectRun(jar, 3000, "1500:FIRE+ 1530:FIRE-");
+    EXPECT_EQ(marks(tapped), std::pair(false, true)) << "a tap jumps as high as a press";
+
+    // Walking off the platform over the ladder falls to the ground; UP climbs, centred.
+    const Box fallen = find(expectRun(jar, 3500, "1500:LEFT+ 2550:LEFT-").screen, red);
+    EXPECT_EQ(fallen.bottom, 288) << fallen;
+    const Box climbed =
+        find(expectRun(jar, 4500, "1500:LEFT+ 2550:LEFT- 3500:UP+ 3700:UP-").screen, red);
+    EXPECT_LT(climbed.bottom, 280) << climbed;
+    EXPECT_EQ((climbed.left + 8 - 96) % 16, 8) << climbed;
+}
+
+// No blank frame comes between the title screen and level 1, nor between level 1 and level 2:
+// screenshots every 20 ms around both switches show a whole screen, never white or the bare
+// background colour without the level's object.
+TEST_F(GameTest, LevelsStartWithoutABlankFrame)
+{
+    auto p = behaviourProject(2);
+    const int first = addBlock(*p, "first", red);
+    const int second = addBlock(*p, "second", green);
+    placeActive(*p, 1, first, 100, 100);
+    placeActive(*p, 2, second, 100, 100);
+    ItemValues key;
+    key.k1 = "1";
+    key.k2 = "1";
+    const int next =
+        addEvent(*p, item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, key));
+    ItemValues onLevel1;
+    onLevel1.l = 1;
+    addGeneralAction(*p, next, 3,
+                     item(CatalogueMenu::LevelActions, {"следующий уровень"}, onLevel1));
+    const fs::path jar = build(*p);
+    const std::uint32_t titleColour = makeColour(16, 24, 48);
+    enum Screen
+    {
+        Title,
+        Level1,
+        Level2,
+        Blank
+    };
+    const auto screen = [&](int millis) {
+        const GameRun run = runGame(jar, millis, "500:STAR+ 560:STAR- 900:1+ 960:1-");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        if (run.screen.pixel(0, 0) == titleColour)
+            return Title;
+        if (find(run.screen, red).found())
+            return Level1;
+        if (find(run.screen, green).found())
+            return Level2;
+        return Blank;
+    };
+    std::vector<Screen> seen;
+    for (int millis = 480; millis <= 700; millis += 20)
+        seen.push_back(screen(millis));
+    for (int millis = 880; millis <= 1100; millis += 20)
+        seen.push_back(screen(millis));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Blank), 0);
+    EXPECT_EQ(seen.front(), Title);
+    EXPECT_EQ(seen.back(), Level2);
+}
+
+// After an interruption (a call) a level waits behind the pause screen, with its time
+// stopped, until a key is pressed; the key that ends the pause does nothing in the game. The
+// left soft key, "Выход", ends the game at once.
+TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
+{
+    auto p = behaviourProject();
+    const int walker = addBlock(*p, "walker", red);
+    placeActive(*p, 1, walker, 20, 100);
+    setControl(*p, 1, walker, PersonTopDown);
+    const fs::path jar = build(*p);
+    const std::uint32_t panel = makeColour(16, 24, 48);
+    const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
+
+    // The walker stops where the call came.
+    const GameRun paused = expectRun(jar, 3500, walkAndCall);
+    EXPECT_EQ(paused.screen.pixel(120, 160), panel) << "no pause screen";
+    const Box stopped = find(paused.screen, red);
+    EXPECT_LT(stopped.left, 90) << stopped;
+
+    // FIRE ends the pause, and the walker goes on with RIGHT.
+    const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
+    EXPECT_NE(resumed.screen.pixel(120, 160), panel) << "the pause screen stays";
+    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+
+    const auto started = std::chrono::steady_clock::now();
+    expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20))
+        << "\"Выход\" did not end the game";
+}
+
 // The demo's files in the data folder are what the demo maker makes (run make_demo after
 // changing the demo).
 TEST(Demo, FilesAreMadeByTheDemoMaker)
@@ -554,13 +800,17 @@ TEST(Demo, FilesAreMadeByTheDemoMaker)
     EXPECT_EQ(test::readFile(data / "projects" / "demo.zor"), test::readFile(folder / "demo.zor"));
 }
 
-// The demo as a user opens it: built and played for a while, jumping onto a platform.
+// The demo as a user opens it: built without a compiler warning and played for a while,
+// jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
 {
     auto project = std::make_unique<Project>();
     applyStartupValues(*project, folder().string());
     loadProject(*project, fs::path(ZOR_DATA_DIR) / "projects" / "demo.zor");
-    const GameRun run = expectRun(build(*project), 6000,
+    std::string compilerMessages;
+    const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
+    EXPECT_EQ(compilerMessages, "");
+    const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";

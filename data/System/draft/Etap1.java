@@ -108,7 +108,14 @@ public class Etap1 extends Level {
         //col_ek3
     }
 
-    protected void graphicsOver() {
+    /** The player of the sound actions. */
+    Player player;
+
+    protected Player player() {
+        return player;
+    }
+
+    protected void graphicsOver(Graphics graphics) {
         //graphics.
     }
 

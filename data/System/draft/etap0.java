@@ -2,6 +2,9 @@ import java.io.IOException;
 import java.io.InputStream;
 import java.util.Hashtable;
 import java.util.Random;
+import javax.microedition.lcdui.Command;
+import javax.microedition.lcdui.CommandListener;
+import javax.microedition.lcdui.Displayable;
 import javax.microedition.lcdui.Font;
 import javax.microedition.lcdui.Graphics;
 import javax.microedition.lcdui.Image;
@@ -13,7 +16,7 @@ import javax.microedition.media.Player;
 
 /**
  * Level 0, the title screen: the picture logo.png, the maker and version of the game, and a
- * prompt; any key starts level 1.
+ * prompt; any key starts level 1, the left soft key ends the game.
  */
 public class Etap0 extends Level {
     private Image logo;
@@ -28,8 +31,7 @@ public class Etap0 extends Level {
         colour(16, 24, 48);
         logo = picture("/logo.png");
         Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        prompt = new MultiLineText("\u041d\u0430\u0436\u043c\u0438\u0442\u0435 \u043b\u044e\u0431\u0443\u044e "
-                + "\u043a\u043b\u0430\u0432\u0438\u0448\u0443", small, width - 16);
+        prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
         maker = new MultiLineText(appProperty("MIDlet-Vendor") + " " + appProperty("MIDlet-Version"),
                 small, width - 16);
     }
@@ -40,7 +42,7 @@ public class Etap0 extends Level {
         }
     }
 
-    protected void graphicsOver() {
+    protected void graphicsOver(Graphics graphics) {
         graphics.drawImage(logo, width / 2, height * 2 / 5, Graphics.HCENTER | Graphics.VCENTER);
         int logoBottom = height * 2 / 5 + logo.getHeight() / 2;
         // The prompt blinks: one second on, half a second off.
@@ -49,7 +51,17 @@ public class Etap0 extends Level {
             prompt.paint(graphics, width / 2, logoBottom + 16, Graphics.HCENTER);
         }
         graphics.setColor(0x8090B0);
-        maker.paint(graphics, width / 2, height - maker.getHeight() - 4, Graphics.HCENTER);
+        int bottom = height - paintExitLabel(graphics) - 8;
+        maker.paint(graphics, width / 2, bottom - maker.getHeight(), Graphics.HCENTER);
+    }
+
+    protected Player player() {
+        return null;
+    }
+
+    /** The title screen waits for a key anyway. */
+    protected boolean pausesAfterInterruption() {
+        return false;
     }
 
     private String appProperty(String name) {
@@ -63,7 +75,7 @@ public class Etap0 extends Level {
  * then painting), the objects of the level, keys, timers and sound. A level class (EtapN)
  * supplies its data, its event code and its drawing statements.
  */
-abstract class Level extends GameCanvas implements Runnable {
+abstract class Level extends GameCanvas implements Runnable, CommandListener {
     static final int TICKS_PER_SECOND = 30;
     /** Logic ticks run back to back at most this many times when the device falls behind. */
     static final int MAX_CATCH_UP = 4;
@@ -77,8 +89,15 @@ abstract class Level extends GameCanvas implements Runnable {
     /** Sixteenths of a pixel per tick for each unit of an object's movement speed. */
     static final int SPEED_UNIT = 12;
     static final int GRAVITY = 12;
+    /** Letting FIRE go while rising keeps this share (of 256) of the speed: half the height. */
+    static final int JUMP_CUT = 181;
+    /** How far a top-down walker that misses a corner is led around it, in pixels. */
+    static final int CORNER_SLIDE = 4;
     static final int MAX_FALL = 8 * FIX;
     static final int CAR_TURN_TICKS = 5;
+    /** "Нажмите любую клавишу". */
+    static final String PRESS_ANY_KEY = "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 "
+            + "\u043b\u044e\u0431\u0443\u044e \u043a\u043b\u0430\u0432\u0438\u0448\u0443";
 
     static final int CALM = 1;
     static final int PURSUIT = 2;
@@ -160,7 +179,6 @@ abstract class Level extends GameCanvas implements Runnable {
     int[] tek_str = new int[OBJECTS + 1];
     int[] line_tek = new int[OBJECTS + 1];
     Graphics graphics;
-    Player player;
     /** Keys: _1 pressed in this tick, _2 released in this tick, _3 down. */
     boolean key_ls_1, key_ls_2, key_ls_3, key_rs_1, key_rs_2, key_rs_3;
     boolean key_up_1, key_up_2, key_up_3, key_left_1, key_left_2, key_left_3;
@@ -178,6 +196,10 @@ abstract class Level extends GameCanvas implements Runnable {
     private volatile Thread thread;
     private final Object tickLock = new Object();
     private boolean loaded;
+    /** Set by an interruption: the level waits behind the pause screen for a key. */
+    private volatile boolean paused;
+    private final Command exitCommand =
+            new Command("\u0412\u044b\u0445\u043e\u0434", Command.EXIT, 1);
     private final Random random = new Random();
     private int background;
 
@@ -260,6 +282,8 @@ abstract class Level extends GameCanvas implements Runnable {
             act[d] = new Sprite[1];
             fon[d] = new TiledLayer[0];
         }
+        addCommand(exitCommand);
+        setCommandListener(this);
         midlet.attach(this);
     }
 
@@ -269,13 +293,43 @@ abstract class Level extends GameCanvas implements Runnable {
     /** The event code, run once every tick. */
     protected abstract void script();
 
-    /** Drawing statements, painted over the scene in every frame. */
-    protected abstract void graphicsOver();
+    /** Drawing statements, painted over the scene in every frame, on `graphics`. */
+    protected abstract void graphicsOver(Graphics graphics);
+
+    /** The player that the sound actions of the events made last (the level's `player`). */
+    protected abstract Player player();
+
+    /** Whether the level waits behind the pause screen after an interruption. */
+    protected boolean pausesAfterInterruption() {
+        return true;
+    }
+
+    /** The "Выход" command ends the game. */
+    public void commandAction(Command c, Displayable d) {
+        if (c == exitCommand) {
+            midlet.exit();
+        }
+    }
 
     // ---- Life cycle.
 
-    /** Starts or resumes the level's loop. */
+    /**
+     * Starts the level's loop, or resumes it after an interruption behind the pause screen. A
+     * new level makes its objects and paints its first frame before it is shown, so that no
+     * empty frame comes between the screens.
+     */
     public void start() {
+        synchronized (tickLock) {
+            if (!loaded) {
+                load();
+                // Tick 1 makes the placed objects.
+                tick();
+                tick();
+                render();
+            } else {
+                interrupted();
+            }
+        }
         Thread t = new Thread(this);
         thread = t;
         t.start();
@@ -296,8 +350,12 @@ abstract class Level extends GameCanvas implements Runnable {
         long start = System.currentTimeMillis();
         long ticks = 0;
         while (thread == me) {
-            if (!isShown()) {
-                pause(50);
+            if (!isShown() || paused) {
+                if (paused && isShown()) {
+                    waitBehindPauseScreen(me);
+                } else {
+                    pause(50);
+                }
                 start = System.currentTimeMillis() - ticks * 1000 / TICKS_PER_SECOND;
                 continue;
             }
@@ -331,6 +389,60 @@ abstract class Level extends GameCanvas implements Runnable {
         }
     }
 
+    /** Shows the pause screen over the last frame until a key is pressed. */
+    private void waitBehindPauseScreen(Thread me) {
+        synchronized (tickLock) {
+            paintPauseScreen(graphics);
+            flushGraphics();
+        }
+        while (thread == me && paused && isShown()) {
+            synchronized (keyLock) {
+                boolean any = false;
+                for (int i = 0; i < KEYS; i++) {
+                    any |= keyPressed[i];
+                }
+                if (any) {
+                    // The key that ends the pause does nothing in the game.
+                    for (int i = 0; i < KEYS; i++) {
+                        keyPressed[i] = false;
+                        keyReleased[i] = false;
+                    }
+                    paused = false;
+                    return;
+                }
+            }
+            pause(50);
+        }
+    }
+
+    private void paintPauseScreen(Graphics g) {
+        g.translate(-g.getTranslateX(), -g.getTranslateY());
+        g.setClip(0, 0, width, height);
+        Font font = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_LARGE);
+        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
+        MultiLineText prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 32);
+        int panelHeight = font.getHeight() + prompt.getHeight() + 24;
+        int top = (height - panelHeight) / 2;
+        g.setColor(0x101830);
+        g.fillRect(8, top, width - 16, panelHeight);
+        g.setColor(0xFFFFFF);
+        g.drawRect(8, top, width - 17, panelHeight - 1);
+        g.setFont(font);
+        g.drawString("\u041f\u0430\u0443\u0437\u0430", width / 2, top + 8,
+                Graphics.HCENTER | Graphics.TOP);
+        prompt.paint(g, width / 2, top + 16 + font.getHeight(), Graphics.HCENTER);
+        paintExitLabel(g);
+    }
+
+    /** The caption of the left soft key, "Выход", at the bottom left; returns its height. */
+    int paintExitLabel(Graphics g) {
+        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
+        g.setFont(small);
+        g.setColor(0xFFFFFF);
+        g.drawString(exitCommand.getLabel(), 4, height - 2, Graphics.LEFT | Graphics.BOTTOM);
+        return small.getHeight() + 2;
+    }
+
     /** Reads the level's data; the objects themselves are made in tick 1. */
     void load() {
         loaded = true;
@@ -358,14 +470,15 @@ abstract class Level extends GameCanvas implements Runnable {
             viewBefore[i] = manager_X[i];
             viewBefore[LAYERS + i] = manager_Y[i];
         }
-        Player before = player;
+        Player before = player();
         try {
             script();
         } catch (RuntimeException e) {
             report(e);
         }
-        if (player != before && player != null) {
-            keepSound(player);
+        Player started = player();
+        if (started != before && started != null) {
+            keepSound(started);
         }
         noticeViewChanges();
         if (!worldKnown && obtime >= 1) {
@@ -407,7 +520,7 @@ abstract class Level extends GameCanvas implements Runnable {
         g.setFont(Font.getDefaultFont());
         g.setStrokeStyle(Graphics.SOLID);
         try {
-            graphicsOver();
+            graphicsOver(g);
         } catch (RuntimeException e) {
             report(e);
         }
@@ -824,11 +937,19 @@ abstract class Level extends GameCanvas implements Runnable {
     }
 
     protected void hideNotify() {
+        interrupted();
+    }
+
+    /** After an interruption the level waits behind the pause screen for a key pressed anew. */
+    private void interrupted() {
         synchronized (keyLock) {
             for (int i = 0; i < KEYS; i++) {
                 keyDown[i] = false;
+                keyPressed[i] = false;
+                keyReleased[i] = false;
             }
         }
+        paused = pausesAfterInterruption();
     }
 
     private int keyOf(int keyCode) {
@@ -930,6 +1051,9 @@ abstract class Level extends GameCanvas implements Runnable {
         int style = a.control == NO_CONTROL ? TOP_DOWN : a.control;
         int ix = 0;
         int iy = 0;
+        // How far a pursuer may go along each axis (0: no limit): up to a pixel of overlap.
+        int limitX = 0;
+        int limitY = 0;
         boolean jump = false;
         boolean attacking = false;
         if (mode == PATH) {
@@ -940,34 +1064,57 @@ abstract class Level extends GameCanvas implements Runnable {
         if (mode == PLAYER) {
             ix = (steering(K_RIGHT, 6) ? 1 : 0) - (steering(K_LEFT, 4) ? 1 : 0);
             iy = (steering(K_DOWN, 8) ? 1 : 0) - (steering(K_UP, 2) ? 1 : 0);
-            jump = steering(K_FIRE, 5);
+            jump = pressed[K_FIRE] || pressed[K_1 + 4];
         } else if (mode == PURSUIT || mode == ATTACK) {
             Actor target = target(a);
             if (target != null) {
                 if (touching(a, target)) {
                     attacking = mode == ATTACK;
                 } else {
-                    int dead = Math.max(1, a.speed / FIX);
-                    int dx = target.getX() + target.getWidth() / 2 - a.getX() - a.getWidth() / 2;
-                    int dy = target.getY() + target.getHeight() / 2 - a.getY() - a.getHeight() / 2;
-                    ix = dx > dead ? 1 : dx < -dead ? -1 : 0;
-                    iy = dy > dead ? 1 : dy < -dead ? -1 : 0;
+                    limitX = toOverlap(a.getX(), a.getWidth(), target.getX(), target.getWidth());
+                    limitY = toOverlap(a.getY(), a.getHeight(), target.getY(), target.getHeight());
+                    ix = limitX > 0 ? 1 : limitX < 0 ? -1 : 0;
+                    iy = limitY > 0 ? 1 : limitY < 0 ? -1 : 0;
+                    limitX = Math.abs(limitX);
+                    limitY = Math.abs(limitY);
                 }
             }
         }
         boolean moved;
         if (style == SIDE_VIEW) {
-            moved = moveSideView(a, ix, iy, jump, mode == PLAYER);
+            moved = moveSideView(a, ix, iy, jump, mode == PLAYER, limitX);
         } else if (style == CAR) {
             moved = moveCar(a, ix, iy, mode == PLAYER);
         } else {
-            moved = moveTopDown(a, ix, iy);
+            moved = moveTopDown(a, ix, iy, limitX, limitY);
         }
         a.animate(attacking ? Actor.ATTACKING : moved ? Actor.MOVING : Actor.STANDING);
         act_napr[a.def][a.kr] = a.dir;
     }
 
-    private boolean moveTopDown(Actor a, int ix, int iy) {
+    /**
+     * The signed distance an object must go along one axis to overlap another by a pixel there;
+     * 0 when they overlap already.
+     */
+    private static int toOverlap(int at, int size, int otherAt, int otherSize) {
+        if (at + size <= otherAt) {
+            return otherAt - (at + size) + 1;
+        }
+        if (otherAt + otherSize <= at) {
+            return otherAt + otherSize - 1 - at;
+        }
+        return 0;
+    }
+
+    /** A step in sixteenths of a pixel, no longer than `limit` pixels when that is above 0. */
+    private static int limited(int step, int limit) {
+        if (limit <= 0) {
+            return step;
+        }
+        return Math.max(-limit * FIX, Math.min(step, limit * FIX));
+    }
+
+    private boolean moveTopDown(Actor a, int ix, int iy, int limitX, int limitY) {
         if (ix == 0 && iy == 0) {
             return false;
         }
@@ -975,61 +1122,155 @@ abstract class Level extends GameCanvas implements Runnable {
         int step = a.speed;
         int x = a.getX();
         int y = a.getY();
-        a.fx += step * UNIT_X[a.dir] / FIX;
-        a.fy += step * UNIT_Y[a.dir] / FIX;
+        a.fx += limited(step * UNIT_X[a.dir] / FIX, limitX);
+        a.fy += limited(step * UNIT_Y[a.dir] / FIX, limitY);
         slide(a);
+        if (a.getX() == x && a.getY() == y && (ix == 0) != (iy == 0)) {
+            slideAroundCorner(a, ix, iy);
+        }
         return a.getX() != x || a.getY() != y;
     }
 
-    private boolean moveSideView(Actor a, int ix, int iy, boolean jump, boolean byKeys) {
+    /**
+     * A walker blocked straight ahead that misses the corner of what blocks it by a few pixels
+     * is led sideways around the corner instead of sticking to it.
+     */
+    private void slideAroundCorner(Actor a, int ix, int iy) {
+        int x = a.getX();
+        int y = a.getY();
+        for (int offset = 1; offset <= CORNER_SLIDE; offset++) {
+            for (int side = -1; side <= 1; side += 2) {
+                int sx = iy != 0 ? side : 0;
+                int sy = ix != 0 ? side : 0;
+                boolean free = true;
+                for (int d = 1; d <= offset && free; d++) {
+                    free = !blocked(a, x + sx * d, y + sy * d);
+                }
+                if (free && !blocked(a, x + sx * offset + ix, y + sy * offset + iy)) {
+                    int by = Math.min(offset, Math.max(1, a.speed / FIX));
+                    a.setPosition(x + sx * by, y + sy * by);
+                    a.fx = a.getX() * FIX;
+                    a.fy = a.getY() * FIX;
+                    return;
+                }
+            }
+        }
+    }
+
+    /**
+     * Seen from the side: LEFT and RIGHT walk, gravity pulls, FIRE (a fresh press) jumps from
+     * where the object stands and letting it go early cuts the rise. A ladder is taken only
+     * with UP or DOWN, with the object's middle put on the ladder's middle; the object then
+     * holds on until it climbs off the top, walks off the side or jumps.
+     */
+    private boolean moveSideView(Actor a, int ix, int iy, boolean jump, boolean byKeys,
+            int limitX) {
         int w = a.getWidth();
         int h = a.getHeight();
         int x0 = a.getX();
-        boolean climbed = false;
+        int y0 = a.getY();
         if (ix != 0) {
             a.dir = ix > 0 ? 1 : 5;
-            a.fx += ix * a.speed;
+            a.fx += limited(ix * a.speed, limitX);
             slideX(a);
         }
         int cx = a.getX() + w / 2;
-        int y = a.getY();
-        boolean inLadder = ladderAt(cx, y + h - 1) || ladderAt(cx, y + h / 2);
-        boolean ladderBelow = ladderAt(cx, y + h);
-        if (iy < 0 && inLadder) {
-            for (int s = a.speed / FIX; s > 0 && !blocked(a, a.getX(), a.getY() - 1)
-                    && (ladderAt(cx, a.getY() + h - 1) || ladderAt(cx, a.getY() + h / 2)); s--) {
-                a.setPosition(a.getX(), a.getY() - 1);
-            }
-            climbed = a.getY() != y;
-        } else if (iy > 0 && (inLadder || ladderBelow)) {
-            for (int s = a.speed / FIX; s > 0 && !blocked(a, a.getX(), a.getY() + 1)
-                    && (ladderAt(cx, a.getY() + h) || ladderAt(cx, a.getY() + h - 1)); s--) {
-                a.setPosition(a.getX(), a.getY() + 1);
-            }
-            climbed = a.getY() != y;
+        boolean inLadder = ladderAt(cx, a.getY() + h - 1) || ladderAt(cx, a.getY() + h / 2);
+        boolean ladderBelow = ladderAt(cx, a.getY() + h);
+        if (!inLadder && !ladderBelow) {
+            a.climbing = false;
         }
-        if (climbed) {
+        if (!a.climbing && (iy < 0 && inLadder || iy > 0 && (inLadder || ladderBelow))) {
+            a.climbing = centreOnLadder(a);
+            cx = a.getX() + w / 2;
+        }
+        boolean wantsJump = byKeys ? jump : ix != 0 && a.getX() == x0 && blocked(a, x0, y0 + 1);
+        if (a.climbing && !wantsJump) {
             a.vy = 0;
-            a.dir = iy < 0 ? 3 : 7;
+            a.rising = false;
+            if (iy < 0) {
+                for (int s = a.speed / FIX; s > 0 && !blocked(a, a.getX(), a.getY() - 1)
+                        && (ladderAt(cx, a.getY() + h - 1) || ladderAt(cx, a.getY() + h / 2));
+                        s--) {
+                    a.setPosition(a.getX(), a.getY() - 1);
+                }
+            } else if (iy > 0) {
+                for (int s = a.speed / FIX; s > 0 && !blocked(a, a.getX(), a.getY() + 1)
+                        && (ladderAt(cx, a.getY() + h) || ladderAt(cx, a.getY() + h - 1)); s--) {
+                    a.setPosition(a.getX(), a.getY() + 1);
+                }
+            }
             a.fy = a.getY() * FIX;
-            return true;
+            if (a.getY() != y0) {
+                a.dir = iy < 0 ? 3 : 7;
+                return true;
+            }
+            return a.getX() != x0;
         }
         boolean ground = blocked(a, a.getX(), a.getY() + 1);
-        boolean supported = ground || (a.vy >= 0 && (inLadder || ladderBelow));
-        // Keys jump with FIRE; pursuers jump over what blocks their way.
-        boolean wantsJump = byKeys ? jump : ix != 0 && a.getX() == x0 && ground;
+        boolean supported = ground || a.climbing || a.vy >= 0 && ladderTop(cx, a.getY() + h);
         if (supported) {
+            a.climbing = false;
             a.vy = wantsJump ? -(6 + a.accel) * FIX : 0;
+            a.rising = wantsJump && byKeys;
         } else {
+            if (a.rising && a.vy < 0 && !steering(K_FIRE, 5)) {
+                a.vy = a.vy * JUMP_CUT / 256;
+                a.rising = false;
+            }
             a.vy = Math.min(a.vy + GRAVITY, MAX_FALL);
         }
         if (a.vy != 0) {
+            int feet = a.getY() + h;
             a.fy += a.vy;
             if (slideY(a)) {
                 a.vy = 0;
+            } else if (a.vy > 0 && iy <= 0) {
+                // Falling, the object lands on the top of a ladder it passes.
+                for (int f = feet; f <= a.getY() + h; f++) {
+                    if (ladderTop(cx, f)) {
+                        a.setPosition(a.getX(), f - h);
+                        a.fy = a.getY() * FIX;
+                        a.vy = 0;
+                        break;
+                    }
+                }
             }
         }
+        if (a.vy >= 0) {
+            a.rising = false;
+        }
         return a.getX() != x0;
+    }
+
+    /** Whether y is the top row of a ladder at x: a ladder cell there and none just above. */
+    private boolean ladderTop(int x, int y) {
+        return ladderAt(x, y) && !ladderAt(x, y - 1);
+    }
+
+    /** Puts the object's middle on the middle of the ladder cell it is at; false if blocked. */
+    private boolean centreOnLadder(Actor a) {
+        int cx = a.getX() + a.getWidth() / 2;
+        int[] probes = {a.getY() + a.getHeight() - 1, a.getY() + a.getHeight() / 2,
+                a.getY() + a.getHeight()};
+        for (int i = 0; i < ladders.length; i++) {
+            TiledLayer t = ladders[i];
+            for (int p = 0; p < probes.length; p++) {
+                if (!t.isVisible() || !cellIn(new TiledLayer[] {t}, cx, probes[p], 1, 1)) {
+                    continue;
+                }
+                int column = (cx - t.getX()) / t.getCellWidth();
+                int middle = t.getX() + column * t.getCellWidth() + t.getCellWidth() / 2;
+                int x = middle - a.getWidth() / 2;
+                if (x != a.getX() && blocked(a, x, a.getY())) {
+                    return false;
+                }
+                a.setPosition(x, a.getY());
+                a.fx = x * FIX;
+                return true;
+            }
+        }
+        return false;
     }
 
     private boolean moveCar(Actor a, int ix, int iy, boolean byKeys) {
@@ -1154,12 +1395,20 @@ abstract class Level extends GameCanvas implements Runnable {
         return at;
     }
 
-    /** Whether an object would overlap an obstacle cell at x, y. */
+    /**
+     * Whether an object at x, y would go into an obstacle further than one pixel: objects come
+     * to rest overlapping what stops them by a pixel, so that the collision condition holds.
+     */
     private boolean blocked(Actor a, int x, int y) {
         if (!a.solid) {
             return false;
         }
-        return cellIn(obstacles, x, y, a.getWidth(), a.getHeight());
+        int w = a.getWidth();
+        int h = a.getHeight();
+        if (w > 2 && h > 2) {
+            return cellIn(obstacles, x + 1, y + 1, w - 2, h - 2);
+        }
+        return cellIn(obstacles, x, y, w, h);
     }
 
     private boolean ladderAt(int x, int y) {
@@ -1195,9 +1444,10 @@ abstract class Level extends GameCanvas implements Runnable {
         return false;
     }
 
+    /** Whether two objects overlap by a pixel or more, as the collision condition counts. */
     private static boolean touching(Actor a, Actor b) {
-        return a.getX() <= b.getX() + b.getWidth() && b.getX() <= a.getX() + a.getWidth()
-                && a.getY() <= b.getY() + b.getHeight() && b.getY() <= a.getY() + a.getHeight();
+        return a.getX() < b.getX() + b.getWidth() && b.getX() < a.getX() + a.getWidth()
+                && a.getY() < b.getY() + b.getHeight() && b.getY() < a.getY() + a.getHeight();
     }
 
     /**
@@ -1454,6 +1704,10 @@ final class Actor extends Sprite {
     int fx;
     int fy;
     int vy;
+    /** On a ladder, holding on. */
+    boolean climbing;
+    /** Rising from a jump with FIRE still held. */
+    boolean rising;
     int carSpeed;
     int turnTicks;
     int dir = 1;

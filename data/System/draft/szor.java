@@ -55,6 +55,12 @@ public class szor extends MIDlet {
         }
     }
 
+    /** Ends the game: the command "Выход" of the title screen and the levels. */
+    void exit() {
+        destroyApp(true);
+        notifyDestroyed();
+    }
+
     /** A level announces itself while it is being made. */
     void attach(Level level) {
         synchronized (this) {

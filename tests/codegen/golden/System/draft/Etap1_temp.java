@@ -57,11 +57,7 @@ if (obtime==1){active_create(0,10,20);}
 if (obtime==1){active_create(1,50,20);}
 if (obtime==1){active_create(1,90,20);}
 if (obtime==1){fon_create(0,0,100);}
-if((obtime>0)){graphics.setColor(0xFF0000); graphics.drawString("Привет",1,2,graphics.TOP|graphics.LEFT);};
-if((obtime>0)){glob[1]=glob[1]+1;};
-for(int kr1=1;kr1<=quan_act[1-1];kr1++){if((obtime>0)){{act[1-1][kr1].setPosition(5,act[1-1][kr1].getY());}};}
-for(int kr1=1;kr1<=quan_act[1-1];kr1++){if((act[1-1][kr1].collidesWith(fonPole[1-1],false))){{midlet.changeEtap(1,1+1);}};}
-for(int kr1=1;kr1<=quan_act[1-1];kr1++){for(int krf1=0;krf1<=kol_fon[1]-1;krf1++){if((act[1-1][kr1].collidesWith(fonPole[1-1],false))){}else{{fon[1-1][krf1].setVisible(false);}};}}
-for(int kr1=1;kr1<=quan_act[1-1];kr1++){for(int kr2=1;kr2<=quan_act[2-1];kr2++){if((act[1-1][kr1].collidesWith(fonPole[1-1],false))){{act_upr[2-1][kr2]=2;kd=kr1;}};}}
-if((key_fire_1==true)){try{player=Manager.createPlayer(getClass().getResourceAsStream("/theme.mid"),"audio/midi");player.realize();player.prefetch();player.start();}catch (Exception e){}};
+if((obtime>0)){graphics.setColor(0xFF0000); graphics.drawString("Привет",1,2,graphics.TOP|graphics.LEFT);glob[1]=glob[1]+1;for(int kr1=1;kr1<=quan_act[1-1];kr1++){{act[1-1][kr1].setPosition(5,act[1-1][kr1].getY());}}}
+for(int kr1=1;kr1<=quan_act[1-1];kr1++){if((act[1-1][kr1].collidesWith(fonPole[1-1],false))){{midlet.changeEtap(1,1+1);}for(int kr2=1;kr2<=quan_act[2-1];kr2++){{act_upr[2-1][kr2]=2;kd=kr1;}}}else{for(int krf1=0;krf1<=kol_fon[1]-1;krf1++){{fon[1-1][krf1].setVisible(false);}}}}
+if((key_fire_1==true)){try{player=Manager.createPlayer(getClass().getResourceAsStream("/theme.mid"),"audio/midi");player.realize();player.prefetch();player.start();}catch (Exception e){}}
 }}

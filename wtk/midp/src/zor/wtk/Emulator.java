@@ -39,7 +39,8 @@ public final class Emulator {
             + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot FILE.png]\n"
             + "                [--rms-dir DIR] JAR\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
-            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND)";
+            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND; INTERRUPT+ pauses the\n"
+            + "      MIDlet as a call does, INTERRUPT- resumes it)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
@@ -193,8 +194,16 @@ public final class Emulator {
                 if (wait > 0 && ended.await(wait, TimeUnit.MILLISECONDS)) {
                     break;
                 }
-                device.keyInput(
-                        step.keyCode, step.pressed ? Access.KEY_PRESSED : Access.KEY_RELEASED);
+                if (step.keyCode == KeyScript.INTERRUPTION) {
+                    if (step.pressed) {
+                        runner.interrupt();
+                    } else {
+                        runner.resume();
+                    }
+                } else {
+                    device.keyInput(
+                            step.keyCode, step.pressed ? Access.KEY_PRESSED : Access.KEY_RELEASED);
+                }
             }
             long rest = timeMillis - (System.nanoTime() - start) / 1_000_000;
             if (rest > 0) {

@@ -3,8 +3,14 @@ package zor.wtk;
 import java.util.ArrayList;
 import java.util.List;
 
-/** Scripted key events: "500:RIGHT+ 1500:RIGHT-" presses RIGHT at 500 ms and lets go at 1500. */
+/**
+ * Scripted key events: "500:RIGHT+ 1500:RIGHT-" presses RIGHT at 500 ms and lets go at 1500.
+ * "INTERRUPT+" interrupts the MIDlet as a call does (pauseApp), "INTERRUPT-" resumes it.
+ */
 final class KeyScript {
+    /** The code of the interruption step, which no key has. */
+    static final int INTERRUPTION = Integer.MIN_VALUE;
+
     static final class Step {
         final long atMillis;
         final int keyCode;
@@ -41,7 +47,7 @@ final class KeyScript {
             if (code == null || at < 0) {
                 throw new IllegalArgumentException("bad key step " + token
                         + " (keys: UP DOWN LEFT RIGHT "
-                        + "FIRE SOFT1 SOFT2 0-9 STAR POUND)");
+                        + "FIRE SOFT1 SOFT2 0-9 STAR POUND, or INTERRUPT)");
             }
             steps.add(new Step(at, code, edge == '+'));
         }
@@ -64,6 +70,7 @@ final class KeyScript {
             case "*": return 42;
             case "POUND":
             case "#": return 35;
+            case "INTERRUPT": return INTERRUPTION;
             default:
                 if (name.length() == 1 && Character.isDigit(name.charAt(0))) {
                     return (int) name.charAt(0);

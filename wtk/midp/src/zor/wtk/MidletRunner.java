@@ -65,6 +65,27 @@ public final class MidletRunner {
         }
     }
 
+    /** Pauses the active MIDlet as an incoming call does. */
+    public void interrupt() {
+        device.events.post(() -> {
+            if (state != State.ACTIVE) {
+                return;
+            }
+            state = State.PAUSED;
+            try {
+                Access.midlet().pause(midlet);
+            } catch (Throwable t) {
+                destroyNow();
+                device.crash(t);
+            }
+        });
+    }
+
+    /** Starts a paused MIDlet again, as the end of the call does. */
+    public void resume() {
+        device.events.post(this::startNow);
+    }
+
     /** Ends the MIDlet as the user closing the emulator does, waiting for destroyApp. */
     public void destroy() {
         device.events.invokeAndWait(this::destroyNow);
