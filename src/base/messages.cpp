@@ -34,10 +34,14 @@ constexpr std::array messages = {
     // The program folder and installation.
 
     // The project document, undo and recovery copies.
+    std::pair{Msg::TooManyPlacements, "на уровне может быть не больше %1 объектов одного вида"},
+    std::pair{Msg::LastLevelStays, "единственный уровень проекта удалить нельзя"},
 
     // The studio's dialogs.
 
     // The main window.
+    std::pair{Msg::Compiling, "Компиляция..."},
+    std::pair{Msg::NoArchive, "Нет файла %1"},
 };
 
 constexpr bool inOrder()

@@ -38,10 +38,14 @@ enum class Msg
     // The program folder and installation.
 
     // The project document, undo and recovery copies.
+    TooManyPlacements,
+    LastLevelStays,
 
     // The studio's dialogs.
 
     // The main window.
+    Compiling,
+    NoArchive,
 };
 
 // A message's text with its values filled in.
