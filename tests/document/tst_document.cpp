@@ -241,6 +241,19 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(steps(), 2);
 
+    // The background colour is written into the file once per level: a new one from the
+    // settings modifies a project with levels, without a step.
+    Settings settings;
+    settings.bgColor = 0x00FF00;
+    document.applySettings(settings);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(steps(), 2);
+    document.markSaved();
+    document.replaceProject(std::make_unique<Project>());
+    document.applySettings(Settings());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.startupProject(NewProjectKind::Menu)->bgColor, Settings().bgColor);
+
     // A restored copy is modified without a step; loading another project ends it.
     document.markModified();
     EXPECT_TRUE(document.isModified());

@@ -117,6 +117,8 @@ public:
     void newProjectFromToolbar();
     void newProjectFromMenu();
     bool openProject(bool unlockAfterwards);
+    // Opens a given file (as from the command line), after offering to save a modified project.
+    bool openProjectFile(const std::filesystem::path &file);
     bool save();
     bool saveAs();
 
@@ -155,6 +157,7 @@ private:
     // Offers to save a modified project before it is replaced or closed; false when the user
     // cancels or the save failed.
     bool settleUnsavedChanges();
+    bool readProjectFile(const std::filesystem::path &file, bool unlockAfterwards);
     // Shows again what an undo or redo changed.
     void revisit(const EditPlace &place);
     void showHistory();
