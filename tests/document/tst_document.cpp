@@ -2,6 +2,7 @@
 #include "gui/document/projectdocument.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "support/testsupport.h"
 
 #include <QUndoStack>
 
@@ -221,8 +222,12 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
 
     document.createLevel("Крыша");
     EXPECT_TRUE(document.isModified());
-    document.markSaved();
+    // Saving keeps the history.
+    test::TemporaryFolder folder;
+    document.saveTo(folder / "roof.zor");
     EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(document.projectFile(), folder / "roof.zor");
     document.renameLevel(4, "Чердак");
     EXPECT_TRUE(document.isModified());
     document.undoStack()->undo();
