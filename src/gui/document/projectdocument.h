@@ -183,6 +183,9 @@ private:
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
+    // Swaps level or definition `upper` with the next one as one step.
+    void swapLevels(int upper, EditPlace place);
+    void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
 
     std::string m_homeFolder;
     Settings m_settings;
