@@ -44,7 +44,7 @@ class ProjectDocument : public QObject
 
 public:
     // `homeFolder` is the project folder a new project starts in.
-    ProjectDocument(std::string homeFolder, QObject *parent = nullptr);
+    explicit ProjectDocument(std::string homeFolder, QObject *parent = nullptr);
     ~ProjectDocument() override;
 
     // The same object for the document's life; replacing the project replaces its content.
