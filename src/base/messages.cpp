@@ -120,6 +120,8 @@ constexpr std::array messages = {
     std::pair{Msg::CannotPrepareUserFolder, "не удаётся подготовить папку пользователя: %1"},
 
     // The project document, undo and recovery copies.
+    std::pair{Msg::TooManyPlacements, "на уровне может быть не больше %1 объектов одного вида"},
+    std::pair{Msg::LastLevelStays, "единственный уровень проекта удалить нельзя"},
 
     // The studio's dialogs.
     std::pair{Msg::SettingGridX, "начало сетки X"}, std::pair{Msg::SettingGridY, "начало сетки Y"},
@@ -138,6 +140,8 @@ constexpr std::array messages = {
     std::pair{Msg::SettingBelowOne, "%1: ожидалось число не меньше 1"},
 
     // The main window.
+    std::pair{Msg::Compiling, "Компиляция..."},
+    std::pair{Msg::NoArchive, "Нет файла %1"},
 };
 
 constexpr bool inOrder()

@@ -104,6 +104,8 @@ enum class Msg
     CannotPrepareUserFolder,
 
     // The project document, undo and recovery copies.
+    TooManyPlacements,
+    LastLevelStays,
 
     // The studio's dialogs.
     SettingGridX,
@@ -123,6 +125,8 @@ enum class Msg
     SettingBelowOne,
 
     // The main window.
+    Compiling,
+    NoArchive,
 };
 
 // A message's text with its values filled in.

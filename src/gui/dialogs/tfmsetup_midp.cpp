@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "dialogbuttons.h"
+#include "gui/document/projectdocument.h"
 #include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
 #include "model/validation.h"
@@ -13,11 +14,12 @@
 
 namespace zor::gui {
 
-TfmSetup_midp::TfmSetup_midp(Project &project, QWidget *parent)
+TfmSetup_midp::TfmSetup_midp(ProjectDocument &document, QWidget *parent)
     : QDialog(parent)
-    , m_project(project)
+    , m_document(document)
     , m_refusal(refusalLabel())
 {
+    const Project &project = document.project();
     setWindowTitle("fmSetup_midp");
     auto *layout = new QVBoxLayout(this);
     auto field = [this, layout](MidletField which, const char *name, const std::string &value) {
@@ -54,10 +56,8 @@ void TfmSetup_midp::store()
         if (const auto error = midletFieldError(which, edit->text().toStdString()))
             throw Error(*error);
     }
-    m_project.midletName = m_name->text().toStdString();
-    m_project.midletVendor = m_vendor->text().toStdString();
-    m_project.midletVersion = m_version->text().toStdString();
-    m_project.midletIcon = m_icon->text().toStdString();
+    m_document.setMidletIdentity(m_name->text().toStdString(), m_vendor->text().toStdString(),
+                                 m_version->text().toStdString(), m_icon->text().toStdString());
 }
 
 void TfmSetup_midp::confirm()

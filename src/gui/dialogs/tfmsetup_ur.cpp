@@ -3,10 +3,9 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "dialogbuttons.h"
+#include "gui/document/projectdocument.h"
 #include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
-#include "model/definitionoperations.h"
-#include "model/leveloperations.h"
 #include "model/validation.h"
 
 #include <QLabel>
@@ -16,9 +15,9 @@
 
 namespace zor::gui {
 
-TfmSetup_ur::TfmSetup_ur(Project &project, QWidget *parent)
+TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     : QDialog(parent)
-    , m_project(project)
+    , m_document(document)
     , m_prompt(new QLabel("Название"))
     , m_name(new QLineEdit)
     , m_refusal(refusalLabel())
@@ -70,18 +69,18 @@ bool TfmSetup_ur::create()
         throw Error(*error);
     // A level has no picture; an object's may neither replace another's nor the title picture.
     if (*m_kind != CreatedKind::Level) {
-        if (const auto error = imageNameError(m_project, name))
+        if (const auto error = imageNameError(m_document.project(), name))
             throw Error(*error);
     }
     switch (*m_kind) {
     case CreatedKind::Level:
-        createLevel(m_project, name);
+        m_document.createLevel(name);
         break;
     case CreatedKind::Fon:
-        createFon(m_project, name);
+        m_document.createDefinition(ObjectKind::Fon, name);
         break;
     case CreatedKind::Active:
-        createActive(m_project, name);
+        m_document.createDefinition(ObjectKind::Active, name);
         break;
     }
     return true;

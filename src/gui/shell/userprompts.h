@@ -7,6 +7,14 @@
 
 namespace zor::gui {
 
+// The answer to "save the project first?".
+enum class SaveAnswer
+{
+    Save,
+    DontSave,
+    Cancel
+};
+
 // The questions the main window asks the user with modal dialogs. Tests answer them from a
 // script so that nothing blocks.
 class UserPrompts
@@ -20,8 +28,9 @@ public:
     projectToOpen(const std::filesystem::path &folder) = 0;
     virtual std::optional<std::filesystem::path>
     projectToSave(const std::filesystem::path &folder) = 0;
-    // Whether to save the project before the window closes.
-    virtual bool saveBeforeClosing() = 0;
+    // Whether to save the modified project before it is closed, replaced by a new one or by
+    // an opened one; Cancel keeps it open and abandons the command.
+    virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
 };
 
