@@ -5,6 +5,7 @@
 #include "base/messages.h"
 #include "base/numbers.h"
 #include "base/picture.h"
+#include "base/printable.h"
 #include "base/rounding.h"
 
 #include <cstdlib>
@@ -59,8 +60,9 @@ LoadedSettings loadSettings(const fs::path &programFolder)
     Settings &s = loaded.settings;
     auto number = [&](const char *what, int &value) {
         if (in.atEnd()) {
-            loaded.problems.push_back(file.string() + ":" + std::to_string(in.lineNumber() + 1) +
-                                      ": " + message(Msg::FileEndsEarly, what));
+            loaded.problems.push_back(
+                Error(file.string(), int(in.lineNumber() + 1), message(Msg::FileEndsEarly, what))
+                    .where());
             return;
         }
         try {
@@ -78,18 +80,18 @@ LoadedSettings loadSettings(const fs::path &programFolder)
     };
     auto text = [&](std::string &value) {
         if (!in.atEnd())
-            value = in.nextText("a folder");
+            value = in.nextText("папка");
     };
-    number("the grid origin X", s.gridX);
-    number("the grid origin Y", s.gridY);
-    number("the grid cell width", s.gridWidth);
-    number("the grid cell height", s.gridHeight);
-    colour("the grid colour's red", "the grid colour's green", "the grid colour's blue",
+    number("начало сетки по X", s.gridX);
+    number("начало сетки по Y", s.gridY);
+    number("ширина клетки сетки", s.gridWidth);
+    number("высота клетки сетки", s.gridHeight);
+    colour("красная доля цвета сетки", "зелёная доля цвета сетки", "синяя доля цвета сетки",
            s.gridColor);
-    number("the screen width", s.screenWidth);
-    number("the screen height", s.screenHeight);
-    colour("the background colour's red", "the background colour's green",
-           "the background colour's blue", s.bgColor);
+    number("ширина экрана", s.screenWidth);
+    number("высота экрана", s.screenHeight);
+    colour("красная доля цвета фона", "зелёная доля цвета фона", "синяя доля цвета фона",
+           s.bgColor);
     text(s.jdkPath);
     text(s.wtkPath);
     return loaded;
@@ -102,8 +104,7 @@ void writeSettings(const fs::path &file, const Settings &s,
     for (size_t i = 0; i < gridTexts.size(); ++i) {
         double ignored = 0;
         if (!parseDecimal(gridTexts[i], ignored))
-            throw Error(std::string("the grid field \"") + fieldNames[i] +
-                        "\" must hold a number, not \"" + gridTexts[i] + "\"");
+            throw Error(message(Msg::GridFieldNotNumber, fieldNames[i], printable(gridTexts[i])));
     }
     LineWriter out(file);
     for (const std::string &text : gridTexts)

@@ -74,12 +74,12 @@ TEST(Zorc, ErrorsNameFileAndLineWithStatusTwo)
     const ZorcRun bad = zorc(root + "info " + (folder / "bad.zor").string());
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.output, "zorc: " + (folder / "bad.zor").string() +
-                              ":2: expected the number of active objects (a whole number), "
-                              "found \"lots\"\n");
+                              ":2: ожидалось: число активных объектов (целое число), "
+                              "найдено \"lots\"\n");
     const ZorcRun missing = zorc(root + "info " + (folder / "none.zor").string());
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.output, "zorc: " + (folder / "none.zor").string() +
-                                  ": cannot open the file: No such file or directory\n");
+                                  ": не удаётся открыть файл: No such file or directory\n");
     EXPECT_EQ(zorc(root + "frobnicate").status, 2);
     EXPECT_EQ(zorc(root + "info").status, 2);
     const ZorcRun help = zorc("--help");
