@@ -79,8 +79,13 @@ LoadedSettings loadSettings(const fs::path &programFolder)
         value = makeColour(r, g, b);
     };
     auto text = [&](std::string &value) {
-        if (!in.atEnd())
+        if (in.atEnd())
+            return;
+        try {
             value = in.nextText("папка");
+        } catch (const Error &error) {
+            loaded.problems.push_back(error.where());
+        }
     };
     number("начало сетки по X", s.gridX);
     number("начало сетки по Y", s.gridY);

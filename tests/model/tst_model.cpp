@@ -678,6 +678,15 @@ TEST(SettingsFile, MalformedLinesAreNamedAndDefaultsStandIn)
               settingsFile(root.path()).string() +
                   ":3: ожидалось: ширина клетки сетки (число), найдено \"wide\"");
     EXPECT_NE(loaded.problems[1].find(":5: файл кончается раньше времени"), std::string::npos);
+
+    writeFile(settingsFile(root.path()),
+              "0\r\n0\r\n8\r\n8\r\n0\r\n0\r\n0\r\n240\r\n320\r\n0\r\n0\r\n0\r\n" +
+                  std::string(100000, 'x') + "\r\n/wtk\r\n");
+    const LoadedSettings longFolder = loadSettings(root.path());
+    EXPECT_EQ(longFolder.settings.gridWidth, 8);
+    EXPECT_EQ(longFolder.settings.jdkPath, defaultSettings(root.path()).jdkPath);
+    ASSERT_FALSE(longFolder.problems.empty());
+    EXPECT_NE(longFolder.problems[0].find(":13: строка длиннее"), std::string::npos);
 }
 
 TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesNonNumbers)
