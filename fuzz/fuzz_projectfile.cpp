@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the project file reader: it must either load or refuse with an
-// error, never crash, hang or read out of bounds.
+// error, never crash, hang or read out of bounds. The project is read into in place: copying
+// the project's tables for each input would cost more than reading it.
 #include "base/error.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
         out.write(reinterpret_cast<const char *>(data), std::streamsize(size));
     }
     try {
-        zor::loadProject(*project, file);
+        zor::readProjectFile(*project, file);
     } catch (const zor::Error &) {
     }
     return 0;

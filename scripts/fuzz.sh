@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# each for the given number of seconds (default 60) from the seed corpus.
+# each for the given number of seconds (default 60) from the seed corpus (small valid projects,
+# one per feature) with the dictionary of the format's markers and boundary numbers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -13,4 +14,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work"/
 build-fuzz/fuzz/fuzz_projectfile -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=4096 \
-    -print_final_stats=1 "$work" 2>&1 | tail -n 12
+    -print_final_stats=1 -dict=fuzz/projectfile.dict "$work" 2>&1 | tail -n 12

@@ -1,6 +1,7 @@
 #include "codepage.h"
 
 #include "error.h"
+#include "messages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,7 +17,7 @@ public:
         : m_descriptor(iconv_open(to, from))
     {
         if (m_descriptor == reinterpret_cast<iconv_t>(-1))
-            throw Error(std::string("cannot convert text from ") + from + " to " + to);
+            throw Error(message(Msg::CannotConvertText, from, to));
     }
     ~Converter() { iconv_close(m_descriptor); }
     Converter(const Converter &) = delete;

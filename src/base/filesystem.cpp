@@ -1,6 +1,7 @@
 #include "filesystem.h"
 
 #include "error.h"
+#include "messages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,20 +15,78 @@ namespace fs = std::filesystem;
 
 namespace zor {
 
+namespace {
+
+[[noreturn]] void failOn(const fs::path &file, Msg what, int error)
+{
+    throw Error(file.string(), 0, message(what, strerror(error)));
+}
+
+// The file a chain of symbolic links ends at, which need not exist yet.
+fs::path linkTarget(const fs::path &path)
+{
+    constexpr int maxLinks = 40; // as the system allows
+    fs::path resolved = path;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(resolved, error))
+            return resolved;
+        if (links == maxLinks)
+            failOn(path, Msg::CannotWriteFile, ELOOP);
+        const fs::path next = fs::read_symlink(resolved, error);
+        if (error)
+            failOn(path, Msg::CannotWriteFile, error.value());
+        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+    }
+}
+
+// The mode of the file being replaced, or the one a newly created file gets.
+mode_t replacementMode(const fs::path &target)
+{
+    struct stat status
+    {};
+    if (stat(target.c_str(), &status) == 0)
+        return status.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+int openPlainFile(const fs::path &path)
+{
+    // Checked before opening, since opening a device may already act on it; checked again
+    // on the open file, which is opened without waiting in case it was swapped meanwhile.
+    struct stat status
+    {};
+    if (stat(path.c_str(), &status) != 0)
+        failOn(path, Msg::CannotOpenFile, errno);
+    if (!S_ISREG(status.st_mode))
+        throw Error(path.string(), 0, message(Msg::NotAPlainFile));
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        failOn(path, Msg::CannotOpenFile, errno);
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw Error(path.string(), 0, message(Msg::NotAPlainFile));
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 AtomicFile::AtomicFile(fs::path target, Durability durability)
-    : m_target(std::move(target))
+    : m_target(linkTarget(target))
     , m_durability(durability)
 {
     const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + m_target.filename().string() + ".XXXXXX")).string();
     m_descriptor = mkstemp(pattern.data());
     if (m_descriptor < 0)
-        throw Error(m_target.string(), 0, std::string("cannot write the file: ") + strerror(errno));
+        failOn(m_target, Msg::CannotWriteFile, errno);
     m_temporary = pattern;
-    // mkstemp makes the file private; give it the mode a newly created file would have.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(m_descriptor, 0666 & ~mask);
+    // mkstemp makes the file private.
+    fchmod(m_descriptor, replacementMode(m_target));
 }
 
 AtomicFile::~AtomicFile()
@@ -38,13 +97,13 @@ AtomicFile::~AtomicFile()
     }
 }
 
-void AtomicFile::fail(const std::string &what)
+void AtomicFile::fail(Msg what)
 {
-    const std::string reason = strerror(errno);
+    const int error = errno;
     close(m_descriptor);
     m_descriptor = -1;
     unlink(m_temporary.c_str());
-    throw Error(m_target.string(), 0, what + ": " + reason);
+    failOn(m_target, what, error);
 }
 
 void AtomicFile::write(std::string_view bytes)
@@ -54,7 +113,7 @@ void AtomicFile::write(std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            fail("cannot write the file");
+            fail(Msg::CannotWriteFile);
         }
         bytes.remove_prefix(size_t(written));
     }
@@ -63,17 +122,18 @@ void AtomicFile::write(std::string_view bytes)
 void AtomicFile::commit()
 {
     if (m_durability == Durability::Synced && fsync(m_descriptor) != 0)
-        fail("cannot write the file");
+        fail(Msg::CannotWriteFile);
     if (close(m_descriptor) != 0) {
+        const int error = errno;
         m_descriptor = -1;
         unlink(m_temporary.c_str());
-        throw Error(m_target.string(), 0, std::string("cannot write the file: ") + strerror(errno));
+        failOn(m_target, Msg::CannotWriteFile, error);
     }
     m_descriptor = -1;
     if (rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        const std::string reason = strerror(errno);
+        const int error = errno;
         unlink(m_temporary.c_str());
-        throw Error(m_target.string(), 0, "cannot replace the file: " + reason);
+        failOn(m_target, Msg::CannotReplaceFile, error);
     }
 }
 
@@ -104,7 +164,7 @@ int deleteFiles(const fs::path &folder, std::string_view pattern)
     for (const fs::path &file : matchFiles(folder, pattern)) {
         std::error_code error;
         if (!fs::remove(file, error))
-            throw Error(file.string(), 0, "cannot delete the file: " + error.message());
+            throw Error(file.string(), 0, message(Msg::CannotDeleteFile, error.message()));
         ++deleted;
     }
     return deleted;
@@ -121,8 +181,7 @@ int copyFiles(const fs::path &fromFolder, std::string_view pattern, const fs::pa
             continue;
         fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
         if (error)
-            throw Error(target.string(), 0,
-                        "cannot copy " + file.string() + ": " + error.message());
+            throw Error(target.string(), 0, message(Msg::CannotCopyFile, file, error.message()));
         ++copied;
     }
     return copied;

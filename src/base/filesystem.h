@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,9 +18,15 @@ enum class Durability
     Cached
 };
 
+// Opens a file for reading that must be a plain file: a FIFO, a device or a folder is refused
+// without waiting for a writer or touching the device. Returns the descriptor.
+int openPlainFile(const std::filesystem::path &path);
+
 // Writes a file so that readers see either the old or the new content, never a part: the
 // bytes go to a temporary file in the same folder, which is flushed and then renamed over
-// the target. On failure the old file is kept and the temporary one removed.
+// the target. On failure the old file is kept and the temporary one removed. A target that is
+// a symbolic link is written through the link, and the new file keeps the old one's
+// permissions.
 class AtomicFile
 {
 public:
@@ -31,7 +39,7 @@ public:
     void commit();
 
 private:
-    void fail(const std::string &what);
+    [[noreturn]] void fail(Msg what);
 
     std::filesystem::path m_target;
     std::string m_temporary;

@@ -2,9 +2,12 @@
 
 #include "codepage.h"
 #include "error.h"
+#include "filelimits.h"
 #include "messages.h"
 #include "numbers.h"
+#include "printable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -25,31 +28,26 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-std::string quoted(std::string_view line)
-{
-    constexpr size_t shown = 40;
-    std::string text = cp1251ToUtf8(line.substr(0, shown));
-    return "\"" + text + (line.size() > shown ? "...\"" : "\"");
-}
-
 constexpr size_t writeChunk = 1 << 20;
 constexpr size_t readChunk = 256 << 10;
 
 } // namespace
 
+std::string quotedLine(std::string_view cp1251)
+{
+    constexpr size_t shown = 40;
+    const std::string text = printable(cp1251ToUtf8(cp1251.substr(0, shown)));
+    return "\"" + text + (cp1251.size() > shown ? "...\"" : "\"");
+}
+
 LineReader::LineReader(const std::filesystem::path &path)
     : m_fileName(path.string())
-    , m_buffer(readChunk, '\0')
 {
-    m_descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (m_descriptor < 0)
-        throw Error(m_fileName, 0, message(Msg::CannotOpenFile, strerror(errno)));
+    m_descriptor = openPlainFile(path);
     struct stat status
     {};
-    if (fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(m_descriptor);
-        throw Error(m_fileName, 0, message(Msg::NotAPlainFile));
-    }
+    fstat(m_descriptor, &status);
+    m_unreadInFile = static_cast<unsigned long long>(status.st_size);
     posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
@@ -67,8 +65,10 @@ bool LineReader::available(size_t bytes)
     m_buffer.erase(0, m_position);
     m_end -= m_position;
     m_position = 0;
-    if (m_buffer.size() < bytes + readChunk)
-        m_buffer.resize(bytes + readChunk);
+    // Room for the next chunk, or for the rest of a smaller file and one byte to see its end.
+    const size_t room = bytes + size_t(std::min<unsigned long long>(readChunk, m_unreadInFile + 1));
+    if (m_buffer.size() < room)
+        m_buffer.resize(room);
     while (m_end < bytes) {
         const ssize_t got = read(m_descriptor, m_buffer.data() + m_end, m_buffer.size() - m_end);
         if (got < 0) {
@@ -81,6 +81,7 @@ bool LineReader::available(size_t bytes)
             break;
         }
         m_end += size_t(got);
+        m_unreadInFile -= std::min(m_unreadInFile, static_cast<unsigned long long>(got));
     }
     return m_end >= bytes;
 }
@@ -96,6 +97,9 @@ std::string_view LineReader::nextRaw(std::string_view what)
         ++m_lineNumber;
         fail(message(Msg::FileEndsEarly, what));
     }
+    // A line end must come within the longest line and its CR, so that a file without line
+    // ends is refused after reading that far.
+    constexpr size_t longestSearch = maxLineLength + 2;
     const char *newline = nullptr;
     size_t searched = 0;
     for (;;) {
@@ -103,15 +107,17 @@ std::string_view LineReader::nextRaw(std::string_view what)
         newline = static_cast<const char *>(
             memchr(unread + searched, '\n', m_end - m_position - searched));
         searched = m_end - m_position;
-        if (newline || !available(searched + 1))
+        if (newline || searched >= longestSearch || !available(searched + 1))
             break;
     }
     const char *start = m_buffer.data() + m_position;
     size_t length = newline ? size_t(newline - start) : m_end - m_position;
+    ++m_lineNumber;
+    if (length > maxLineLength + 1 || (length == maxLineLength + 1 && start[maxLineLength] != '\r'))
+        fail(message(Msg::LineTooLong, maxLineLength));
     m_position += newline ? length + 1 : length;
     if (length > 0 && start[length - 1] == '\r')
         --length;
-    ++m_lineNumber;
     return std::string_view(start, length);
 }
 
@@ -129,7 +135,7 @@ int LineReader::nextInt(std::string_view what)
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
-        fail("expected " + std::string(what) + " (a whole number), found " + quoted(line));
+        fail(message(Msg::ExpectedWholeNumber, what, quotedLine(line)));
     return value;
 }
 
@@ -189,8 +195,16 @@ double LineReader::nextDecimal(std::string_view what)
     const std::string_view line = nextRaw(what);
     double value = 0;
     if (!parseDecimal(line, value))
-        fail("expected " + std::string(what) + " (a number), found " + quoted(line));
+        fail(message(Msg::ExpectedNumber, what, quotedLine(line)));
     return value;
+}
+
+void LineReader::expectNumberLines(unsigned long long count, std::string_view what)
+{
+    // A number takes at least one digit and a line end, but the last line may lack its end.
+    const unsigned long long unread = m_unreadInFile + (m_end - m_position);
+    if (count > 0 && unread < 2 * count - 1)
+        throw Error(m_fileName, int(m_lineNumber + 1), message(Msg::FileTooShortFor, count, what));
 }
 
 LineWriter::LineWriter(const std::filesystem::path &path)

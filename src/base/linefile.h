@@ -9,8 +9,9 @@
 namespace zor {
 
 // Reads a text file of code page 1251 one line at a time. Lines end with CR LF (a bare LF
-// is accepted too). Every failure names the file and the line. The file is read in chunks
-// that stay in the processor's cache while they are parsed.
+// is accepted too) and hold at most maxLineLength bytes. Only a plain file is read. Every
+// failure names the file and the line. The file is read in chunks that stay in the
+// processor's cache while they are parsed.
 class LineReader
 {
 public:
@@ -36,6 +37,9 @@ public:
     void nextInts(int *values, size_t count, std::string_view what);
     // The next line as a decimal number, possibly with a fraction ("12.5", "-3,25").
     double nextDecimal(std::string_view what);
+    // Fails unless the rest of the file is long enough for `count` more lines of numbers,
+    // so that room for them need not be made before the file shows they are there.
+    void expectNumberLines(unsigned long long count, std::string_view what);
 
     [[noreturn]] void fail(const std::string &message) const;
 
@@ -49,8 +53,13 @@ private:
     size_t m_position = 0; // the first unread byte in m_buffer
     size_t m_end = 0;      // the end of the data in m_buffer
     bool m_fileEnded = false;
+    unsigned long long m_unreadInFile = 0; // the bytes of the file not yet in m_buffer
     long m_lineNumber = 0;
 };
+
+// A line of a file as a message shows it: in quotes, converted to UTF-8, shortened to 40
+// characters, control characters escaped.
+std::string quotedLine(std::string_view cp1251);
 
 // Writes lines of code page 1251 ending with CR LF into a file that is replaced atomically
 // by commit(); nothing is replaced when commit() is not reached.

@@ -18,12 +18,32 @@ enum class Msg
     CannotReadFile,
     NotAPlainFile,
     FileEndsEarly,
+    FileTooShortFor,
+    LineTooLong,
+    ExpectedWholeNumber,
+    ExpectedNumber,
+    PictureSizeNotAllowed,
+    CannotReadPng,
+    CannotWriteEmptyPng,
+    CannotWritePng,
+    CannotWriteFile,
+    CannotReplaceFile,
+    CannotDeleteFile,
+    CannotCopyFile,
+    CannotConvertText,
+    IndexOutsideTable,
 
     // The project file and the settings file.
+    ExpectedValueInRange,
+    ExpectedMarkerLine,
+    CannotSaveValue,
+    GridFieldNotNumber,
 
     // Project, level and definition operations.
     TooManyLevels,
     TooManyDefinitions,
+    ObjectSlotOutside,
+    MoveWouldLoseActions,
 
     // Names, MIDlet fields and property values.
     FieldControlCharacter,

@@ -1,6 +1,8 @@
 #include "picture.h"
 
 #include "error.h"
+#include "filelimits.h"
+#include "messages.h"
 
 #include <new>
 #include <sys/mman.h>
@@ -27,12 +29,17 @@ T *PixelAllocator<T>::allocate(std::size_t count)
 
 template struct PixelAllocator<std::uint32_t>;
 
+std::string pictureSizeMessage(long long width, long long height)
+{
+    return message(Msg::PictureSizeNotAllowed, width, height, maxPictureSide, maxPicturePixels);
+}
+
 Picture::Picture(int width, int height, std::uint32_t fill)
     : m_width(width)
     , m_height(height)
 {
-    if (width < 0 || height < 0)
-        throw Error("a picture cannot have a negative size");
+    if (!pictureSizeAllowed(width, height))
+        throw Error(pictureSizeMessage(width, height));
     m_pixels = std::make_shared<Pixels>(size_t(width) * size_t(height), fill);
 }
 

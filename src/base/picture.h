@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zor {
@@ -25,12 +26,16 @@ struct PixelAllocator
 
 using Pixels = std::vector<std::uint32_t, PixelAllocator<std::uint32_t>>;
 
+// Why a picture of this size cannot be made (see filelimits.h).
+std::string pictureSizeMessage(long long width, long long height);
+
 // An RGB picture whose pixels are colour values 0x00BBGGRR (red in the low byte). Copies
 // share their pixels until one of them is changed, so that copying a whole project is cheap.
 class Picture
 {
 public:
     Picture() = default;
+    // Sizes beyond the limits of filelimits.h are refused.
     Picture(int width, int height, std::uint32_t fill = 0);
 
     int width() const { return m_width; }

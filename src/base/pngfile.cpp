@@ -1,26 +1,54 @@
 #include "pngfile.h"
 
 #include "error.h"
+#include "filelimits.h"
 #include "filesystem.h"
+#include "messages.h"
 
+#include <cerrno>
 #include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <png.h>
+#include <unistd.h>
 
 namespace zor {
 
+namespace {
+
+struct FileCloser
+{
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+} // namespace
+
 Picture readPng(const std::filesystem::path &path)
 {
+    const int descriptor = openPlainFile(path);
+    const std::unique_ptr<std::FILE, FileCloser> file(fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error = errno;
+        close(descriptor);
+        throw Error(path.string(), 0, message(Msg::CannotOpenFile, strerror(error)));
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        throw Error(path.string(), 0, std::string("cannot read the PNG picture: ") + image.message);
+    if (!png_image_begin_read_from_stdio(&image, file.get()))
+        throw Error(path.string(), 0, message(Msg::CannotReadPng, image.message));
+    // The header's size is checked before any room is made for the pixels.
+    if (!pictureSizeAllowed(image.width, image.height)) {
+        png_image_free(&image);
+        throw Error(path.string(), 0, pictureSizeMessage(image.width, image.height));
+    }
     image.format = PNG_FORMAT_RGB;
     std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
     const png_color magenta{255, 0, 255};
     if (!png_image_finish_read(&image, &magenta, rgb.data(), 0, nullptr)) {
-        const std::string message = image.message;
+        const std::string reason = image.message;
         png_image_free(&image);
-        throw Error(path.string(), 0, "cannot read the PNG picture: " + message);
+        throw Error(path.string(), 0, message(Msg::CannotReadPng, reason));
     }
     Picture picture(int(image.width), int(image.height));
     const png_byte *p = rgb.data();
@@ -76,19 +104,19 @@ bool encodeRows(png_structp png, png_infop info, const Picture &picture, const P
 std::string encodePng(const Picture &picture, const PngOptions &options)
 {
     if (picture.isEmpty())
-        throw Error("cannot write an empty picture as PNG");
+        throw Error(message(Msg::CannotWriteEmptyPng));
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        throw Error("out of memory while writing a PNG picture");
+        throw Error(message(Msg::CannotWritePng));
     }
     std::string output;
     std::vector<png_byte> row(size_t(picture.width()) * 3);
     const bool written = encodeRows(png, info, picture, options, row.data(), &output);
     png_destroy_write_struct(&png, &info);
     if (!written)
-        throw Error("cannot write the PNG picture");
+        throw Error(message(Msg::CannotWritePng));
     return output;
 }
 

@@ -10,7 +10,8 @@ namespace zor {
 
 // Reads any 8- or 16-bit PNG (RGB, RGBA, palette, grey). Pixels with alpha are laid over
 // magenta, the usual key colour for transparency, so that a transparent background stays one
-// colour.
+// colour. A picture larger than the limits of filelimits.h is refused before its pixels are
+// read.
 Picture readPng(const std::filesystem::path &path);
 
 struct PngOptions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "error.h"
+#include "messages.h"
 
 #include <array>
 #include <memory>
@@ -21,8 +22,7 @@ public:
     static void check(int index)
     {
         if (!contains(index))
-            throw Error("index " + std::to_string(index) + " is outside the table " +
-                        std::to_string(First) + ".." + std::to_string(Last));
+            throw Error(message(Msg::IndexOutsideTable, index, First, Last));
     }
 
     T &operator[](int index)

@@ -12,8 +12,9 @@ constexpr int freshFrames = 2;
 void normaliseProperties(Table<std::string, 1, 10> &values)
 {
     for (int p = 1; p <= propertyCount; ++p) {
+        // push_back rather than assigning "0": GCC 12 warns falsely (-Wrestrict) on the literal.
         if (values[p].empty())
-            values[p] = "0";
+            values[p].push_back('0');
     }
 }
 

@@ -103,8 +103,7 @@ void removePlacementsOf(Project &project, ObjectKind kind, int level, int object
 void checkSlot(int slot)
 {
     if (slot < 1 || slot > spareDefinition)
-        throw Error("object slot " + std::to_string(slot) + " is outside 1.." +
-                    std::to_string(maxDefinitions));
+        throw Error(message(Msg::ObjectSlotOutside, slot, maxDefinitions));
 }
 
 // Swaps two whole definitions with their action lists and control kinds. Only the first
@@ -159,9 +158,7 @@ void moveDefinition(Project &project, ObjectKind kind, int slot, int neighbour)
     const int lower = std::min(slot, neighbour);
     const int upper = std::max(slot, neighbour);
     if (hasActionList(lower) && !hasActionList(upper) && anyActions(project, kind, lower))
-        throw Error("only objects 1 to " + std::to_string(maxActionObjects) +
-                    " can carry actions; moving object " + std::to_string(lower) +
-                    " down would lose its actions");
+        throw Error(message(Msg::MoveWouldLoseActions, maxActionObjects, lower));
     swapRecords(project, kind, slot, neighbour);
     renumberPlacements(project, kind, [slot, neighbour](int &object) {
         if (object == slot)

@@ -1,7 +1,9 @@
 #include "projectfile.h"
 
 #include "base/error.h"
+#include "base/filelimits.h"
 #include "base/linefile.h"
+#include "base/messages.h"
 #include "base/rounding.h"
 #include "validation.h"
 
@@ -11,9 +13,6 @@
 
 namespace zor {
 namespace {
-
-// Pictures larger than this are refused rather than allocated from a damaged file.
-constexpr long long maxPicturePixels = 64LL * 1024 * 1024;
 
 void writePicture(LineWriter &out, const Picture &picture, int width, int height)
 {
@@ -46,20 +45,36 @@ void writeActionList(LineWriter &out, int count, const ActionTexts &texts, const
 void checkCount(const char *what, int count, int capacity)
 {
     if (count < 0 || count > capacity)
-        throw Error(std::string("cannot save: ") + what + " is " + std::to_string(count) +
-                    ", outside 0.." + std::to_string(capacity));
+        throw Error(message(Msg::CannotSaveValue, what, count, 0, capacity));
+}
+
+// A file is written only with pictures the reader takes back.
+void checkPicture(const char *widthWhat, int width, const char *heightWhat, int height)
+{
+    checkCount(widthWhat, width, maxPictureSide);
+    checkCount(heightWhat, height, maxPictureSide);
+    if (!pictureSizeAllowed(width, height))
+        throw Error(pictureSizeMessage(width, height));
 }
 
 void checkProject(const Project &p)
 {
-    checkCount("the number of background objects", p.fonCount, maxDefinitions);
-    checkCount("the number of active objects", p.activeCount, maxDefinitions);
-    checkCount("the number of text objects", p.textCount, maxActionObjects);
-    checkCount("the number of events", p.eventCount, maxEvents);
-    checkCount("the number of levels", p.levelCount, maxLevels);
+    checkCount("число фоновых объектов", p.fonCount, maxDefinitions);
+    checkCount("число активных объектов", p.activeCount, maxDefinitions);
+    checkCount("число текстовых объектов", p.textCount, maxActionObjects);
+    checkCount("число событий", p.eventCount, maxEvents);
+    checkCount("число уровней", p.levelCount, maxLevels);
     for (int i = 1; i <= p.fonCount; ++i) {
-        checkCount("a map's width in cells", p.fonObjects[i].mapCols, maxMapSize);
-        checkCount("a map's height in cells", p.fonObjects[i].mapRows, maxMapSize);
+        const Tfon1 &f = p.fonObjects[i];
+        checkCount("ширина карты в клетках", f.mapCols, maxMapSize);
+        checkCount("высота карты в клетках", f.mapRows, maxMapSize);
+        checkPicture("ширина картинки карты", f.mapWidth, "высота картинки карты", f.mapHeight);
+        checkPicture("ширина набора плиток", f.tilesWidth, "высота набора плиток", f.tilesHeight);
+    }
+    for (int i = 1; i <= p.activeCount; ++i) {
+        const Tactive1 &a = p.activeObjects[i];
+        checkPicture("ширина миниатюры", a.previewWidth, "высота миниатюры", a.previewHeight);
+        checkPicture("ширина ленты кадров", a.sheetWidth, "высота ленты кадров", a.sheetHeight);
     }
 }
 
@@ -152,7 +167,7 @@ void saveProject(const Project &p, const std::filesystem::path &file)
     out.writeInt(p.levelCount);
     for (int level = 1; level <= p.levelCount; ++level) {
         const int fonPlaced = p.levelFon[level].fonPlacedCount;
-        checkCount("the number of placed background objects", fonPlaced, maxPlacements);
+        checkCount("число размещённых фоновых объектов", fonPlaced, maxPlacements);
         out.writeInt(fonPlaced);
         out.writeRaw("fon_ob");
         for (int k = 1; k <= fonPlaced; ++k) {
@@ -166,7 +181,7 @@ void saveProject(const Project &p, const std::filesystem::path &file)
             out.writeInt(placed.tileH);
         }
         const Tactive &header = p.levelActive[level];
-        checkCount("the number of placed active objects", header.activePlacedCount, maxPlacements);
+        checkCount("число размещённых активных объектов", header.activePlacedCount, maxPlacements);
         out.writeInt(header.activePlacedCount);
         for (int k = 1; k <= header.activePlacedCount; ++k)
             out.writeInt(header.controlKind[k]);
@@ -200,7 +215,7 @@ void saveProject(const Project &p, const std::filesystem::path &file)
     for (int level = 1; level <= p.levelCount; ++level) {
         for (int t = 1; t <= persistedPaths; ++t) {
             const Trajectory &path = p.paths[level][t];
-            checkCount("the number of points of a trajectory", path.pointCount, maxPoints);
+            checkCount("число точек траектории", path.pointCount, maxPoints);
             out.writeInt(path.pointCount);
             for (int point = 1; point <= path.pointCount; ++point) {
                 out.writeInt(path.points[point].x);
@@ -226,31 +241,28 @@ public:
     void read(Project &p);
 
 private:
-    int count(const char *what, int capacity)
-    {
-        const int value = in.nextInt(what);
-        if (value < 0 || value > capacity)
-            in.fail(std::string("expected ") + what + " from 0 to " + std::to_string(capacity) +
-                    ", found " + std::to_string(value));
-        return value;
-    }
+    // Counts and sizes bound what is allocated and read after them: each is checked against
+    // its limit on its own, as soon as it is read.
+    int count(const char *what, int capacity) { return inRange(what, in.nextInt(what), capacity); }
 
-    int size(const char *what)
+    int size(const char *what) { return count(what, maxPictureSide); }
+
+    int inRange(const char *what, int value, int capacity)
     {
-        const int value = in.nextInt(what);
-        if (value < 0)
-            in.fail(std::string("expected ") + what + ", found " + std::to_string(value));
+        if (value < 0 || value > capacity)
+            in.fail(message(Msg::ExpectedValueInRange, what, 0, capacity, value));
         return value;
     }
 
     void marker(const char *expected)
     {
-        const std::string what = std::string("the marker line \"") + expected + "\"";
-        if (in.nextRaw(what) != expected)
-            in.fail("expected " + what + "; the placed objects are out of step");
+        const std::string_view line = in.nextRaw(std::string("строка-метка \"") + expected + "\"");
+        if (line != expected)
+            in.fail(message(Msg::ExpectedMarkerLine, expected, quotedLine(line)));
     }
 
-    Picture picture(int width, int height, const char *what);
+    Picture picture(int &width, int &height, const char *widthWhat, const char *heightWhat,
+                    const char *what);
     void properties(Table<std::string, 1, 10> &names, Table<std::string, 1, 10> &values);
     void actionList(int &count, ActionTexts &texts, ActionTexts &codes);
     void skipActionList();
@@ -258,23 +270,30 @@ private:
     LineReader in;
 };
 
-Picture ProjectReader::picture(int width, int height, const char *what)
+// Reads a picture's width, height and pixels. Each side is checked as it is read, then the
+// whole picture and the lines it takes, before room is made for it.
+Picture ProjectReader::picture(int &width, int &height, const char *widthWhat,
+                               const char *heightWhat, const char *what)
 {
-    if ((long long)(width)*height > maxPicturePixels)
-        in.fail(std::string(what) + " of " + std::to_string(width) + " x " +
-                std::to_string(height) + " pixels is too large");
+    width = size(widthWhat);
+    height = size(heightWhat);
+    if (!pictureSizeAllowed(width, height))
+        in.fail(pictureSizeMessage(width, height));
+    // The file holds an extra column and row of values outside the picture.
+    const size_t column = size_t(height) + 1;
+    const size_t columnsInFile = size_t(width) + 1;
+    in.expectNumberLines(columnsInFile * column, what);
     Picture result(width, height);
     // The file goes column by column; a band of columns is read at once and then stored
     // row by row, so that the picture is written along its rows.
-    constexpr int band = 16;
-    const size_t column = size_t(height) + 1;
+    constexpr size_t band = 16;
     std::vector<int> values(band * column);
-    for (int x0 = 0; x0 <= width; x0 += band) {
-        const int columns = std::min(band, width + 1 - x0);
-        in.nextInts(values.data(), size_t(columns) * column, "a pixel colour");
-        for (int y = 0; y < height; ++y) {
-            for (int i = 0; i < columns && x0 + i < width; ++i)
-                result.setPixel(x0 + i, y, std::uint32_t(values[size_t(i) * column + size_t(y)]));
+    for (size_t x0 = 0; x0 < columnsInFile; x0 += band) {
+        const size_t columns = std::min(band, columnsInFile - x0);
+        in.nextInts(values.data(), columns * column, "цвет точки");
+        for (size_t y = 0; y < size_t(height); ++y) {
+            for (size_t i = 0; i < columns && x0 + i < size_t(width); ++i)
+                result.setPixel(int(x0 + i), int(y), std::uint32_t(values[i * column + y]));
         }
     }
     return result;
@@ -283,91 +302,87 @@ Picture ProjectReader::picture(int width, int height, const char *what)
 void ProjectReader::properties(Table<std::string, 1, 10> &names, Table<std::string, 1, 10> &values)
 {
     for (int k = 1; k <= propertyCount; ++k) {
-        names[k] = in.nextText("a property name");
-        values[k] = in.nextText("a property value");
+        names[k] = in.nextText("имя свойства");
+        values[k] = in.nextText("значение свойства");
     }
 }
 
 void ProjectReader::actionList(int &count, ActionTexts &texts, ActionTexts &codes)
 {
-    count = this->count("the number of actions", maxActions);
+    count = this->count("число действий", maxActions);
     for (int k = 1; k <= count; ++k) {
-        texts[k] = in.nextText("the text of an action");
-        codes[k] = in.nextText("the code of an action");
+        texts[k] = in.nextText("текст действия");
+        codes[k] = in.nextText("код действия");
     }
 }
 
 // Objects above those that carry actions have no lists; a file may still hold some.
 void ProjectReader::skipActionList()
 {
-    const int actions = count("the number of actions", maxActions);
+    const int actions = count("число действий", maxActions);
     for (int k = 1; k <= 2 * actions; ++k)
-        in.nextRaw("the text or code of an action");
+        in.nextRaw("текст или код действия");
 }
 
 void ProjectReader::read(Project &p)
 {
-    p.fonCount = count("the number of background objects", maxDefinitions);
+    p.fonCount = count("число фоновых объектов", maxDefinitions);
     for (int i = 1; i <= p.fonCount; ++i) {
         Tfon1 &f = p.fonObjects[i];
-        f.name = in.nextText("the name of a background object");
-        f.fonKind = in.nextInt("the background kind");
-        f.tileCols = in.nextInt("the number of tile columns");
-        f.tileRows = in.nextInt("the number of tile rows");
-        f.mapCols = count("the map width in cells", maxMapSize);
-        f.mapRows = count("the map height in cells", maxMapSize);
+        f.name = in.nextText("имя фонового объекта");
+        f.fonKind = in.nextInt("вид фона");
+        f.tileCols = in.nextInt("число столбцов плиток");
+        f.tileRows = in.nextInt("число строк плиток");
+        f.mapCols = count("ширина карты в клетках", maxMapSize);
+        f.mapRows = count("высота карты в клетках", maxMapSize);
         for (int row = 1; row <= f.mapRows; ++row) {
             for (int column = 1; column <= f.mapCols; ++column)
-                f.cells[row][column] = in.nextInt("a map cell");
+                f.cells[row][column] = in.nextInt("клетка карты");
         }
-        f.fonKind = in.nextInt("the background kind");
-        f.mapWidth = size("the map picture width");
-        f.mapHeight = size("the map picture height");
-        f.mapPicture = picture(f.mapWidth, f.mapHeight, "a map picture");
-        f.tilesWidth = size("the tile set width");
-        f.tilesHeight = size("the tile set height");
-        f.tilesPicture = picture(f.tilesWidth, f.tilesHeight, "a tile set");
-        f.transparent = in.nextInt("the transparency flag");
-        f.layer = in.nextInt("the layer");
+        f.fonKind = in.nextInt("вид фона");
+        f.mapPicture = picture(f.mapWidth, f.mapHeight, "ширина картинки карты",
+                               "высота картинки карты", "картинка карты");
+        f.tilesPicture = picture(f.tilesWidth, f.tilesHeight, "ширина набора плиток",
+                                 "высота набора плиток", "набор плиток");
+        f.transparent = in.nextInt("признак прозрачности");
+        f.layer = in.nextInt("слой");
         properties(f.propNames, f.propValues);
     }
 
-    p.activeCount = count("the number of active objects", maxDefinitions);
+    p.activeCount = count("число активных объектов", maxDefinitions);
     for (int i = 1; i <= p.activeCount; ++i) {
         Tactive1 &a = p.activeObjects[i];
-        a.name = in.nextText("the name of an active object");
-        a.extraText = in.nextText("the second text of an active object");
-        a.frameCount = in.nextInt("the number of frames");
-        a.frameWidth = in.nextInt("the frame width");
-        a.frameHeight = in.nextInt("the frame height");
+        a.name = in.nextText("имя активного объекта");
+        a.extraText = in.nextText("второй текст активного объекта");
+        a.frameCount = in.nextInt("число кадров");
+        a.frameWidth = in.nextInt("ширина кадра");
+        a.frameHeight = in.nextInt("высота кадра");
         for (int slot = 1; slot <= animSlots; ++slot) {
             for (int direction = 1; direction <= animDirections; ++direction) {
                 for (int kind = 1; kind <= animKinds; ++kind)
-                    a.anim[slot][direction][kind] = in.nextInt("an animation frame");
+                    a.anim[slot][direction][kind] = in.nextInt("кадр анимации");
             }
         }
-        a.reserved2 = in.nextInt("a reserved number");
-        a.moveSpeed = in.nextInt("the movement speed");
-        a.accel = in.nextInt("the acceleration");
-        a.braking = in.nextInt("the braking");
-        a.reserved1 = in.nextInt("a reserved number");
-        a.previewWidth = size("the preview width");
-        a.previewHeight = size("the preview height");
-        a.preview = picture(a.previewWidth, a.previewHeight, "a preview");
-        a.sheetWidth = size("the sprite sheet width");
-        a.sheetHeight = size("the sprite sheet height");
-        a.sheet = picture(a.sheetWidth, a.sheetHeight, "a sprite sheet");
-        a.transparent = in.nextInt("the transparency flag");
-        a.layer = in.nextInt("the layer");
+        a.reserved2 = in.nextInt("запасное число");
+        a.moveSpeed = in.nextInt("скорость движения");
+        a.accel = in.nextInt("ускорение");
+        a.braking = in.nextInt("торможение");
+        a.reserved1 = in.nextInt("запасное число");
+        a.preview = picture(a.previewWidth, a.previewHeight, "ширина миниатюры", "высота миниатюры",
+                            "миниатюра");
+        a.sheet = picture(a.sheetWidth, a.sheetHeight, "ширина ленты кадров", "высота ленты кадров",
+                          "лента кадров");
+        a.transparent = in.nextInt("признак прозрачности");
+        a.layer = in.nextInt("слой");
         properties(a.propNames, a.propValues);
     }
 
-    p.eventCount = count("the number of events", maxEvents);
+    p.eventCount = count("число событий", maxEvents);
     for (int e = 1; e <= p.eventCount; ++e) {
         TEvent &event = p.events[e];
-        event.condCode = in.nextText("the code of a condition");
-        event.condText = in.nextText("the text of a condition");
-        event.eventExtra = in.nextText("the event marker");
+        event.condCode = in.nextText("код условия");
+        event.condText = in.nextText("текст условия");
+        event.eventExtra = in.nextText("метка события");
         for (int g = 1; g <= generalColumns; ++g)
             actionList(event.generalCount[g], event.generalText[g], event.generalCode[g]);
         for (int o = 1; o <= p.fonCount; ++o) {
@@ -386,44 +401,44 @@ void ProjectReader::read(Project &p)
             actionList(event.textActCount[o], event.textText[o], event.textCode[o]);
     }
 
-    p.levelCount = count("the number of levels", maxLevels);
+    p.levelCount = count("число уровней", maxLevels);
     for (int level = 1; level <= p.levelCount; ++level) {
         p.currentLevel = level;
         Tfon &fonHeader = p.levelFon[level];
-        fonHeader.fonPlacedCount = count("the number of placed background objects", maxPlacements);
+        fonHeader.fonPlacedCount = count("число размещённых фоновых объектов", maxPlacements);
         marker("fon_ob");
         for (int k = 1; k <= fonHeader.fonPlacedCount; ++k) {
             Tfon2 &placed = p.fonPlaced[level][k];
-            placed.x = in.nextInt("the x of a placed object");
-            placed.y = in.nextInt("the y of a placed object");
-            placed.object = in.nextInt("the object number of a placed object");
-            placed.label = in.nextText("the label of a placed object");
-            placed.tileW = in.nextInt("the tile width of a placed object");
-            placed.tileH = in.nextInt("the tile height of a placed object");
-            in.nextInt("the tile height of a placed object");
+            placed.x = in.nextInt("x размещённого объекта");
+            placed.y = in.nextInt("y размещённого объекта");
+            placed.object = in.nextInt("номер определения размещённого объекта");
+            placed.label = in.nextText("подпись размещённого объекта");
+            placed.tileW = in.nextInt("ширина плитки размещённого объекта");
+            placed.tileH = in.nextInt("высота плитки размещённого объекта");
+            in.nextInt("высота плитки размещённого объекта");
         }
         Tactive &activeHeader = p.levelActive[level];
         activeHeader.activePlacedCount =
-            count("the number of placed active objects", maxPlacements);
+            count("число размещённых активных объектов", maxPlacements);
         for (int k = 1; k <= activeHeader.activePlacedCount; ++k)
-            activeHeader.controlKind[k] = in.nextInt("a control kind");
+            activeHeader.controlKind[k] = in.nextInt("вид управления");
         marker("active_ob");
         for (int k = 1; k <= activeHeader.activePlacedCount; ++k) {
             Tactive2 &placed = p.activePlaced[level][k];
-            placed.x = in.nextInt("the x of a placed object");
-            placed.y = in.nextInt("the y of a placed object");
-            placed.object = in.nextInt("the object number of a placed object");
-            placed.label = in.nextText("the label of a placed object");
-            placed.width = in.nextInt("the width of a placed object");
-            placed.height = in.nextInt("the height of a placed object");
+            placed.x = in.nextInt("x размещённого объекта");
+            placed.y = in.nextInt("y размещённого объекта");
+            placed.object = in.nextInt("номер определения размещённого объекта");
+            placed.label = in.nextText("подпись размещённого объекта");
+            placed.width = in.nextInt("ширина размещённого объекта");
+            placed.height = in.nextInt("высота размещённого объекта");
         }
-        p.bgColor = std::uint32_t(in.nextInt("the background colour"));
+        p.bgColor = std::uint32_t(in.nextInt("цвет фона"));
     }
     for (int level = 1; level <= p.levelCount; ++level) {
-        p.levelNames[level] = in.nextText("a level name");
-        p.levelWidth[level] = in.nextInt("a level width");
-        p.levelHeight[level] = in.nextInt("a level height");
-        p.levelExtra[level] = in.nextText("a level's extra text");
+        p.levelNames[level] = in.nextText("имя уровня");
+        p.levelWidth[level] = in.nextInt("ширина уровня");
+        p.levelHeight[level] = in.nextInt("высота уровня");
+        p.levelExtra[level] = in.nextText("дополнительный текст уровня");
     }
 
     // A control character in a MIDlet field would add headers to the game's manifest.
@@ -433,35 +448,37 @@ void ProjectReader::read(Project &p)
             in.fail(*error);
         return value;
     };
-    p.midletName = midletField(MidletField::Name, "the MIDlet name");
-    p.midletVendor = midletField(MidletField::Vendor, "the MIDlet vendor");
-    p.midletVersion = midletField(MidletField::Version, "the MIDlet version");
-    p.midletIcon = midletField(MidletField::Icon, "the MIDlet icon");
+    p.midletName = midletField(MidletField::Name, "имя мидлета");
+    p.midletVendor = midletField(MidletField::Vendor, "поставщик мидлета");
+    p.midletVersion = midletField(MidletField::Version, "версия мидлета");
+    p.midletIcon = midletField(MidletField::Icon, "значок мидлета");
     for (int g = 1; g <= groupCount; ++g)
-        p.groupNames[g] = in.nextText("a group name");
+        p.groupNames[g] = in.nextText("имя группы");
     for (int e = 1; e <= p.eventCount; ++e) {
-        const int group = rnd(in.nextDecimal("an event group"));
-        if (group < 0 || group > groupCount)
-            in.fail("expected an event group from 0 to " + std::to_string(groupCount) + ", found " +
-                    std::to_string(group));
-        p.events[e].group = group;
+        p.events[e].group =
+            inRange("группа события", rnd(in.nextDecimal("группа события")), groupCount);
     }
     for (int level = 1; level <= p.levelCount; ++level) {
         for (int t = 1; t <= persistedPaths; ++t) {
             Trajectory &path = p.paths[level][t];
-            path.pointCount = count("the number of points of a trajectory", maxPoints);
+            path.pointCount = count("число точек траектории", maxPoints);
             for (int point = 1; point <= path.pointCount; ++point) {
-                path.points[point].x = in.nextInt("the x of a trajectory point");
-                path.points[point].y = in.nextInt("the y of a trajectory point");
-                path.dirA[point] = in.nextInt("a following point");
-                path.dirB[point] = in.nextInt("a following point");
-                path.dirC[point] = in.nextInt("a following point");
+                path.points[point].x = in.nextInt("x точки траектории");
+                path.points[point].y = in.nextInt("y точки траектории");
+                path.dirA[point] = in.nextInt("следующая точка");
+                path.dirB[point] = in.nextInt("следующая точка");
+                path.dirC[point] = in.nextInt("следующая точка");
             }
         }
     }
 }
 
 } // namespace
+
+void readProjectFile(Project &project, const std::filesystem::path &file)
+{
+    ProjectReader(file).read(project);
+}
 
 void loadProject(Project &project, const std::filesystem::path &file)
 {

@@ -108,7 +108,12 @@ LoadedSettings loadSettings(const fs::path &userFolder)
             problem(in.lineNumber() + 1, message(Msg::FileEndsEarly, message(what)));
             return std::nullopt;
         }
-        return in.nextText(message(what));
+        try {
+            return in.nextText(message(what));
+        } catch (const Error &error) {
+            problem(in.lineNumber(), error.what());
+            return std::nullopt;
+        }
     };
     auto number = [&](Msg what, int &value, bool cellSize = false) {
         std::optional<std::string> text = line(what);
@@ -129,8 +134,13 @@ LoadedSettings loadSettings(const fs::path &userFolder)
         value = makeColour(r, g, b);
     };
     auto text = [&](std::string &value) {
-        if (!ended && !in.atEnd())
+        if (ended || in.atEnd())
+            return;
+        try {
             value = in.nextText(message(Msg::SettingFolder));
+        } catch (const Error &error) {
+            problem(in.lineNumber(), error.what());
+        }
     };
     for (size_t i = 0; i < gridLines.size(); ++i) {
         if (std::optional<std::string> typed =

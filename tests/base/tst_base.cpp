@@ -1,9 +1,11 @@
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/filelimits.h"
 #include "base/filesystem.h"
 #include "base/linefile.h"
 #include "base/messages.h"
 #include "base/pngfile.h"
+#include "base/printable.h"
 #include "base/rounding.h"
 #include "base/table.h"
 
@@ -11,6 +13,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace fs = std::filesystem;
 using namespace zor;
@@ -97,12 +104,11 @@ TEST(LineFile, ReadsCrLfAndLfLinesWithNumbersAndTexts)
     EXPECT_EQ(in.nextRaw("f"), "last");
     EXPECT_TRUE(in.atEnd());
     try {
-        in.nextInt("the number of levels");
+        in.nextInt("число уровней");
         FAIL() << "read past the end";
     } catch (const Error &error) {
-        EXPECT_EQ(error.where(),
-                  (folder / "a.txt").string() +
-                      ":7: файл кончается раньше времени; ожидалось: the number of levels");
+        EXPECT_EQ(error.where(), (folder / "a.txt").string() +
+                                     ":7: файл кончается раньше времени; ожидалось: число уровней");
     }
 }
 
@@ -113,11 +119,11 @@ TEST(LineFile, NamesTheLineAndWhatWasExpected)
     LineReader in(folder / "b.txt");
     in.nextInt("a");
     try {
-        in.nextInt("a map cell");
+        in.nextInt("клетка карты");
         FAIL();
     } catch (const Error &error) {
         EXPECT_EQ(error.line(), 2);
-        EXPECT_STREQ(error.what(), "expected a map cell (a whole number), found \"2x\"");
+        EXPECT_STREQ(error.what(), "ожидалось: клетка карты (целое число), найдено \"2x\"");
     }
     EXPECT_THROW(in.nextInt("a number too large"), Error);
 }
@@ -157,15 +163,19 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
     }
 }
 
-TEST(LineFile, LinesLongerThanOneChunkAreWhole)
+TEST(LineFile, TheLongestLinesAreWholeAcrossChunks)
 {
     TemporaryFolder folder;
-    const std::string longLine(700000, 'x');
-    writeFile(folder / "long.txt", "a\r\n" + longLine + "\r\n" + longLine + "y");
+    // Enough longest lines that some of them cross the boundaries of the chunks read.
+    const std::string longest(maxLineLength, 'x');
+    std::string bytes = "a\r\n";
+    for (int i = 0; i < 9; ++i)
+        bytes += longest + (i % 2 ? "\r\n" : "\n");
+    writeFile(folder / "long.txt", bytes + longest);
     LineReader in(folder / "long.txt");
     EXPECT_EQ(in.nextRaw("a"), "a");
-    EXPECT_EQ(in.nextRaw("b"), longLine);
-    EXPECT_EQ(in.nextRaw("c"), longLine + "y");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(in.nextRaw("b"), longest) << i;
     EXPECT_TRUE(in.atEnd());
 }
 
@@ -200,10 +210,51 @@ TEST(AtomicFile, FailureKeepsTheOldFileAndSaysWhy)
         replaceFile(folder / "taken", "data"); // a folder stands where the file should go
         FAIL();
     } catch (const Error &error) {
-        EXPECT_NE(std::string(error.what()).find("cannot replace"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("не удаётся заменить файл"), std::string::npos);
     }
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, WritesThroughSymbolicLinksAndKeepsPermissions)
+{
+    TemporaryFolder folder;
+    const auto mode = [](const fs::path &file) { return fs::status(file).permissions(); };
+    const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms sharedMode = privateMode | fs::perms::group_read;
+    fs::create_directory(folder / "real");
+    const fs::path target = folder / "real" / "project.zor";
+    writeFile(target, "old");
+    fs::permissions(target, privateMode);
+    fs::create_symlink("real/project.zor", folder / "link.zor");   // relative
+    fs::create_symlink(folder / "link.zor", folder / "chain.zor"); // absolute, to a link
+    replaceFile(folder / "chain.zor", "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "chain.zor"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.zor"));
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_EQ(mode(target), privateMode);
+
+    writeFile(folder / "shared.txt", "old");
+    fs::permissions(folder / "shared.txt", sharedMode);
+    replaceFile(folder / "shared.txt", "new");
+    EXPECT_EQ(mode(folder / "shared.txt"), sharedMode);
+
+    // A link to a file not made yet makes the file and stays a link.
+    fs::create_symlink("real/new.zor", folder / "dangling.zor");
+    replaceFile(folder / "dangling.zor", "made");
+    EXPECT_TRUE(fs::is_symlink(folder / "dangling.zor"));
+    EXPECT_EQ(readFile(folder / "real" / "new.zor"), "made");
+
+    fs::create_symlink("loop-b", folder / "loop-a");
+    fs::create_symlink("loop-a", folder / "loop-b");
+    try {
+        replaceFile(folder / "loop-a", "x");
+        FAIL() << "wrote into a loop of links";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.file(), (folder / "loop-a").string());
+    }
+    for (const auto &entry : fs::recursive_directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
 TEST(FileMatch, MatchesDeletesAndCopiesByPattern)
@@ -288,6 +339,135 @@ TEST(Png, WritesRgbWithTheTransparentColourAndReadsItBack)
     writeFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot really");
     EXPECT_THROW(readPng(folder / "broken.png"), Error);
     EXPECT_THROW(readPng(folder / "missing.png"), Error);
+}
+
+namespace {
+
+std::string bigEndian(std::uint32_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string pngChunk(const std::string &type, const std::string &data)
+{
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef *>(typed.data()), uInt(typed.size()));
+    return bigEndian(std::uint32_t(data.size())) + typed + bigEndian(std::uint32_t(crc));
+}
+
+// A PNG whose header claims the given size; its pixel data is not there.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    const std::string rgb8 = std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           pngChunk("IHDR", bigEndian(width) + bigEndian(height) + rgb8) + pngChunk("IDAT", "xx") +
+           pngChunk("IEND", "");
+}
+
+} // namespace
+
+TEST(HostileFiles, AreRefusedNamingTheFileAndTheLineWithoutControlBytes)
+{
+    TemporaryFolder folder;
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path gigabyte = folder / "gigabyte.txt"; // sparse: takes no disk
+    writeFile(gigabyte, "");
+    fs::resize_file(gigabyte, 1LL << 30);
+
+    const auto readNumbers = [](const fs::path &file) {
+        LineReader in(file);
+        for (;;)
+            in.nextInt("число");
+    };
+    const auto readShort = [](const fs::path &file) {
+        LineReader in(file);
+        in.nextInt("число");
+        in.expectNumberLines(1000, "картинка");
+    };
+    const auto readPicture = [](const fs::path &file) { readPng(file); };
+    const struct
+    {
+        const char *name;
+        fs::path file;
+        std::string bytes; // written into the file unless empty
+        std::function<void(const fs::path &)> read;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"a FIFO is not waited on", fifo, "", readNumbers, 0, message(Msg::NotAPlainFile)},
+        {"a FIFO as a picture", fifo, "", readPicture, 0, message(Msg::NotAPlainFile)},
+        {"a device is not opened", "/dev/zero", "", readNumbers, 0, message(Msg::NotAPlainFile)},
+        {"a folder", folder.path(), "", readNumbers, 0, message(Msg::NotAPlainFile)},
+        {"a gigabyte without line ends", gigabyte, "", readNumbers, 1,
+         message(Msg::LineTooLong, maxLineLength)},
+        {"a line one byte too long", folder / "long.txt",
+         "1\r\n" + std::string(maxLineLength + 1, '7') + "\r\n", readNumbers, 2,
+         message(Msg::LineTooLong, maxLineLength)},
+        {"terminal escapes", folder / "escapes.txt", "1\r\n\x1b]0;owned\x07\x1b[2J\r\n",
+         readNumbers, 2, "найдено \"\\x1b]0;owned\\x07\\x1b[2J\""},
+        {"a number beyond the integers", folder / "big.txt", "9999999999\r\n", readNumbers, 1,
+         "найдено \"9999999999\""},
+        {"fewer lines than promised", folder / "short.txt", "7\r\n1\r\n2\r\n", readShort, 2,
+         message(Msg::FileTooShortFor, 1000, "картинка")},
+        {"a PNG one pixel too wide", folder / "wide.png", pngClaiming(maxPictureSide + 1, 1),
+         readPicture, 0, pictureSizeMessage(maxPictureSide + 1, 1)},
+        {"a PNG of too many pixels", folder / "huge.png",
+         pngClaiming(maxPictureSide, maxPictureSide), readPicture, 0,
+         pictureSizeMessage(maxPictureSide, maxPictureSide)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.empty())
+            writeFile(c.file, c.bytes);
+        try {
+            c.read(c.file);
+            ADD_FAILURE() << "no error";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.file(), c.file.string());
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            const std::string where = error.where();
+            EXPECT_TRUE(std::none_of(where.begin(), where.end(), [](char ch) {
+                return (unsigned char)ch < 0x20;
+            })) << where;
+        }
+    }
+
+    writeFile(folder / "exact.txt", "1\n2");
+    LineReader exact(folder / "exact.txt");
+    exact.expectNumberLines(2, "exactly two lines");
+    EXPECT_THROW(exact.expectNumberLines(3, "three"), Error);
+}
+
+TEST(Printable, EscapesControlCharactersAndKeepsTheRest)
+{
+    const struct
+    {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"Уровень 1 «ок» \\ %1", "Уровень 1 «ок» \\ %1"},
+        {"a\r\nb\tc", "a\\r\\nb\\tc"},
+        {"\x1b[31mred\x07", "\\x1b[31mred\\x07"},
+        {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+        {"\xc2\x9b"
+         "2J\xc2\xa0",
+         "\\u009b2J\xc2\xa0"}, // C1 CSI escaped, no-break space kept
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(printable(c.text), c.shown);
+    EXPECT_EQ(Error("a\x1b[2J.zor", 3, "м").where(), "a\\x1b[2J.zor:3: м");
+}
+
+TEST(Picture, SizesBeyondTheLimitsAreRefused)
+{
+    EXPECT_EQ(Picture(maxPictureSide, 0).width(), maxPictureSide);
+    EXPECT_EQ(Picture(1, maxPictureSide).height(), maxPictureSide);
+    EXPECT_THROW(Picture(maxPictureSide + 1, 0), Error);
+    EXPECT_THROW(Picture(-1, 1), Error);
+    EXPECT_TRUE(pictureSizeAllowed(8192, 8192));
+    EXPECT_FALSE(pictureSizeAllowed(8193, 8192)); // one row beyond 64 M pixels
 }
 
 TEST(Messages, FillValuesInPlace)

@@ -77,8 +77,8 @@ TEST(Zorc, ErrorsNameFileAndLineAndExitStatusesAreTheDocumentedOnes)
     const ZorcRun bad = zorc(root + "info " + (folder / "bad.zor").string());
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.output, "zorc: " + (folder / "bad.zor").string() +
-                              ":2: expected the number of active objects (a whole number), "
-                              "found \"lots\"\n");
+                              ":2: ожидалось: число активных объектов (целое число), "
+                              "найдено \"lots\"\n");
     const ZorcRun missing = zorc(root + "info " + (folder / "none.zor").string());
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.output, "zorc: " + (folder / "none.zor").string() + ": " +

@@ -859,7 +859,7 @@ TEST_F(ProgramFolder, UnwritableOutputNamesTheFileAndLeavesNoPart)
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.file(), (root / "System/src/Etap1.java").string());
-        EXPECT_NE(std::string(error.what()).find("cannot replace the file"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("не удаётся заменить файл"), std::string::npos);
     }
     for (const std::string &file : files())
         EXPECT_EQ(file.find("/."), std::string::npos) << file;

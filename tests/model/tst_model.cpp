@@ -1,5 +1,6 @@
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/filelimits.h"
 #include "base/messages.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace zor;
@@ -241,6 +243,10 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
     const size_t fonMarker = lineOf("fon_ob");
     const size_t activeMarker = lineOf("active_ob");
     const size_t levelCountLine = fonMarker - 2;
+    const size_t actionCountLine = lineOf(utf8ToCp1251("Стоп")) - 1;
+    // The trajectories close the file: 19 empty ones after one of a single point.
+    const size_t pointCountLine = good.size() - 19 - 6;
+    const size_t groupLine = pointCountLine - 1;
 
     const struct
     {
@@ -249,17 +255,21 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
         std::string text;
         const char *message;
     } cases[] = {
-        {"too many background objects", 0, "101", "the number of background objects from 0 to 100"},
-        {"negative count", 0, "-1", "the number of background objects from 0 to 100"},
-        {"a word for a number", 3, "two",
-         "the number of tile columns (a whole number), found \"two\""},
-        {"map too wide", 5, "101", "the map width in cells from 0 to 100"},
-        {"too many levels", levelCountLine, "11", "the number of levels from 0 to 10"},
-        {"too many placements", fonMarker - 1, "101", "placed background objects from 0 to 100"},
-        {"wrong marker", fonMarker, "fon_0b", "the marker line \"fon_ob\""},
-        {"wrong second marker", activeMarker, "", "the marker line \"active_ob\""},
-        {"picture too large", 14, "100000000", "too large"},
-        {"negative picture size", 13, "-2", "the tile set width"},
+        {"too many background objects", 0, "101", "число фоновых объектов от 0 до 100"},
+        {"negative count", 0, "-1", "число фоновых объектов от 0 до 100"},
+        {"a word for a number", 3, "two", "число столбцов плиток (целое число), найдено \"two\""},
+        {"map too wide", 5, "101", "ширина карты в клетках от 0 до 100"},
+        {"too many levels", levelCountLine, "11", "число уровней от 0 до 10"},
+        {"too many placements", fonMarker - 1, "101",
+         "число размещённых фоновых объектов от 0 до 100"},
+        {"wrong marker", fonMarker, "fon_0b", "строка-метка \"fon_ob\", найдено \"fon_0b\""},
+        {"wrong second marker", activeMarker, "\x1b[2J", "найдено \"\\x1b[2J\""},
+        {"picture too high", 14, "100000000", "высота набора плиток от 0 до 65535, найдено"},
+        {"negative picture size", 13, "-2", "ширина набора плиток от 0 до 65535, найдено -2"},
+        {"too many actions", actionCountLine, "51", "число действий от 0 до 50"},
+        {"event group beyond the groups", groupLine, "10.6", "группа события от 0 до 10"},
+        {"event group not a number", groupLine, "nan", "группа события от 0 до 10"},
+        {"too many trajectory points", pointCountLine, "41", "число точек траектории от 0 до 40"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,6 +299,66 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
     EXPECT_EQ(p->levelCount, 1);
 }
 
+TEST(ProjectFile, HostileFilesAreRefusedBeforeAllocatingNamingFileAndLine)
+{
+    TemporaryFolder folder;
+    const auto linesOf = [](std::initializer_list<std::string> values) {
+        return joined(std::vector<std::string>(values));
+    };
+    // A background object up to its map picture's size, as the file gives it.
+    const auto mapPicture = [&](const std::string &width, const std::string &height) {
+        return linesOf({"1", "x", "0", "1", "1", "0", "0", "0", width, height});
+    };
+    std::string overflow = mapPicture("2147483647", "0");
+    for (int i = 0; i < 1000; ++i)
+        overflow += "305419896\r\n";
+    const fs::path gigabyte = folder / "gigabyte.zor"; // sparse: takes no disk
+    writeFile(gigabyte, "");
+    fs::resize_file(gigabyte, 1LL << 30);
+    const fs::path fifo = folder / "fifo.zor";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    const struct
+    {
+        const char *name;
+        fs::path file;
+        std::string bytes; // written into the file unless empty
+        int line;
+        std::string message;
+    } cases[] = {
+        {"a width whose column count overflows", folder / "overflow.zor", overflow, 9,
+         "ширина картинки карты от 0 до 65535, найдено 2147483647"},
+        {"a height of 300 million in 40 bytes", folder / "tall.zor", mapPicture("0", "300000000"),
+         10, "высота картинки карты от 0 до 65535"},
+        {"each side allowed, the product not", folder / "square.zor", mapPicture("65535", "65535"),
+         10, pictureSizeMessage(65535, 65535)},
+        {"a picture the file has no lines for", folder / "promise.zor", mapPicture("8000", "8000"),
+         11, message(Msg::FileTooShortFor, 8001LL * 8001, "картинка карты")},
+        {"the widest picture without its lines", folder / "wide.zor", mapPicture("65535", "0"), 11,
+         message(Msg::FileTooShortFor, 65536, "картинка карты")},
+        {"a gigabyte without line ends", gigabyte, "", 1, message(Msg::LineTooLong, maxLineLength)},
+        {"a FIFO is not waited on", fifo, "", 0, message(Msg::NotAPlainFile)},
+        {"a device is not opened", "/dev/zero", "", 0, message(Msg::NotAPlainFile)},
+        {"a count with terminal escapes", folder / "escape.zor", "\x1b]0;x\x07\r\n", 1,
+         "найдено \"\\x1b]0;x\\x07\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.bytes.empty())
+            writeFile(c.file, c.bytes);
+        auto p = smallProject();
+        try {
+            loadProject(*p, c.file);
+            ADD_FAILURE() << "loaded";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.file(), c.file.string());
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(p->fonObjects[1].name, "Стена");
+    }
+}
+
 TEST(ProjectFile, FailedSaveKeepsThePreviousFile)
 {
     TemporaryFolder folder;
@@ -296,6 +366,13 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile)
     saveProject(*p, folder / "p.zor");
     const std::string before = readFile(folder / "p.zor");
     p->levelFon[1].fonPlacedCount = 101; // beyond the table: refused, not written
+    EXPECT_THROW(saveProject(*p, folder / "p.zor"), Error);
+    p->levelFon[1].fonPlacedCount = 1;
+    p->fonObjects[1].mapWidth = 65536; // a picture the reader would refuse
+    EXPECT_THROW(saveProject(*p, folder / "p.zor"), Error);
+    p->fonObjects[1].mapWidth = 0;
+    p->activeObjects[1].sheetWidth = 8193;
+    p->activeObjects[1].sheetHeight = 8192;
     EXPECT_THROW(saveProject(*p, folder / "p.zor"), Error);
     EXPECT_EQ(readFile(folder / "p.zor"), before);
     EXPECT_THROW(saveProject(*smallProject(), folder / "no-folder" / "p.zor"), Error);
@@ -632,6 +709,15 @@ TEST(SettingsFile, RefusedLinesAreNamedAndDefaultsStandIn)
     EXPECT_EQ(loaded.problems[0], settingsFile(root.path()).string() +
                                       ":4: файл кончается раньше времени; ожидалось: высота сетки");
     EXPECT_EQ(loaded.gridTexts, (GridTexts{"1", "2", "3", "16"}));
+
+    writeFile(settingsFile(root.path()),
+              "0\r\n0\r\n8\r\n8\r\n0\r\n0\r\n0\r\n240\r\n320\r\n0\r\n0\r\n0\r\n" +
+                  std::string(100000, 'x') + "\r\n/wtk\r\n");
+    const LoadedSettings longFolder = loadSettings(root.path());
+    EXPECT_EQ(longFolder.settings.gridWidth, 8);
+    EXPECT_EQ(longFolder.settings.jdkPath, defaultSettings().jdkPath);
+    ASSERT_FALSE(longFolder.problems.empty());
+    EXPECT_NE(longFolder.problems[0].find(":13: строка длиннее"), std::string::npos);
 }
 
 TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesWhatTheReaderWould)
