@@ -1,5 +1,6 @@
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/printable.h"
 #include "base/rounding.h"
 #include "base/version.h"
 #include "build/buildpipeline.h"
@@ -1084,6 +1085,7 @@ TEST(StudioStart, ShowsTheVersionAndRefusesAProgramFolderThatBreaksTheTools)
         }
     });
     EXPECT_FALSE(openStudioFolders(root));
-    EXPECT_EQ(shown.toStdString(), root.string() + ": " + message(Msg::ProgramFolderHasLineBreak));
+    EXPECT_EQ(shown.toStdString(),
+              printable(root.string()) + ": " + message(Msg::ProgramFolderHasLineBreak));
     EXPECT_FALSE(fs::exists(root));
 }
