@@ -38,6 +38,18 @@ enum class Msg
     // The program folder and installation.
 
     // The project document, undo and recovery copies.
+    RecoveryCopyNotWritten,
+    RecoveryCopyNotRead,
+    RecoveryTitle,
+    RecoveryQuestion,
+    RecoveryUntitled,
+    RecoveryRestore,
+    RecoveryDiscard,
+    RecoveryKeep,
+    StudioUsage,
+    StudioUnknownOption,
+    StudioRootNeedsFolder,
+    StudioOneFileOnly,
 
     // The studio's dialogs.
 

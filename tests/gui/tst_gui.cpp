@@ -57,6 +57,8 @@ public:
     bool saveOnClose = false;
     int saveQuestions = 0;
     QStringList errors;
+    RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
+    std::vector<fs::path> recoveryQuestions;
 
     std::optional<fs::path> projectToOpen(const fs::path &) override { return fileToOpen; }
     std::optional<fs::path> projectToSave(const fs::path &) override
@@ -66,6 +68,11 @@ public:
     }
     bool saveBeforeClosing() override { return saveOnClose; }
     void showError(const QString &message) override { errors << message; }
+    RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
+    {
+        recoveryQuestions.push_back(project);
+        return recoveryAnswer;
+    }
 };
 
 // Runs the event loop until `done` holds; fails the test after a generous time.

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <filesystem>
 #include <optional>
 
 namespace zor::gui {
+
+// What to do with a recovery copy found at start-up.
+enum class RecoveryChoice
+{
+    Restore,
+    Discard,
+    KeepForLater
+};
 
 // The questions the main window asks the user with modal dialogs. Tests answer them from a
 // script so that nothing blocks.
@@ -23,6 +32,10 @@ public:
     // Whether to save the project before the window closes.
     virtual bool saveBeforeClosing() = 0;
     virtual void showError(const QString &message) = 0;
+    // Whether to restore the recovery copy of `project` (empty for a project never saved)
+    // that was written at `written` and holds work the project file lacks.
+    virtual RecoveryChoice recoverProject(const std::filesystem::path &project,
+                                          const QDateTime &written) = 0;
 };
 
 } // namespace zor::gui
