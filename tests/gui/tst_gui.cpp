@@ -4,7 +4,9 @@
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
+#include "gui/document/autosave.h"
 #include "gui/shell/appearance.h"
+#include "gui/shell/studioarguments.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "gui/shell/userprompts.h"
@@ -12,6 +14,9 @@
 #include "gui/srcview/tfmcode_red.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "model/projectfile.h"
+#include "model/projectstate.h"
+#include "model/recoveryindex.h"
 #include "model/settingsfile.h"
 #include "support/testsupport.h"
 
@@ -591,4 +596,121 @@ TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
     test::writeFile(root / "Etap1.class", "left by an earlier build");
     window->cleanBuildOutput();
     EXPECT_FALSE(fs::exists(root / "Etap1.class"));
+}
+
+TEST(StudioArguments, ReadTheCommandLineAndRefuseMisuse)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        StudioArguments expected;
+        const char *error; // a part of the message when the line is refused
+    };
+    const Case cases[] = {
+        {{}, {}, nullptr},
+        {{"--root", "/opt/zor", "--no-splash", "demo.zor"},
+         {"/opt/zor", false, "demo.zor", false},
+         nullptr},
+        {{"demo.zor", "--root", "dir"}, {"dir", true, "demo.zor", false}, nullptr},
+        {{"--help"}, {std::nullopt, true, std::nullopt, true}, nullptr},
+        {{"-"}, {std::nullopt, true, "-", false}, nullptr},
+        {{"--root"}, {}, "после --root нужна папка"},
+        {{"--root", ""}, {}, "после --root нужна папка"},
+        {{"--splash"}, {}, "неизвестный параметр: --splash"},
+        {{"a.zor", "b.zor"}, {}, "указаны ещё: b.zor"},
+    };
+    for (const Case &c : cases) {
+        std::string line;
+        for (const std::string &argument : c.arguments)
+            line += argument + " ";
+        if (c.error) {
+            try {
+                parseStudioArguments(c.arguments);
+                ADD_FAILURE() << "accepted: " << line;
+            } catch (const Error &error) {
+                EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << line;
+            }
+        } else {
+            EXPECT_EQ(parseStudioArguments(c.arguments), c.expected) << line;
+        }
+    }
+}
+
+namespace {
+
+// The levels of a recovery copy as they are on disk now, or nothing while there is none.
+std::optional<int> levelsInCopy(const fs::path &copy)
+{
+    if (!fs::exists(copy))
+        return std::nullopt;
+    auto read = std::make_unique<Project>();
+    loadProject(*read, copy);
+    return read->levelCount;
+}
+
+} // namespace
+
+TEST_F(Gui, AutosaveWritesWhileModifiedAndRemovesTheCopyWhenSavedOrEndingInOrder)
+{
+    auto project = std::make_unique<Project>();
+    applyStartupValues(*project, folder.path());
+    const fs::path projectFile = folder / "projects" / "demo.zor";
+    project->projectFile = projectFile.string();
+    createLevel(*project, "Лес");
+    const fs::path copy = projectFile.string() + ".autosave";
+    auto autosave = std::make_unique<Autosave>(
+        folder.path(), [&project]() -> const Project & { return *project; },
+        std::chrono::milliseconds(20));
+
+    // Nothing is written while the project is as saved.
+    QDeadlineTimer quiet(200);
+    while (!quiet.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(fs::exists(copy));
+
+    autosave->setModified(true);
+    waitUntil([&copy] { return levelsInCopy(copy) == 1; });
+    EXPECT_EQ(RecoveryIndex(folder.path()).entries(),
+              (std::vector<RecoveryEntry>{{copy, projectFile}}));
+    createLevel(*project, "Замок");
+    waitUntil([&copy] { return levelsInCopy(copy) == 2; });
+
+    // Saved: the copy goes, and a write that was under way does not bring it back.
+    autosave->writeNow();
+    autosave->setModified(false);
+    autosave->waitForWorker();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(RecoveryIndex(folder.path()).entries().empty());
+
+    autosave->setModified(true);
+    waitUntil([&copy] { return fs::exists(copy); });
+    autosave.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(RecoveryIndex(folder.path()).entries().empty());
+}
+
+TEST_F(Gui, AutosaveSaysOnceThatItCannotWrite)
+{
+    auto project = std::make_unique<Project>();
+    applyStartupValues(*project, folder.path());
+    // The project's folder cannot be made: a plain file stands where it would be.
+    test::writeFile(folder / "plain", "");
+    project->projectFile = (folder / "plain" / "demo.zor").string();
+    Autosave autosave(
+        folder.path(), [&project]() -> const Project & { return *project; },
+        std::chrono::milliseconds(10));
+    QStringList failures;
+    QObject::connect(&autosave, &Autosave::failed,
+                     [&failures](const QString &message) { failures << message; });
+    int attempts = 0;
+    autosave.setModified(true);
+    while (attempts < 5) {
+        autosave.writeNow();
+        autosave.waitForWorker();
+        QCoreApplication::processEvents();
+        ++attempts;
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith("не удаётся записать резервную копию проекта: "))
+        << failures[0].toStdString();
 }
