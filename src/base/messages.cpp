@@ -34,6 +34,8 @@ constexpr std::array messages = {
     // The program folder and installation.
 
     // The project document, undo and recovery copies.
+    std::pair{Msg::TooManyPlacements, "на уровне может быть не больше %1 объектов одного вида"},
+    std::pair{Msg::LastLevelStays, "единственный уровень проекта удалить нельзя"},
     std::pair{Msg::RecoveryCopyNotWritten, "не удаётся записать резервную копию проекта: %1"},
     std::pair{Msg::RecoveryCopyNotRead, "не удаётся восстановить резервную копию проекта: %1"},
     std::pair{Msg::RecoveryTitle, "Восстановление проекта"},
@@ -61,6 +63,8 @@ constexpr std::array messages = {
     // The studio's dialogs.
 
     // The main window.
+    std::pair{Msg::Compiling, "Компиляция..."},
+    std::pair{Msg::NoArchive, "Нет файла %1"},
 };
 
 constexpr bool inOrder()

@@ -38,6 +38,8 @@ enum class Msg
     // The program folder and installation.
 
     // The project document, undo and recovery copies.
+    TooManyPlacements,
+    LastLevelStays,
     RecoveryCopyNotWritten,
     RecoveryCopyNotRead,
     RecoveryTitle,
@@ -54,6 +56,8 @@ enum class Msg
     // The studio's dialogs.
 
     // The main window.
+    Compiling,
+    NoArchive,
 };
 
 // A message's text with its values filled in.

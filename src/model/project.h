@@ -117,6 +117,8 @@ struct Tfon
     int grabbed = 0;
     int pendingX = 0;
     int pendingY = 0;
+
+    bool operator==(const Tfon &) const = default;
 };
 
 // Per-level header of the placed active objects.
@@ -130,6 +132,8 @@ struct Tactive
     int grabbed = 0;
     int pendingX = 0;
     int pendingY = 0;
+
+    bool operator==(const Tactive &) const = default;
 };
 
 // One placed background object.
@@ -246,6 +250,8 @@ struct Project
     std::string midletVendor;
     std::string midletVersion;
     std::string midletIcon;
+
+    bool operator==(const Project &) const = default;
 };
 
 } // namespace zor

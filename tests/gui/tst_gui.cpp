@@ -1,10 +1,12 @@
 #include "base/error.h"
 #include "build/buildpipeline.h"
 #include "gui/console/tfrmconsole.h"
+#include "gui/dialogs/tfmsave_pr.h"
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/autosave.h"
+#include "gui/document/projectdocument.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/studioarguments.h"
 #include "gui/shell/tabstrip.h"
@@ -20,16 +22,21 @@
 #include "model/settingsfile.h"
 #include "support/testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -59,8 +66,9 @@ class ScriptedPrompts : public UserPrompts
 public:
     std::optional<fs::path> fileToOpen;
     std::optional<fs::path> fileToSave;
-    bool saveOnClose = false;
+    SaveAnswer unsavedChanges = SaveAnswer::DontSave;
     int saveQuestions = 0;
+    int unsavedQuestions = 0;
     QStringList errors;
     RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
     std::vector<fs::path> recoveryQuestions;
@@ -71,7 +79,11 @@ public:
         ++saveQuestions;
         return fileToSave;
     }
-    bool saveBeforeClosing() override { return saveOnClose; }
+    SaveAnswer saveChanges() override
+    {
+        ++unsavedQuestions;
+        return unsavedChanges;
+    }
     void showError(const QString &message) override { errors << message; }
     RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
     {
@@ -133,18 +145,21 @@ protected:
     ScriptedPrompts prompts;
 };
 
-// A project with something in every table that the new and open commands touch.
-void fillProject(Project &project)
+// Gives the window a project with something in every table that the new and open commands
+// touch, as if it had been loaded.
+void fillProject(TMainform &window)
 {
-    createFon(project, "трава");
-    createActive(project, "герой");
-    createLevel(project, "Лес");
-    createLevel(project, "Замок");
-    project.levelActive[1].activePlacedCount = 1;
-    project.activePlaced[1][1].object = 1;
-    project.eventCount = 1;
-    project.events[1].condText = "Всегда";
-    project.events[1].condCode = "(true)";
+    auto project = std::make_unique<Project>(window.project());
+    createFon(*project, "трава");
+    createActive(*project, "герой");
+    createLevel(*project, "Лес");
+    createLevel(*project, "Замок");
+    project->levelActive[1].activePlacedCount = 1;
+    project->activePlaced[1][1].object = 1;
+    project->eventCount = 1;
+    project->events[1].condText = "Всегда";
+    project->events[1].condCode = "(true)";
+    window.document().replaceProject(std::move(project));
 }
 
 } // namespace
@@ -175,7 +190,7 @@ TEST_F(Gui, StartsWithTheSettingsFileAndTheProjectDefaults)
     EXPECT_EQ(window->tabStrip().count(), 0);
     EXPECT_EQ(window->tabStrip().closePictureLeft(), -100);
 
-    TfmSetup_midp midlet(window->project());
+    TfmSetup_midp midlet(window->document());
     EXPECT_EQ(midlet.findChild<QLineEdit *>("midletName")->text(), "szor");
     EXPECT_EQ(midlet.findChild<QLineEdit *>("midletVendor")->text(), "tolvakn");
     EXPECT_EQ(midlet.findChild<QLineEdit *>("midletVersion")->text(), "1.0");
@@ -281,11 +296,12 @@ TEST_F(Gui, SettingsDialogRewritesTheFileAsTypedAndAppliesIt)
 TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
 {
     auto window = startWindow();
-    Project &project = window->project();
-    createFon(project, "небо");
-    createFon(project, "вода");
+    const Project &project = window->project();
+    ProjectDocument &document = window->document();
+    document.createDefinition(ObjectKind::Fon, "небо");
+    document.createDefinition(ObjectKind::Fon, "вода");
 
-    TfmSetup_ur empty(project);
+    TfmSetup_ur empty(document);
     empty.start(CreatedKind::Fon);
     empty.show();
     empty.findChild<QPushButton *>("yes")->click();
@@ -302,7 +318,7 @@ TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
          {Case{CreatedKind::Level, "Создание нового уровня", "Введите название уровня"},
           Case{CreatedKind::Fon, "Создание фонового объекта", "Введите название объекта"},
           Case{CreatedKind::Active, "Создание активного уровня", "Введите название объекта"}}) {
-        TfmSetup_ur dialog(project);
+        TfmSetup_ur dialog(document);
         dialog.start(c.kind);
         EXPECT_EQ(dialog.windowTitle(), c.caption);
         EXPECT_EQ(dialog.findChild<QLabel *>("prompt")->text(), c.prompt);
@@ -321,40 +337,53 @@ TEST_F(Gui, NameDialogCreatesByKindAndRefusesAnEmptyName)
     EXPECT_EQ(project.activeCount, 1);
 }
 
-TEST_F(Gui, NewProjectCommandsClearTheEventsAndKeepDefinitionsAndLevels)
+TEST_F(Gui, NewProjectCommandsGiveTheStartupProjectAndForgetTheFile)
 {
+    writeSettingsFile(crlfLines({"0", "0", "16", "16", "128", "128", "128", "176", "208", "255",
+                                 "0", "0", "/opt/jdk", ""}));
     auto window = startWindow();
-    Project &project = window->project();
-    fillProject(project);
+    fillProject(*window);
     prompts.fileToSave = folder / "projects" / "old.zor";
     ASSERT_TRUE(window->save());
 
-    window->newProjectFromMenu();
-    EXPECT_EQ(project.eventCount, 0);
-    EXPECT_EQ(project.levelActive[1].activePlacedCount, 0);
-    EXPECT_EQ(project.midletName, "szor");
-    EXPECT_EQ(window->windowTitle(), "ZOR Studio - [old]");
+    for (bool fromToolbar : {false, true}) {
+        window->document().createLevel("Подвал");
+        // A modified project is offered for saving first; "Отмена" keeps it.
+        prompts.unsavedChanges = SaveAnswer::Cancel;
+        fromToolbar ? window->newProjectFromToolbar() : window->newProjectFromMenu();
+        EXPECT_EQ(window->project().levelCount, 3);
+        prompts.unsavedChanges = SaveAnswer::DontSave;
+        fromToolbar ? window->newProjectFromToolbar() : window->newProjectFromMenu();
 
-    project.eventCount = 1;
-    window->newProjectFromToolbar();
-    EXPECT_EQ(project.eventCount, 0);
-    EXPECT_EQ(project.fonCount, 1);
-    EXPECT_EQ(project.levelCount, 2);
-    EXPECT_EQ(project.midletName, "Project1");
-    EXPECT_EQ(project.midletVendor, "tolvakn");
-    EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]");
+        const Project &project = window->project();
+        EXPECT_EQ(project.eventCount, 0);
+        EXPECT_EQ(project.levelActive[1].activePlacedCount, 0);
+        EXPECT_EQ(project.fonCount, 0);
+        EXPECT_EQ(project.fonObjects[1].name, "");
+        EXPECT_EQ(project.levelCount, 0);
+        EXPECT_EQ(project.levelNames[1], "");
+        EXPECT_EQ(project.midletName, fromToolbar ? "Project1" : "szor");
+        EXPECT_EQ(project.midletVendor, "tolvakn");
+        EXPECT_EQ(project.bgColor, 255u);
+        EXPECT_EQ(project.jdkPath, "/opt/jdk");
+        EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]");
+        EXPECT_FALSE(window->document().isModified());
+        EXPECT_EQ(window->document().undoStack()->count(), 0);
 
-    // The untitled project does not overwrite the previous project's file.
-    prompts.fileToSave.reset();
-    const int asked = prompts.saveQuestions;
-    EXPECT_FALSE(window->save());
-    EXPECT_EQ(prompts.saveQuestions, asked + 1);
+        // The new project does not overwrite the previous project's file.
+        prompts.fileToSave.reset();
+        const int asked = prompts.saveQuestions;
+        EXPECT_FALSE(window->save());
+        EXPECT_EQ(prompts.saveQuestions, asked + 1);
+        fillProject(*window);
+    }
+    EXPECT_EQ(prompts.unsavedQuestions, 4);
 }
 
 TEST_F(Gui, SavingAsksForAFileOnceAndCancellingSavesNothing)
 {
     auto window = startWindow();
-    fillProject(window->project());
+    fillProject(*window);
 
     EXPECT_FALSE(window->save());
     EXPECT_EQ(prompts.saveQuestions, 1);
@@ -386,15 +415,16 @@ TEST_F(Gui, SavingAsksForAFileOnceAndCancellingSavesNothing)
 TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
 {
     auto window = startWindow();
-    Project &project = window->project();
-    fillProject(project);
+    fillProject(*window);
+    ProjectDocument &document = window->document();
+    const Project &project = window->project();
     const fs::path file = folder / "projects" / "castle.zor";
     prompts.fileToSave = file;
     ASSERT_TRUE(window->save());
 
-    project.eventCount = 2;
-    project.events[2].condText = "Нажата клавиша";
-    project.levelNames[2] = "Подвал";
+    document.createLevel("Подвал");
+    document.createDefinition(ObjectKind::Fon, "вода");
+    document.createDefinition(ObjectKind::Fon, "камень");
 
     // Cancelling the dialog and a broken file both leave the open project as it was.
     EXPECT_FALSE(window->openProject(true));
@@ -404,12 +434,13 @@ TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
     EXPECT_FALSE(window->openProject(false));
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains("broken.zor:3")) << prompts.errors[0].toStdString();
-    EXPECT_EQ(project.eventCount, 2);
-    EXPECT_EQ(project.events[2].condText, "Нажата клавиша");
+    EXPECT_EQ(project.levelNames[3], "Подвал");
+    EXPECT_EQ(project.fonCount, 3);
+    EXPECT_TRUE(document.isModified());
 
-    window->newProjectFromToolbar();
     prompts.fileToOpen = file;
     ASSERT_TRUE(window->openProject(true));
+    EXPECT_EQ(prompts.unsavedQuestions, 3);
     EXPECT_EQ(project.eventCount, 1);
     EXPECT_EQ(project.events[1].condText, "Всегда");
     EXPECT_EQ(project.levelNames[2], "Замок");
@@ -417,29 +448,138 @@ TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
     EXPECT_EQ(project.midletName, "szor");
     EXPECT_EQ(project.projectFile, file.string());
     EXPECT_EQ(window->windowTitle(), "ZOR Studio - [castle]");
+    EXPECT_FALSE(document.isModified());
+    // The file is read into a fresh project: nothing of the previous one shows through.
+    EXPECT_EQ(project.fonCount, 1);
+    EXPECT_EQ(project.fonObjects[2].name, "");
+    EXPECT_EQ(project.levelNames[3], "");
+    // Definitions are read as the editors show them.
+    EXPECT_EQ(project.fonObjects[1].tileCols, 1);
+    EXPECT_EQ(project.fonObjects[1].propValues[1], "0");
 }
 
-TEST_F(Gui, ClosingSavesWhenAskedAndStaysOpenWhenThatSaveFails)
+TEST_F(Gui, ClosingAsksOnlyForAModifiedProjectAndCancellingKeepsItOpen)
 {
     auto window = startWindow();
     window->show();
-    prompts.saveOnClose = true;
-    prompts.fileToSave = folder / "missing" / "game.zor";
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.unsavedQuestions, 0);
+
+    window->show();
+    window->document().createLevel("Лес");
+    EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]*");
+    prompts.unsavedChanges = SaveAnswer::Cancel;
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
+
+    // The window stays open when the save the user asked for did not happen.
+    prompts.unsavedChanges = SaveAnswer::Save;
+    prompts.fileToSave = folder / "missing" / "game.zor";
+    EXPECT_FALSE(window->close());
     prompts.fileToSave.reset();
     EXPECT_FALSE(window->close());
-
     prompts.fileToSave = folder / "projects" / "game.zor";
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(fs::exists(folder / "projects" / "game.zor"));
 
     window = startWindow();
     window->show();
-    prompts.saveOnClose = false;
+    window->document().createLevel("Лес");
+    prompts.unsavedChanges = SaveAnswer::DontSave;
     const int asked = prompts.saveQuestions;
     EXPECT_TRUE(window->close());
     EXPECT_EQ(prompts.saveQuestions, asked);
+}
+
+TEST_F(Gui, ThePromptCancelsOnEscapeAndOnItsCloseBox)
+{
+    struct Case
+    {
+        const char *how;
+        std::function<void(TfmSave_pr &)> answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"Да", [](TfmSave_pr &d) { d.findChild<QPushButton *>("yes")->click(); }, TfmSave_pr::Save},
+        {"Нет", [](TfmSave_pr &d) { d.findChild<QPushButton *>("no")->click(); },
+         TfmSave_pr::DontSave},
+        {"Отмена", [](TfmSave_pr &d) { d.findChild<QPushButton *>("cancel")->click(); },
+         TfmSave_pr::Cancel},
+        {"Esc",
+         [](TfmSave_pr &d) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&d, &escape);
+         },
+         TfmSave_pr::Cancel},
+        {"close box", [](TfmSave_pr &d) { d.close(); }, TfmSave_pr::Cancel},
+    };
+    for (const Case &c : cases) {
+        TfmSave_pr prompt;
+        prompt.show();
+        c.answer(prompt);
+        EXPECT_FALSE(prompt.isVisible()) << c.how;
+        EXPECT_EQ(prompt.result(), c.result) << c.how;
+    }
+}
+
+TEST_F(Gui, ClickingTheSelectedTabShowsItsPanelAgain)
+{
+    auto window = startWindow();
+    window->show();
+    window->openEventsTab();
+    window->workPanel(WorkPanel::Events)->hide();
+    auto *bar = window->tabStrip().findChild<QTabBar *>();
+    const QPointF centre = bar->tabRect(0).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, bar->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Events});
+}
+
+TEST_F(Gui, CommandsAreOneActionEachWithTheirKeys)
+{
+    auto window = startWindow();
+    struct Case
+    {
+        Command command;
+        const char *text;
+        const char *barText;
+        QList<QKeySequence> keys;
+    };
+    const Case cases[] = {
+        {Command::NewFromToolbar, "Создать", "Создать", {QKeySequence("Ctrl+N")}},
+        {Command::Open, "Открыть", "Открыть", {QKeySequence("Ctrl+O")}},
+        {Command::Save, "Сохранить", "Сохранить", {QKeySequence("Ctrl+S")}},
+        {Command::SaveAs, "Сохранить как...", "Сохранить как", {QKeySequence("Ctrl+Shift+S")}},
+        {Command::Compile, "Компиляция", "Компил.", {QKeySequence("F9")}},
+        {Command::Run, "Запуск jar", "Запуск", {QKeySequence("F5")}},
+        {Command::Undo, "Отменить", "Отменить", {QKeySequence("Ctrl+Z")}},
+        {Command::Redo,
+         "Повторить",
+         "Повторить",
+         {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}},
+    };
+    for (const Case &c : cases) {
+        QAction *action = window->action(c.command);
+        EXPECT_EQ(action->text(), c.text);
+        EXPECT_EQ(action->iconText(), c.barText);
+        EXPECT_EQ(action->shortcuts(), c.keys) << c.text;
+    }
+    // The command bar's buttons run the menus' actions.
+    EXPECT_EQ(window->findChild<QToolButton *>("Компил.")->defaultAction(),
+              window->action(Command::Compile));
+
+    // "Исходный код" follows "Запуск jar"; undo and redo end the "Файл" menu.
+    QStringList file;
+    for (QMenu *menu : window->findChildren<QMenu *>()) {
+        if (!menu->actions().contains(window->action(Command::Run)))
+            continue;
+        for (QAction *item : menu->actions())
+            file << (item->isSeparator() ? "|" : item->text());
+    }
+    EXPECT_EQ(file, QStringList({"Открыть", "Создать", "Сохранить", "Сохранить как...", "Очистка",
+                                 "Компиляция", "Запуск jar", "Исходный код", "Выход", "|",
+                                 "Отменить", "Повторить", "История правок"}));
 }
 
 TEST(JavaKeywords, WordsBetweenDelimitersAreKeywordsRegardlessOfCase)

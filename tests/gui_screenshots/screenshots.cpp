@@ -8,6 +8,7 @@
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
+#include "gui/document/projectdocument.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
@@ -77,7 +78,7 @@ int main(int argc, char **argv)
     window.show();
     shoot("mainwindow");
 
-    window.project().levelNames[1] = "Лес";
+    window.document().createLevel("Лес");
     window.tabStrip().openTab({TabKind::Level, "Лес", 1});
     window.tabStrip().openTab({TabKind::Fon, "трава", 1});
     window.openEventsTab();
@@ -98,10 +99,10 @@ int main(int argc, char **argv)
         shootOver(window, setup, QString("settings-%1").arg(page + 1));
     }
 
-    TfmSetup_midp midlet(window.project());
+    TfmSetup_midp midlet(window.document());
     shootOver(window, midlet, "midlet");
 
-    TfmSetup_ur name(window.project());
+    TfmSetup_ur name(window.document());
     name.start(CreatedKind::Level);
     shootOver(window, name, "name-level");
 

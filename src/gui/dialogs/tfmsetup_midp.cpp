@@ -1,6 +1,7 @@
 #include "tfmsetup_midp.h"
 
 #include "dialogbuttons.h"
+#include "gui/document/projectdocument.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +10,11 @@
 
 namespace zor::gui {
 
-TfmSetup_midp::TfmSetup_midp(Project &project, QWidget *parent)
+TfmSetup_midp::TfmSetup_midp(ProjectDocument &document, QWidget *parent)
     : QDialog(parent)
-    , m_project(project)
+    , m_document(document)
 {
+    const Project &project = document.project();
     setWindowTitle("fmSetup_midp");
     auto *layout = new QVBoxLayout(this);
     auto field = [layout](const char *caption, const char *name, const std::string &value) {
@@ -44,10 +46,8 @@ TfmSetup_midp::TfmSetup_midp(Project &project, QWidget *parent)
 
 void TfmSetup_midp::store()
 {
-    m_project.midletName = m_name->text().toStdString();
-    m_project.midletVendor = m_vendor->text().toStdString();
-    m_project.midletVersion = m_version->text().toStdString();
-    m_project.midletIcon = m_icon->text().toStdString();
+    m_document.setMidletIdentity(m_name->text().toStdString(), m_vendor->text().toStdString(),
+                                 m_version->text().toStdString(), m_icon->text().toStdString());
 }
 
 } // namespace zor::gui

@@ -1,9 +1,8 @@
 #include "tfmsetup_ur.h"
 
 #include "dialogbuttons.h"
+#include "gui/document/projectdocument.h"
 #include "gui/shell/qtbridge.h"
-#include "model/definitionoperations.h"
-#include "model/leveloperations.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +12,9 @@
 
 namespace zor::gui {
 
-TfmSetup_ur::TfmSetup_ur(Project &project, QWidget *parent)
+TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     : QDialog(parent)
-    , m_project(project)
+    , m_document(document)
     , m_prompt(new QLabel("Название"))
     , m_name(new QLineEdit)
 {
@@ -63,13 +62,13 @@ bool TfmSetup_ur::create()
         return false;
     switch (*m_kind) {
     case CreatedKind::Level:
-        createLevel(m_project, name);
+        m_document.createLevel(name);
         break;
     case CreatedKind::Fon:
-        createFon(m_project, name);
+        m_document.createDefinition(ObjectKind::Fon, name);
         break;
     case CreatedKind::Active:
-        createActive(m_project, name);
+        m_document.createDefinition(ObjectKind::Active, name);
         break;
     }
     return true;

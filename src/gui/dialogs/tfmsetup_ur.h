@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/project.h"
-
 #include <QDialog>
 
 #include <optional>
@@ -10,6 +8,8 @@ class QLabel;
 class QLineEdit;
 
 namespace zor::gui {
+
+class ProjectDocument;
 
 enum class CreatedKind
 {
@@ -22,7 +22,7 @@ enum class CreatedKind
 class TfmSetup_ur : public QDialog
 {
 public:
-    explicit TfmSetup_ur(Project &project, QWidget *parent = nullptr);
+    explicit TfmSetup_ur(ProjectDocument &document, QWidget *parent = nullptr);
 
     // Chooses what "Да" creates and words the dialog for it.
     void start(CreatedKind kind);
@@ -34,7 +34,7 @@ public:
 private:
     void confirm();
 
-    Project &m_project;
+    ProjectDocument &m_document;
     std::optional<CreatedKind> m_kind;
     QLabel *m_prompt = nullptr;
     QLineEdit *m_name = nullptr;

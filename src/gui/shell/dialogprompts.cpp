@@ -43,9 +43,16 @@ DialogPrompts::projectToSave(const std::filesystem::path &folder)
     return chosenFile(dialog);
 }
 
-bool DialogPrompts::saveBeforeClosing()
+SaveAnswer DialogPrompts::saveChanges()
 {
-    return TfmSave_pr(m_parent).exec() == QDialog::Accepted;
+    switch (TfmSave_pr(m_parent).exec()) {
+    case TfmSave_pr::Save:
+        return SaveAnswer::Save;
+    case TfmSave_pr::DontSave:
+        return SaveAnswer::DontSave;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 void DialogPrompts::showError(const QString &message)

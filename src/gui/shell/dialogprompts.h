@@ -16,7 +16,7 @@ public:
     projectToOpen(const std::filesystem::path &folder) override;
     std::optional<std::filesystem::path>
     projectToSave(const std::filesystem::path &folder) override;
-    bool saveBeforeClosing() override;
+    SaveAnswer saveChanges() override;
     void showError(const QString &message) override;
     RecoveryChoice recoverProject(const std::filesystem::path &project,
                                   const QDateTime &written) override;

@@ -34,6 +34,11 @@ TabStrip::TabStrip(QWidget *parent)
                              .arg(tabWidth - 24)
                              .arg(tabSpacing));
     connect(m_bar, &QTabBar::currentChanged, this, &TabStrip::selectTab);
+    // A click on the tab that is already selected shows its panel again.
+    connect(m_bar, &QTabBar::tabBarClicked, this, [this](int tab) {
+        if (tab >= 0 && tab == selectedTab())
+            selectTab(tab);
+    });
 
     m_closePicture->setIcon(tabClosePicture());
     m_closePicture->setAutoRaise(true);

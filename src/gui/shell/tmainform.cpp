@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "artwork.h"
+#include "base/messages.h"
 #include "build/buildpipeline.h"
 #include "build/gamecommands.h"
 #include "codegen/conversion.h"
@@ -9,18 +10,20 @@
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
+#include "gui/dialogs/tfmsave_pr.h"
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
+#include "gui/document/projectdocument.h"
 #include "gui/srcview/tfmcode_red.h"
-#include "model/projectfile.h"
-#include "model/projectstate.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
 #include "tsplashform.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,6 +31,8 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUndoStack>
+#include <QUndoView>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -48,18 +53,23 @@ constexpr int tabStripHeight = 24;
 constexpr int layersPanelHeight = 145;
 constexpr QRgb windowColour = 0xBFDAFF; // 0x00FFDABF in the project's BGR order
 
-struct CommandButton
+// One command: its menu caption, its command-bar caption where that differs, its hint, its
+// picture on the command bar, its keys and what it does.
+struct CommandDefinition
 {
-    const char *caption;
+    Command command;
+    const char *text;
+    const char *barText;
     const char *hint;
-    CommandPicture picture;
-    std::function<void(TMainform &)> command;
+    std::optional<CommandPicture> picture;
+    QList<QKeySequence> keys;
+    std::function<void(TMainform &)> run;
 };
 
 struct CommandGroup
 {
     const char *caption;
-    std::vector<CommandButton> buttons;
+    std::vector<Command> commands;
 };
 
 QFrame *panel(QWidget *parent, const char *name)
@@ -87,12 +97,16 @@ TMainform::TMainform(StartupOptions options)
     setPalette(colours);
     setAutoFillBackground(true);
 
+    m_document = new ProjectDocument(QDir::homePath().toStdString(), this);
     buildPanels();
+    buildActions();
     buildTopBar();
     buildCommandBar();
     new DefaultCursor(this);
-    m_project = std::make_unique<Project>();
-    applyStartupValues(*m_project, QDir::homePath().toStdString());
+    connect(m_document, &ProjectDocument::modifiedChanged, this, &TMainform::setProjectTitle);
+    connect(m_document, &ProjectDocument::projectReplaced, this, &TMainform::setProjectTitle);
+    connect(m_document, &ProjectDocument::projectValuesChanged, this, &TMainform::setProjectTitle);
+    connect(m_document, &ProjectDocument::editRevisited, this, &TMainform::revisit);
     if (options.showSplash)
         TSplashForm(this).exec();
 
@@ -107,6 +121,16 @@ TMainform::TMainform(StartupOptions options)
 }
 
 TMainform::~TMainform() = default;
+
+const Project &TMainform::project() const
+{
+    return m_document->project();
+}
+
+int TMainform::currentObject() const
+{
+    return m_document->currentObject();
+}
 
 QWidget *TMainform::workPanel(WorkPanel panel) const
 {
@@ -170,41 +194,174 @@ void TMainform::showMenuUnderButton(QMenu *menu, QToolButton *button)
     menu->popup(m_topBar->mapToGlobal(QPoint(button->x(), m_topBar->height())));
 }
 
+void TMainform::buildActions()
+{
+    using W = TMainform;
+    const std::vector<CommandDefinition> definitions = {
+        {Command::NewFromToolbar,
+         "Создать",
+         nullptr,
+         "Создать проект",
+         CommandPicture::NewProject,
+         {QKeySequence::New},
+         &W::newProjectFromToolbar},
+        {Command::NewFromMenu, "Создать", nullptr, nullptr, {}, {}, &W::newProjectFromMenu},
+        {Command::Open,
+         "Открыть",
+         nullptr,
+         "Открыть проект",
+         CommandPicture::OpenProject,
+         {QKeySequence::Open},
+         [](W &window) { window.openProject(true); }},
+        {Command::Save,
+         "Сохранить",
+         nullptr,
+         " Сохранить проект",
+         CommandPicture::SaveProject,
+         {QKeySequence::Save},
+         [](W &window) { window.save(); }},
+        {Command::SaveAs,
+         "Сохранить как...",
+         nullptr,
+         nullptr,
+         {},
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         [](W &window) { window.saveAs(); }},
+        {Command::Clean, "Очистка", nullptr, nullptr, {}, {}, &W::cleanBuildOutput},
+        {Command::Compile,
+         "Компиляция",
+         "Компил.",
+         "Компиляция",
+         CommandPicture::Compile,
+         {QKeySequence(Qt::Key_F9)},
+         &W::compile},
+        {Command::Run,
+         "Запуск jar",
+         "Запуск",
+         "Запуск игры",
+         CommandPicture::Run,
+         {QKeySequence(Qt::Key_F5)},
+         &W::runGame},
+        {Command::SourceCode, "Исходный код", nullptr, nullptr, {}, {}, &W::showSourceEditor},
+        {Command::Exit, "Выход", nullptr, nullptr, {}, {}, [](W &window) { window.close(); }},
+        {Command::Undo,
+         "Отменить",
+         nullptr,
+         nullptr,
+         {},
+         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         [](W &window) { window.document().undoStack()->undo(); }},
+        {Command::Redo,
+         "Повторить",
+         nullptr,
+         nullptr,
+         {},
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         [](W &window) { window.document().undoStack()->redo(); }},
+        {Command::History, "История правок", nullptr, nullptr, {}, {}, &W::showHistory},
+        {Command::GeneralSettings,
+         "Общие настройки",
+         nullptr,
+         nullptr,
+         {},
+         {},
+         &W::showSettingsDialog},
+        {Command::MidletSettings,
+         "Настройки мидлета",
+         nullptr,
+         nullptr,
+         {},
+         {},
+         &W::showMidletDialog},
+        {Command::CreateFon,
+         "Фон",
+         nullptr,
+         "Создание фонового объекта",
+         CommandPicture::Background,
+         {},
+         [](W &window) { window.showNameDialog(CreatedKind::Fon); }},
+        {Command::CreateActive,
+         "Активный",
+         nullptr,
+         "Создание активного объекта",
+         CommandPicture::Active,
+         {},
+         [](W &window) { window.showNameDialog(CreatedKind::Active); }},
+        {Command::CreateLevel,
+         "Уровень",
+         nullptr,
+         "Создание нового уровня",
+         CommandPicture::Level,
+         {},
+         [](W &window) { window.showNameDialog(CreatedKind::Level); }},
+        {Command::EditFon,
+         "Фоновый объект",
+         nullptr,
+         nullptr,
+         {},
+         {},
+         [](W &window) { window.showEditorOfCurrentObject(WorkPanel::Fon); }},
+        {Command::EditActive,
+         "Активный объект",
+         nullptr,
+         nullptr,
+         {},
+         {},
+         [](W &window) { window.showEditorOfCurrentObject(WorkPanel::Active); }},
+        {Command::About, "О программе", nullptr, nullptr, {}, {}, &W::showAboutBox},
+        {Command::Events,
+         "События",
+         nullptr,
+         nullptr,
+         CommandPicture::Events,
+         {},
+         &W::openEventsTab},
+    };
+    m_actions.resize(definitions.size());
+    for (const CommandDefinition &definition : definitions) {
+        auto *action = new QAction(definition.text, this);
+        if (definition.barText)
+            action->setIconText(definition.barText);
+        action->setToolTip(definition.hint ? definition.hint : "");
+        if (definition.picture)
+            action->setIcon(commandIcon(*definition.picture));
+        action->setShortcuts(definition.keys);
+        // The keys work wherever the focus is in the window.
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, run = definition.run] { run(*this); });
+        m_actions.at(size_t(definition.command)) = action;
+    }
+
+    QUndoStack *history = m_document->undoStack();
+    QAction *undo = action(Command::Undo);
+    QAction *redo = action(Command::Redo);
+    undo->setEnabled(history->canUndo());
+    redo->setEnabled(history->canRedo());
+    connect(history, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(history, &QUndoStack::undoTextChanged, undo, &QAction::setStatusTip);
+    connect(history, &QUndoStack::redoTextChanged, redo, &QAction::setStatusTip);
+}
+
 void TMainform::buildTopBar()
 {
     m_topBar = new QFrame(this);
     m_topBar->setObjectName("topBar");
+    auto addCommands = [this](QMenu *menu, std::initializer_list<Command> commands) {
+        for (Command command : commands)
+            menu->addAction(action(command));
+    };
 
     QMenu *file = addMenuButton("Файл", 0);
-    file->addAction("Открыть", this, [this] { openProject(true); });
-    file->addAction("Создать", this, &TMainform::newProjectFromMenu);
-    file->addAction("Сохранить", this, &TMainform::save);
-    file->addAction("Сохранить как...", this, &TMainform::saveAs);
-    file->addAction("Очистка", this, &TMainform::cleanBuildOutput);
-    file->addAction("Компиляция", this, &TMainform::compile);
-    file->addAction("Запуск jar", this, &TMainform::runGame);
-    file->addAction("Выход", this, &QWidget::close);
-
-    QMenu *settings = addMenuButton("Настройки", 1);
-    settings->addAction("Общие настройки", this, &TMainform::showSettingsDialog);
-    settings->addAction("Настройки мидлета", this, &TMainform::showMidletDialog);
-
-    QMenu *create = addMenuButton("Создать", 2);
-    create->addAction("Фоновый объект", this,
-                      [this] { showEditorOfCurrentObject(WorkPanel::Fon); });
-    create->addAction("Активный объект", this,
-                      [this] { showEditorOfCurrentObject(WorkPanel::Active); });
-    create->addAction("Уровень", this, [this] { showNameDialog(CreatedKind::Level); });
-
-    QMenu *help = addMenuButton("Справка", 3);
-    help->addAction("О программе", this, &TMainform::showAboutBox);
-
-    // No command shows this button; it opens the source viewer.
-    auto *sourceButton = new QToolButton(m_topBar);
-    sourceButton->setObjectName("Button3");
-    sourceButton->setText("Button3");
-    sourceButton->hide();
-    connect(sourceButton, &QToolButton::clicked, this, &TMainform::showSourceEditor);
+    addCommands(file, {Command::Open, Command::NewFromMenu, Command::Save, Command::SaveAs,
+                       Command::Clean, Command::Compile, Command::Run, Command::SourceCode,
+                       Command::Exit});
+    file->addSeparator();
+    addCommands(file, {Command::Undo, Command::Redo, Command::History});
+    addCommands(addMenuButton("Настройки", 1), {Command::GeneralSettings, Command::MidletSettings});
+    addCommands(addMenuButton("Создать", 2),
+                {Command::EditFon, Command::EditActive, Command::CreateLevel});
+    addCommands(addMenuButton("Справка", 3), {Command::About});
 }
 
 void TMainform::buildCommandBar()
@@ -215,24 +372,10 @@ void TMainform::buildCommandBar()
                                 "y2:1, stop:0 #f4f8ff, stop:1 #cfe0f8);"
                                 " border-bottom: 1px solid #8fb0dc; }");
     const std::vector<CommandGroup> groups = {
-        {"Проекты",
-         {{"Создать", "Создать проект", CommandPicture::NewProject,
-           &TMainform::newProjectFromToolbar},
-          {"Открыть", "Открыть проект", CommandPicture::OpenProject,
-           [](TMainform &window) { window.openProject(false); }},
-          {"Сохранить", " Сохранить проект", CommandPicture::SaveProject,
-           [](TMainform &window) { window.save(); }}}},
-        {"Создание",
-         {{"Фон", "Создание фонового объекта", CommandPicture::Background,
-           [](TMainform &window) { window.showNameDialog(CreatedKind::Fon); }},
-          {"Активный", "Создание активного объекта", CommandPicture::Active,
-           [](TMainform &window) { window.showNameDialog(CreatedKind::Active); }},
-          {"Уровень", "Создание нового уровня", CommandPicture::Level,
-           [](TMainform &window) { window.showNameDialog(CreatedKind::Level); }}}},
-        {"Сборка",
-         {{"Компил.", "Компиляция", CommandPicture::Compile, &TMainform::compile},
-          {"Запуск", "Запуск игры", CommandPicture::Run, &TMainform::runGame}}},
-        {"Открыть", {{"События", "", CommandPicture::Events, &TMainform::openEventsTab}}},
+        {"Проекты", {Command::NewFromToolbar, Command::Open, Command::Save}},
+        {"Создание", {Command::CreateFon, Command::CreateActive, Command::CreateLevel}},
+        {"Сборка", {Command::Compile, Command::Run}},
+        {"Открыть", {Command::Events}},
     };
 
     auto *row = new QHBoxLayout(m_commandBar);
@@ -243,18 +386,14 @@ void TMainform::buildCommandBar()
         box->setFrameShape(QFrame::StyledPanel);
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(0);
-        for (const CommandButton &definition : group.buttons) {
+        for (Command command : group.commands) {
             auto *button = new QToolButton;
-            button->setObjectName(definition.caption);
-            button->setText(definition.caption);
-            button->setToolTip(definition.hint);
-            button->setIcon(commandIcon(definition.picture));
+            button->setDefaultAction(action(command));
+            button->setObjectName(action(command)->iconText());
             button->setIconSize(QSize(24, 24));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setAutoRaise(true);
             button->setFixedSize(68, 42);
-            connect(button, &QToolButton::clicked, this,
-                    [this, command = definition.command] { command(*this); });
             buttons->addWidget(button);
         }
         auto *caption = new QLabel(group.caption);
@@ -326,14 +465,12 @@ void TMainform::readSettings()
 void TMainform::applySettings(const Settings &settings)
 {
     m_settings = settings;
-    m_project->bgColor = settings.bgColor;
-    m_project->jdkPath = settings.jdkPath;
-    m_project->wtkPath = settings.wtkPath;
+    m_document->applySettings(settings);
 }
 
 void TMainform::unlock()
 {
-    if (m_project->projectDir.empty())
+    if (project().projectDir.empty())
         return;
     for (QFrame *column : {m_levelsColumn, m_layersPanel, m_objectsPanel})
         column->show();
@@ -354,16 +491,16 @@ void TMainform::showTab(int tab)
     const TabEntry &entry = m_tabs->entry(tab);
     switch (entry.kind) {
     case TabKind::Level:
-        m_project->clickedLevel = entry.ref;
-        m_project->currentLevel = entry.ref;
+        m_document->setClickedLevel(entry.ref);
+        m_document->setCurrentLevel(entry.ref);
         workPanel(WorkPanel::Level)->show();
         break;
     case TabKind::Active:
-        m_currentObject = entry.ref;
+        m_document->setCurrentObject(entry.ref);
         workPanel(WorkPanel::Active)->show();
         break;
     case TabKind::Fon:
-        m_currentObject = entry.ref;
+        m_document->setCurrentObject(entry.ref);
         workPanel(WorkPanel::Fon)->show();
         break;
     case TabKind::Events:
@@ -385,10 +522,11 @@ void TMainform::showEditorOfCurrentObject(WorkPanel panel)
 
 void TMainform::setProjectTitle()
 {
-    const std::string name =
-        m_project->projectFile.empty() ? "untitled" : fs::path(m_project->projectFile).stem();
-    setWindowTitle(QString("ZOR Studio - [%1]").arg(QString::fromStdString(name)));
-    m_status->showMessage(QString::fromStdString(m_project->projectFile));
+    const fs::path file = m_document->projectFile();
+    const std::string name = file.empty() ? "untitled" : file.stem().string();
+    setWindowTitle(QString("ZOR Studio - [%1]%2")
+                       .arg(QString::fromStdString(name), m_document->isModified() ? "*" : ""));
+    m_status->showMessage(toQString(file));
 }
 
 bool TMainform::reportFailure(const std::function<void()> &command)
@@ -402,37 +540,45 @@ bool TMainform::reportFailure(const std::function<void()> &command)
     }
 }
 
+bool TMainform::settleUnsavedChanges()
+{
+    if (!m_document->isModified())
+        return true;
+    switch (m_prompts->saveChanges()) {
+    case SaveAnswer::Save:
+        return save();
+    case SaveAnswer::DontSave:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TMainform::newProjectFromToolbar()
 {
-    zor::newProjectFromToolbar(*m_project);
-    // The window now says "untitled", so the next save asks for a file instead of
-    // overwriting the previous project's.
-    m_project->projectFile.clear();
-    setProjectTitle();
+    if (settleUnsavedChanges())
+        m_document->newProject(NewProjectKind::Toolbar);
 }
 
 void TMainform::newProjectFromMenu()
 {
-    zor::newProjectFromMenu(*m_project);
+    if (!settleUnsavedChanges())
+        return;
+    m_document->newProject(NewProjectKind::Menu);
     unlock();
 }
 
 bool TMainform::openProject(bool unlockAfterwards)
 {
+    if (!settleUnsavedChanges())
+        return false;
     const std::optional<fs::path> file = m_prompts->projectToOpen(m_programFolder / "projects");
     if (!file)
         return false;
-    // The project is cleared and read as one step, so a file that cannot be read leaves the
-    // open project exactly as it was.
-    const bool read = reportFailure([this, &file] {
-        auto opened = std::make_unique<Project>(*m_project);
-        clearProject(*opened);
-        loadProject(*opened, *file);
-        *m_project = std::move(*opened);
-    });
-    if (!read)
+    // A file that cannot be read leaves the open project exactly as it was.
+    if (!reportFailure([this, &file] { m_document->openFile(*file); }))
         return false;
-    setProjectTitle();
     if (unlockAfterwards)
         unlock();
     return true;
@@ -450,38 +596,75 @@ bool TMainform::saveAs()
 
 bool TMainform::saveProject(bool askForFile)
 {
-    m_project->saveAsk = askForFile;
+    m_document->setSaveAsk(askForFile);
     std::optional<fs::path> target;
-    if (!askForFile && !m_project->projectFile.empty())
-        target = m_project->projectFile;
+    if (!askForFile && !m_document->projectFile().empty())
+        target = m_document->projectFile();
     else
         target = m_prompts->projectToSave(m_programFolder / "projects");
     if (!target)
         return false;
     // The project takes the file's name only once the file is written.
-    const bool written = reportFailure([this, &target] {
-        zor::saveProject(*m_project, *target);
-        const fs::path absolute = fs::absolute(*target);
-        m_project->projectFile = absolute.string();
-        m_project->projectDir = absolute.parent_path().string();
-    });
-    if (written)
-        setProjectTitle();
-    return written;
+    return reportFailure([this, &target] { m_document->saveTo(*target); });
 }
 
 void TMainform::closeEvent(QCloseEvent *event)
 {
-    // The window stays open when the save that the user asked for did not happen.
-    if (m_prompts->saveBeforeClosing() && !saveProject(false))
-        event->ignore();
-    else
+    if (settleUnsavedChanges())
         event->accept();
+    else
+        event->ignore();
+}
+
+void TMainform::revisit(const EditPlace &place)
+{
+    const Project &shown = project();
+    switch (place.kind) {
+    case EditPlace::Level:
+        if (place.number >= 1 && place.number <= shown.levelCount)
+            m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[place.number]),
+                             place.number});
+        break;
+    case EditPlace::Fon:
+        if (place.number >= 1 && place.number <= shown.fonCount)
+            m_tabs->openTab({TabKind::Fon,
+                             QString::fromStdString(shown.fonObjects[place.number].name),
+                             place.number});
+        break;
+    case EditPlace::Active:
+        if (place.number >= 1 && place.number <= shown.activeCount)
+            m_tabs->openTab({TabKind::Active,
+                             QString::fromStdString(shown.activeObjects[place.number].name),
+                             place.number});
+        break;
+    case EditPlace::Event:
+        openEventsTab();
+        break;
+    case EditPlace::Project:
+        break;
+    }
+}
+
+void TMainform::showHistory()
+{
+    if (!m_history) {
+        m_history = new QDialog(this, Qt::Tool);
+        m_history->setObjectName("history");
+        m_history->setWindowTitle("История правок");
+        auto *view = new QUndoView(m_document->undoStack());
+        view->setEmptyLabel("<начало>");
+        auto *layout = new QVBoxLayout(m_history);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        m_history->resize(260, 320);
+    }
+    m_history->show();
+    m_history->raise();
 }
 
 void TMainform::showNameDialog(CreatedKind kind)
 {
-    TfmSetup_ur dialog(*m_project, this);
+    TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
     dialog.exec();
 }
@@ -497,7 +680,7 @@ void TMainform::showSettingsDialog()
 
 void TMainform::showMidletDialog()
 {
-    TfmSetup_midp(*m_project, this).exec();
+    TfmSetup_midp(*m_document, this).exec();
 }
 
 void TMainform::showAboutBox()
@@ -507,7 +690,7 @@ void TMainform::showAboutBox()
 
 void TMainform::showSourceEditor()
 {
-    TFmCode_red(m_programFolder, m_project->projectDir, this).exec();
+    TFmCode_red(m_programFolder, project().projectDir, this).exec();
 }
 
 void TMainform::startConsole()
@@ -528,8 +711,7 @@ void TMainform::startConsole()
 
 BuildPaths TMainform::buildPaths() const
 {
-    return BuildPaths(m_programFolder, m_project->jdkPath, m_project->wtkPath,
-                      m_project->midletName);
+    return BuildPaths(m_programFolder, project().jdkPath, project().wtkPath, project().midletName);
 }
 
 void TMainform::compile()
@@ -541,8 +723,8 @@ void TMainform::compile()
         auto *strip = new TfmConvert(this);
         connect(m_pipeline, &BuildPipeline::finished, strip, &QWidget::close);
         strip->show();
-        m_status->showMessage("Компиляция...");
-        m_pipeline->start(paths, [this] { convertProject(*m_project, m_programFolder); });
+        m_status->showMessage(QString::fromStdString(message(Msg::Compiling)));
+        m_pipeline->start(paths, [this] { convertProject(project(), m_programFolder); });
     });
 }
 
@@ -566,7 +748,7 @@ void TMainform::runGame()
     reportFailure([this] {
         const BuildPaths paths = buildPaths();
         if (!zor::runGame(paths))
-            m_status->showMessage("Нет файла " + toQString(paths.archive()));
+            m_status->showMessage(QString::fromStdString(message(Msg::NoArchive, paths.archive())));
     });
 }
 

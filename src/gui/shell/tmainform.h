@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/dialogs/tfmsetup_ur.h"
+#include "gui/document/editplace.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
 
@@ -16,7 +17,10 @@ struct BuildResult;
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
+class QDialog;
 class QFrame;
 class QMenu;
 class QStatusBar;
@@ -24,6 +28,7 @@ class QToolButton;
 
 namespace zor::gui {
 
+class ProjectDocument;
 class TabStrip;
 class TfrmConsole;
 class UserPrompts;
@@ -49,9 +54,37 @@ enum class WorkPanel
     Events
 };
 
+// The studio's commands. Each is one action, shared by the menus, the command bar and the
+// keyboard.
+enum class Command
+{
+    NewFromToolbar,
+    NewFromMenu,
+    Open,
+    Save,
+    SaveAs,
+    Clean,
+    Compile,
+    Run,
+    SourceCode,
+    Exit,
+    Undo,
+    Redo,
+    History,
+    GeneralSettings,
+    MidletSettings,
+    CreateFon,
+    CreateActive,
+    CreateLevel,
+    EditFon,
+    EditActive,
+    About,
+    Events
+};
+
 // The studio's single main window: command bars and menus, the tab strip, the levels column,
-// the layers and objects panels, the work panels and the status bar. It owns the project and
-// the settings for the whole run.
+// the layers and objects panels, the work panels and the status bar. It owns the project
+// document and the settings for the whole run.
 class TMainform : public QWidget
 {
 public:
@@ -64,10 +97,12 @@ public:
     explicit TMainform(StartupOptions options);
     ~TMainform() override;
 
-    Project &project() { return *m_project; }
+    ProjectDocument &document() { return *m_document; }
+    const Project &project() const;
     const Settings &settings() const { return m_settings; }
     const std::filesystem::path &programFolder() const { return m_programFolder; }
-    int currentObject() const { return m_currentObject; }
+    int currentObject() const;
+    QAction *action(Command command) const { return m_actions.at(size_t(command)); }
     TabStrip &tabStrip() { return *m_tabs; }
     QWidget *workPanel(WorkPanel panel) const;
     QWidget *levelsColumn() const;
@@ -77,7 +112,8 @@ public:
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
-    // was; each returns whether it did its work.
+    // was; each returns whether it did its work. New and open first offer to save a modified
+    // project.
     void newProjectFromToolbar();
     void newProjectFromMenu();
     bool openProject(bool unlockAfterwards);
@@ -103,6 +139,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildActions();
     void buildTopBar();
     void buildCommandBar();
     void buildPanels();
@@ -115,6 +152,12 @@ private:
     void hideWorkPanels();
     void setProjectTitle();
     bool saveProject(bool askForFile);
+    // Offers to save a modified project before it is replaced or closed; false when the user
+    // cancels or the save failed.
+    bool settleUnsavedChanges();
+    // Shows again what an undo or redo changed.
+    void revisit(const EditPlace &place);
+    void showHistory();
     // Runs a command and shows its failure; returns whether it succeeded.
     bool reportFailure(const std::function<void()> &command);
 
@@ -133,9 +176,10 @@ private:
     std::filesystem::path m_programFolder;
     std::unique_ptr<UserPrompts> m_ownPrompts;
     UserPrompts *m_prompts = nullptr;
-    std::unique_ptr<Project> m_project;
+    ProjectDocument *m_document = nullptr;
     Settings m_settings;
-    int m_currentObject = 0;
+    std::vector<QAction *> m_actions; // by Command
+    QDialog *m_history = nullptr;
 
     QFrame *m_topBar = nullptr;
     QFrame *m_commandBar = nullptr;

@@ -8,6 +8,14 @@
 
 namespace zor::gui {
 
+// The answer to "save the project first?".
+enum class SaveAnswer
+{
+    Save,
+    DontSave,
+    Cancel
+};
+
 // What to do with a recovery copy found at start-up.
 enum class RecoveryChoice
 {
@@ -29,8 +37,9 @@ public:
     projectToOpen(const std::filesystem::path &folder) = 0;
     virtual std::optional<std::filesystem::path>
     projectToSave(const std::filesystem::path &folder) = 0;
-    // Whether to save the project before the window closes.
-    virtual bool saveBeforeClosing() = 0;
+    // Whether to save the modified project before it is closed, replaced by a new one or by
+    // an opened one; Cancel keeps it open and abandons the command.
+    virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
     // Whether to restore the recovery copy of `project` (empty for a project never saved)
     // that was written at `written` and holds work the project file lacks.

@@ -1,0 +1,524 @@
+#include "projectdocument.h"
+
+#include "base/error.h"
+#include "base/messages.h"
+#include "cellstroke.h"
+#include "editing/definitiondefaults.h"
+#include "editing/definitionsstate.h"
+#include "editing/levelsstate.h"
+#include "model/definitionoperations.h"
+#include "model/leveloperations.h"
+#include "model/projectfile.h"
+#include "model/projectstate.h"
+#include "placementdrag.h"
+#include "projectedit.h"
+
+#include <QUndoStack>
+
+#include <optional>
+
+namespace zor::gui {
+namespace {
+
+// Runs `change` with `level` as the current level, for the model operations that work on the
+// level open in the canvas; the view's own current level is left as it was.
+template<typename Change>
+void atLevel(Project &project, int level, Change change)
+{
+    const int current = project.currentLevel;
+    project.currentLevel = level;
+    change();
+    project.currentLevel = current;
+}
+
+EditPlace placeOf(ObjectKind kind, int slot)
+{
+    return {kind == ObjectKind::Fon ? EditPlace::Fon : EditPlace::Active, slot};
+}
+
+int definitionCount(const Project &project, ObjectKind kind)
+{
+    return kind == ObjectKind::Fon ? project.fonCount : project.activeCount;
+}
+
+int placementCount(const Project &project, ObjectKind kind, int level)
+{
+    return kind == ObjectKind::Fon ? project.levelFon[level].fonPlacedCount
+                                   : project.levelActive[level].activePlacedCount;
+}
+
+// The MIDlet's name, vendor, version and icon, saved for undo.
+struct MidletIdentity
+{
+    std::string name;
+    std::string vendor;
+    std::string version;
+    std::string icon;
+
+    static MidletIdentity of(const Project &project)
+    {
+        return {project.midletName, project.midletVendor, project.midletVersion,
+                project.midletIcon};
+    }
+    void restore(Project &project) const
+    {
+        project.midletName = name;
+        project.midletVendor = vendor;
+        project.midletVersion = version;
+        project.midletIcon = icon;
+    }
+    bool operator==(const MidletIdentity &) const = default;
+};
+
+const char *placementKindText(ObjectKind kind)
+{
+    return kind == ObjectKind::Fon ? "fon" : "active";
+}
+
+} // namespace
+
+ProjectDocument::ProjectDocument(std::string homeFolder, QObject *parent)
+    : QObject(parent)
+    , m_homeFolder(std::move(homeFolder))
+    , m_undoStack(new QUndoStack(this))
+{
+    m_project = startupProject(NewProjectKind::Menu);
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &ProjectDocument::updateModified);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &ProjectDocument::updateModified);
+}
+
+ProjectDocument::~ProjectDocument()
+{
+    // The steps refer to the document; they go before it.
+    m_undoStack->clear();
+}
+
+std::filesystem::path ProjectDocument::projectFile() const
+{
+    return m_project->projectFile;
+}
+
+bool ProjectDocument::isModified() const
+{
+    return m_modifiedWithoutStep || !m_undoStack->isClean();
+}
+
+void ProjectDocument::updateModified()
+{
+    if (isModified() == m_modified)
+        return;
+    m_modified = isModified();
+    emit modifiedChanged(m_modified);
+}
+
+void ProjectDocument::replaceProject(std::unique_ptr<Project> project)
+{
+    // The project object stays the same, so that what views hold of project() stays valid.
+    *m_project = std::move(*project);
+    m_undoStack->clear();
+    m_modifiedWithoutStep = false;
+    setCurrentObject(0);
+    emit projectReplaced();
+    emit currentLevelChanged(m_project->currentLevel);
+    updateModified();
+}
+
+std::unique_ptr<Project> ProjectDocument::startupProject(NewProjectKind kind) const
+{
+    auto project = std::make_unique<Project>();
+    applyStartupValues(*project, m_homeFolder);
+    if (kind == NewProjectKind::Toolbar)
+        newProjectFromToolbar(*project);
+    project->bgColor = m_settings.bgColor;
+    project->jdkPath = m_settings.jdkPath;
+    project->wtkPath = m_settings.wtkPath;
+    return project;
+}
+
+void ProjectDocument::newProject(NewProjectKind kind)
+{
+    replaceProject(startupProject(kind));
+}
+
+void ProjectDocument::openFile(const std::filesystem::path &file)
+{
+    // A fresh project, so that nothing of the previous one shows through the rows the file
+    // does not fill.
+    std::unique_ptr<Project> opened = startupProject(NewProjectKind::Menu);
+    loadProject(*opened, file);
+    normaliseDefinitions(*opened);
+    replaceProject(std::move(opened));
+}
+
+void ProjectDocument::saveTo(const std::filesystem::path &file)
+{
+    saveProject(*m_project, file);
+    const std::filesystem::path absolute = std::filesystem::absolute(file);
+    m_project->projectFile = absolute.string();
+    m_project->projectDir = absolute.parent_path().string();
+    markSaved();
+    emit projectValuesChanged();
+}
+
+void ProjectDocument::markModified()
+{
+    m_modifiedWithoutStep = true;
+    updateModified();
+}
+
+void ProjectDocument::markSaved()
+{
+    m_modifiedWithoutStep = false;
+    m_undoStack->setClean();
+    updateModified();
+}
+
+void ProjectDocument::applySettings(const Settings &settings)
+{
+    m_settings = settings;
+    // The project file stores the background colour once per level.
+    if (m_project->bgColor != settings.bgColor && m_project->levelCount > 0)
+        m_modifiedWithoutStep = true;
+    m_project->bgColor = settings.bgColor;
+    m_project->jdkPath = settings.jdkPath;
+    m_project->wtkPath = settings.wtkPath;
+    emit projectValuesChanged();
+    updateModified();
+}
+
+void ProjectDocument::setCurrentLevel(int level)
+{
+    if (m_project->currentLevel == level)
+        return;
+    m_project->currentLevel = level;
+    emit currentLevelChanged(level);
+}
+
+void ProjectDocument::setClickedLevel(int level)
+{
+    m_project->clickedLevel = level;
+}
+
+void ProjectDocument::setSelectedLevel(int level)
+{
+    m_project->selectedLevel = level;
+}
+
+void ProjectDocument::setCurrentObject(int object)
+{
+    if (m_currentObject == object)
+        return;
+    m_currentObject = object;
+    emit currentObjectChanged(object);
+}
+
+void ProjectDocument::setZoom(int zoom)
+{
+    if (m_zoom == zoom)
+        return;
+    m_zoom = zoom;
+    emit zoomChanged(zoom);
+}
+
+void ProjectDocument::setLayerFilter(int layer)
+{
+    if (m_layerFilter == layer)
+        return;
+    m_layerFilter = layer;
+    emit layerFilterChanged(layer);
+}
+
+void ProjectDocument::setSaveAsk(bool ask)
+{
+    m_project->saveAsk = ask;
+}
+
+int ProjectDocument::nextGesture()
+{
+    return ++m_lastGesture;
+}
+
+void ProjectDocument::pushDone(const QString &text, EditPlace place, ProjectEdit::Step redo,
+                               ProjectEdit::Step undo, ProjectEdit::Announce changes)
+{
+    m_undoStack->push(
+        new ProjectEdit(*this, text, place, std::move(redo), std::move(undo), std::move(changes)));
+}
+
+template<typename State, typename Capture, typename Change>
+void ProjectDocument::editStates(const QString &text, EditPlace place, Capture capture,
+                                 Change change, ProjectEdit::Announce changes)
+{
+    auto before = std::make_shared<State>(capture(*m_project));
+    change(*m_project);
+    auto after = std::make_shared<State>(capture(*m_project));
+    pushDone(
+        text, place, [after](Project &project) { after->restore(project); },
+        [before](Project &project) { before->restore(project); }, std::move(changes));
+}
+
+template<typename Change>
+void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
+                                 Change change)
+{
+    editStates<LevelsState>(
+        text, place, [levels](const Project &project) { return LevelsState(project, levels); },
+        change,
+        [levels](ProjectDocument &document) {
+            emit document.levelsChanged();
+            for (int level : levels)
+                emit document.placementsChanged(level);
+        });
+}
+
+template<typename Change>
+void ProjectDocument::editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
+                                      std::vector<int> slotNumbers, Change change)
+{
+    editStates<DefinitionsState>(
+        text, place,
+        [kind, slotNumbers](const Project &project) {
+            return DefinitionsState(project, kind, slotNumbers);
+        },
+        change, [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+}
+
+void ProjectDocument::announceDefinitions(ObjectKind kind)
+{
+    emit definitionsChanged(kind);
+    for (int slot = 1; slot <= definitionCount(*m_project, kind); ++slot)
+        emit definitionChanged(kind, slot);
+    emit eventsChanged();
+    for (int level = 1; level <= m_project->levelCount; ++level)
+        emit placementsChanged(level);
+}
+
+bool ProjectDocument::isLevel(int level) const
+{
+    return level >= 1 && level <= m_project->levelCount;
+}
+
+bool ProjectDocument::isDefinition(ObjectKind kind, int slot) const
+{
+    return slot >= 1 && slot <= definitionCount(*m_project, kind);
+}
+
+void ProjectDocument::createLevel(const std::string &name)
+{
+    if (m_project->levelCount >= maxLevels)
+        throw Error(message(Msg::TooManyLevels, maxLevels));
+    const int level = m_project->levelCount + 1;
+    editLevels("Создание уровня", {EditPlace::Level, level}, {level},
+               [&name](Project &project) { zor::createLevel(project, name); });
+}
+
+void ProjectDocument::renameLevel(int level, const std::string &name)
+{
+    if (!isLevel(level) || m_project->levelNames[level] == name)
+        return;
+    editLevels("Название уровня", {EditPlace::Level, level}, {level},
+               [level, &name](Project &project) { project.levelNames[level] = name; });
+}
+
+void ProjectDocument::resizeLevel(int level, int width, int height)
+{
+    if (!isLevel(level) ||
+        (m_project->levelWidth[level] == width && m_project->levelHeight[level] == height))
+        return;
+    editLevels("Размер уровня", {EditPlace::Level, level}, {level},
+               [level, width, height](Project &project) {
+                   project.levelWidth[level] = width;
+                   project.levelHeight[level] = height;
+               });
+}
+
+void ProjectDocument::moveLevelUp(int level)
+{
+    if (!isLevel(level) || level < 2)
+        return;
+    editLevels("Перемещение уровня", {EditPlace::Level, level - 1}, {level - 1, level},
+               [level](Project &project) { zor::moveLevelUp(project, level); });
+}
+
+void ProjectDocument::moveLevelDown(int level)
+{
+    if (!isLevel(level) || level >= m_project->levelCount)
+        return;
+    editLevels("Перемещение уровня", {EditPlace::Level, level + 1}, {level, level + 1},
+               [level](Project &project) { zor::moveLevelDown(project, level); });
+}
+
+void ProjectDocument::deleteLevel(int level)
+{
+    if (!isLevel(level))
+        return;
+    if (m_project->levelCount < 2)
+        throw Error(message(Msg::LastLevelStays));
+    editLevels("Удаление уровня", {EditPlace::Level, level},
+               levelsFrom(level, m_project->levelCount),
+               [level](Project &project) { zor::deleteLevel(project, level); });
+}
+
+void ProjectDocument::clearLevel(int level)
+{
+    if (!isLevel(level))
+        return;
+    editLevels("Очистка уровня", {EditPlace::Level, level}, {level},
+               [level](Project &project) { clear_ur(project, level); });
+}
+
+void ProjectDocument::copyLevel(int from, int to)
+{
+    if (!isLevel(from) || !isLevel(to) || from == to)
+        return;
+    editLevels("Копирование уровня", {EditPlace::Level, to}, {to},
+               [from, to](Project &project) { copy_ur(project, from, to); });
+}
+
+void ProjectDocument::createDefinition(ObjectKind kind, const std::string &name)
+{
+    const int slot = definitionCount(*m_project, kind) + 1;
+    if (slot > maxDefinitions)
+        throw Error(message(Msg::TooManyDefinitions, maxDefinitions,
+                            kind == ObjectKind::Fon ? "фоновых объектов" : "активных объектов"));
+    editDefinitions("Создание объекта", placeOf(kind, slot), kind, {slot},
+                    [kind, slot, &name](Project &project) {
+                        if (kind == ObjectKind::Fon) {
+                            project.fonObjects[slot] = newFon(name);
+                            project.fonCount = slot;
+                        } else {
+                            project.activeObjects[slot] = newActive(name);
+                            project.activeCount = slot;
+                        }
+                    });
+}
+
+void ProjectDocument::moveDefinitionUp(ObjectKind kind, int slot)
+{
+    if (!isDefinition(kind, slot) || slot < 2)
+        return;
+    editDefinitions("Перемещение объекта", placeOf(kind, slot - 1), kind, {slot - 1, slot},
+                    [kind, slot](Project &project) { zor::moveDefinitionUp(project, kind, slot); });
+}
+
+void ProjectDocument::moveDefinitionDown(ObjectKind kind, int slot)
+{
+    if (!isDefinition(kind, slot) || slot >= definitionCount(*m_project, kind))
+        return;
+    editDefinitions(
+        "Перемещение объекта", placeOf(kind, slot + 1), kind, {slot, slot + 1},
+        [kind, slot](Project &project) { zor::moveDefinitionDown(project, kind, slot); });
+}
+
+void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
+{
+    if (!isDefinition(kind, slot))
+        return;
+    auto removed = std::make_shared<std::optional<RemovedDefinition>>();
+    removed->emplace(*m_project, kind, slot);
+    pushDone(
+        "Удаление объекта", placeOf(kind, slot),
+        [removed, kind, slot](Project &project) { removed->emplace(project, kind, slot); },
+        [removed](Project &project) { (*removed)->putBack(project); },
+        [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+}
+
+void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int level)
+{
+    if (!isDefinition(kind, from) || !Table<Tfon1, 1, maxDefinitions>::contains(to))
+        return;
+    editDefinitions("Копирование объекта", placeOf(kind, to), kind, {to},
+                    [kind, from, to, level](Project &project) {
+                        atLevel(project, level, [&] { copy_ob(project, kind, from, to); });
+                    });
+}
+
+void ProjectDocument::clearDefinition(ObjectKind kind, int slot, int level)
+{
+    if (!Table<Tfon1, 1, maxDefinitions>::contains(slot))
+        return;
+    editDefinitions("Очистка объекта", placeOf(kind, slot), kind, {slot},
+                    [kind, slot, level](Project &project) {
+                        atLevel(project, level, [&] { clear_ob(project, kind, slot); });
+                    });
+}
+
+void ProjectDocument::paintCell(int object, int row, int column, int tile, int stroke)
+{
+    if (!isDefinition(ObjectKind::Fon, object))
+        return;
+    int &cell = m_project->fonObjects[object].cells[row][column];
+    if (cell == tile)
+        return;
+    const int before = cell;
+    cell = tile;
+    m_undoStack->push(new CellStroke(*this, object, stroke, row, column, before, tile));
+}
+
+void ProjectDocument::createPlacement(ObjectKind kind, int level, int x, int y, int object)
+{
+    if (!isLevel(level) || !isDefinition(kind, object))
+        return;
+    if (placementCount(*m_project, kind, level) >= maxPlacements)
+        throw Error(message(Msg::TooManyPlacements, maxPlacements));
+    editLevels(
+        "Размещение объекта", {EditPlace::Level, level}, {level},
+        [kind, level, x, y, object](Project &project) {
+            if (kind == ObjectKind::Fon) {
+                const Tfon1 &definition = project.fonObjects[object];
+                const int index = ++project.levelFon[level].fonPlacedCount;
+                project.fonPlaced[level][index] = {
+                    x, y, object, definition.name, tileWidth(definition), tileHeight(definition)};
+            } else {
+                const Tactive1 &definition = project.activeObjects[object];
+                const int index = ++project.levelActive[level].activePlacedCount;
+                project.activePlaced[level][index] = {x,
+                                                      y,
+                                                      object,
+                                                      definition.name,
+                                                      definition.previewWidth,
+                                                      definition.previewHeight};
+            }
+        });
+}
+
+void ProjectDocument::movePlacement(ObjectKind kind, int level, int index, int x, int y, int drag)
+{
+    if (!isLevel(level) || index < 1 || index > placementCount(*m_project, kind, level))
+        return;
+    int &placedX = kind == ObjectKind::Fon ? m_project->fonPlaced[level][index].x
+                                           : m_project->activePlaced[level][index].x;
+    int &placedY = kind == ObjectKind::Fon ? m_project->fonPlaced[level][index].y
+                                           : m_project->activePlaced[level][index].y;
+    const PlacementDrag::Position from{placedX, placedY};
+    if (from == PlacementDrag::Position{x, y})
+        return;
+    placedX = x;
+    placedY = y;
+    m_undoStack->push(new PlacementDrag(*this, kind, level, index, drag, from, {x, y}));
+}
+
+void ProjectDocument::deletePlacement(ObjectKind kind, int level, int index)
+{
+    if (!isLevel(level) || index < 1 || index > placementCount(*m_project, kind, level))
+        return;
+    editLevels("Удаление объекта с уровня", {EditPlace::Level, level}, {level},
+               [kind, level, index](Project &project) {
+                   atLevel(project, level,
+                           [&] { clear_ob(project, index, placementKindText(kind)); });
+               });
+}
+
+void ProjectDocument::setMidletIdentity(const std::string &name, const std::string &vendor,
+                                        const std::string &version, const std::string &icon)
+{
+    const MidletIdentity wanted{name, vendor, version, icon};
+    if (wanted == MidletIdentity::of(*m_project))
+        return;
+    editStates<MidletIdentity>(
+        "Настройки мидлета", {}, &MidletIdentity::of,
+        [&wanted](Project &project) { wanted.restore(project); },
+        [](ProjectDocument &document) { emit document.projectValuesChanged(); });
+}
+
+} // namespace zor::gui

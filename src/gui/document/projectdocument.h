@@ -1,0 +1,197 @@
+#pragma once
+
+#include "editplace.h"
+#include "model/project.h"
+#include "model/settingsfile.h"
+#include "projectedit.h"
+
+#include <QObject>
+#include <QRect>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QUndoStack;
+
+namespace zor::gui {
+
+// The two ways of starting a new project: the command bar's "Создать" names the MIDlet
+// "Project1", the "Файл" menu's keeps the start-up name.
+enum class NewProjectKind
+{
+    Toolbar,
+    Menu
+};
+
+// The open project and its edit history. Every change the studio makes to the project is one
+// of the named operations below: each is pushed onto the undo stack as a step that holds only
+// what it changed, and each announces what it changed through the narrow signals, from which
+// every view repaints. Widgets read the project and never write it.
+//
+// View state is not the project's content: changing it is never an undo step and never marks
+// the project modified. It is
+// - in the project's tables (where the file format and the generator expect it):
+//   `currentLevel`, `selectedLevel`, `clickedLevel`, `saveAsk`, `projectDir`, and the canvas
+//   state of the per-level headers (`placePending`, `pendingLabel`, `grabbed`, `pendingX`,
+//   `pendingY` of `levelFon` and `levelActive`);
+// - here: `currentObject` (the definition the object editors show), `zoom` of the level
+//   canvas and `layerFilter` of the objects list.
+class ProjectDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `homeFolder` is the project folder a new project starts in.
+    ProjectDocument(std::string homeFolder, QObject *parent = nullptr);
+    ~ProjectDocument() override;
+
+    // The same object for the document's life; replacing the project replaces its content.
+    const Project &project() const { return *m_project; }
+    QUndoStack *undoStack() const { return m_undoStack; }
+    // The file the project was last saved to or loaded from; empty for a new project.
+    std::filesystem::path projectFile() const;
+    // Whether the project differs from the last save or load. Undoing back to the saved state
+    // counts as unmodified.
+    bool isModified() const;
+
+    // Replaces the project (a loaded, new or restored one). The history is emptied and the
+    // project counts as saved until markModified().
+    void replaceProject(std::unique_ptr<Project> project);
+    // A fresh project as the program starts with it, keeping the program's settings
+    // (background colour, tool folders); the toolbar's kind names the MIDlet "Project1".
+    std::unique_ptr<Project> startupProject(NewProjectKind kind) const;
+    void newProject(NewProjectKind kind);
+    // Reads a project file into a fresh start-up project and opens it; a failure throws and
+    // leaves the open project as it was.
+    void openFile(const std::filesystem::path &file);
+    // Writes the project to `file`, which it takes as its file; a failure throws and changes
+    // nothing.
+    void saveTo(const std::filesystem::path &file);
+    // The project differs from its file without an undo step for it (a restored recovery
+    // copy, a setting that the file stores); markSaved() ends that.
+    void markModified();
+    void markSaved();
+
+    // The program's settings, for new projects and the project-wide values that come from
+    // them. A new background colour is written into the project's file, so it marks the
+    // project modified; it is the program's setting, not an undo step.
+    void applySettings(const Settings &settings);
+
+    // View state (see above).
+    int currentObject() const { return m_currentObject; }
+    int zoom() const { return m_zoom; }
+    int layerFilter() const { return m_layerFilter; }
+    void setCurrentLevel(int level);
+    void setClickedLevel(int level);
+    void setSelectedLevel(int level);
+    void setCurrentObject(int object);
+    void setZoom(int zoom);
+    void setLayerFilter(int layer);
+    void setSaveAsk(bool ask);
+
+    // A new number for a paint stroke or a drag: the edits made with one number merge.
+    int nextGesture();
+
+    // Levels.
+    void createLevel(const std::string &name);
+    void renameLevel(int level, const std::string &name);
+    void resizeLevel(int level, int width, int height);
+    void moveLevelUp(int level);
+    void moveLevelDown(int level);
+    void deleteLevel(int level);
+    // Empties a level's placements, name and size (clear_ur).
+    void clearLevel(int level);
+    // Copies a level's placements, name and size onto another (copy_ur).
+    void copyLevel(int from, int to);
+
+    // Definitions.
+    void createDefinition(ObjectKind kind, const std::string &name);
+    void moveDefinitionUp(ObjectKind kind, int slot);
+    void moveDefinitionDown(ObjectKind kind, int slot);
+    void deleteDefinition(ObjectKind kind, int slot);
+    // Copies slot `from` onto slot `to` with its action lists; `level`'s placements of `from`
+    // then name `to` (copy_ob).
+    void copyDefinition(ObjectKind kind, int from, int to, int level);
+    // Empties a slot, its action lists and its placements on `level` (clear_ob).
+    void clearDefinition(ObjectKind kind, int slot, int level);
+    // Paints one cell of a background map; the cells painted with one `stroke` number (a
+    // press, the moves and the release) are one undo step.
+    void paintCell(int object, int row, int column, int tile, int stroke);
+
+    // Placements.
+    void createPlacement(ObjectKind kind, int level, int x, int y, int object);
+    // Moves a placement to (x, y); the moves with one `drag` number are one undo step, and a
+    // drag that ends where it started leaves none.
+    void movePlacement(ObjectKind kind, int level, int index, int x, int y, int drag);
+    void deletePlacement(ObjectKind kind, int level, int index);
+
+    // Project-wide values.
+    void setMidletIdentity(const std::string &name, const std::string &vendor,
+                           const std::string &version, const std::string &icon);
+
+signals:
+    void modifiedChanged(bool modified);
+    // Another project was loaded, created or restored: every view starts over.
+    void projectReplaced();
+    // The list of levels changed (count, order, names, sizes).
+    void levelsChanged();
+    // The placements (or trajectories) of one level changed.
+    void placementsChanged(int level);
+    // The list of definitions of one kind changed (count, order, names).
+    void definitionsChanged(ObjectKind kind);
+    // One definition's fields changed.
+    void definitionChanged(ObjectKind kind, int slot);
+    // A rectangle of a background map's cells changed (columns x, rows y, from 1).
+    void cellsChanged(int object, const QRect &cells);
+    // The event table changed (the actions of definitions follow them when they move).
+    void eventsChanged();
+    // The MIDlet identity or another project-wide value changed.
+    void projectValuesChanged();
+    // An undo or redo touched this place; the view that showed it shows it again.
+    void editRevisited(const EditPlace &place);
+
+    void currentLevelChanged(int level);
+    void currentObjectChanged(int object);
+    void zoomChanged(int zoom);
+    void layerFilterChanged(int layer);
+
+private:
+    friend class ProjectEdit;
+    friend class CellStroke;
+    friend class PlacementDrag;
+
+    Project &edited() { return *m_project; }
+    void updateModified();
+    bool isLevel(int level) const;
+    bool isDefinition(ObjectKind kind, int slot) const;
+
+    // Pushes a step whose change was just applied.
+    void pushDone(const QString &text, EditPlace place, ProjectEdit::Step redo,
+                  ProjectEdit::Step undo, ProjectEdit::Announce changes);
+    // Applies `change`, with the part of the project that `capture` saves (a State with
+    // restore()) saved before and after it, and pushes the step.
+    template<typename State, typename Capture, typename Change>
+    void editStates(const QString &text, EditPlace place, Capture capture, Change change,
+                    ProjectEdit::Announce changes);
+    template<typename Change>
+    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change);
+    template<typename Change>
+    void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
+                         std::vector<int> slotNumbers, Change change);
+    void announceDefinitions(ObjectKind kind);
+
+    std::string m_homeFolder;
+    Settings m_settings;
+    std::unique_ptr<Project> m_project;
+    QUndoStack *m_undoStack = nullptr;
+    bool m_modifiedWithoutStep = false;
+    bool m_modified = false;
+    int m_currentObject = 0;
+    int m_zoom = 100;
+    int m_layerFilter = 0;
+    int m_lastGesture = 0;
+};
+
+} // namespace zor::gui

@@ -1,0 +1,266 @@
+#include "base/error.h"
+#include "gui/document/projectdocument.h"
+#include "model/definitionoperations.h"
+#include "model/leveloperations.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+using namespace zor;
+using namespace zor::gui;
+
+namespace {
+
+// The project's content: what remains when the view state is left out. (A project is too
+// large for the stack.)
+std::unique_ptr<Project> contentOf(const Project &project)
+{
+    auto content = std::make_unique<Project>(project);
+    content->currentLevel = content->selectedLevel = content->clickedLevel = 0;
+    content->saveAsk = false;
+    for (int level = 1; level <= spareLevel; ++level) {
+        Tfon &fon = content->levelFon[level];
+        Tactive &active = content->levelActive[level];
+        fon.placePending = active.placePending = false;
+        fon.pendingLabel.clear();
+        active.pendingLabel.clear();
+        fon.grabbed = fon.pendingX = fon.pendingY = 0;
+        active.grabbed = active.pendingX = active.pendingY = 0;
+    }
+    return content;
+}
+
+void addAction(TEvent &event, ObjectKind kind, int object, const std::string &text)
+{
+    int &count = kind == ObjectKind::Fon ? event.fonActCount[object] : event.actActCount[object];
+    ++count;
+    (kind == ObjectKind::Fon ? event.fonText : event.actText)[object][count] = text;
+    (kind == ObjectKind::Fon ? event.fonCode : event.actCode)[object][count] = text + ";";
+}
+
+// A project with something in every table the operations touch, stale rows beyond the counts
+// included, and more active objects than can carry actions.
+std::unique_ptr<Project> richProject()
+{
+    auto project = std::make_unique<Project>();
+    for (const char *name : {"Лес", "Замок", "Подвал"})
+        createLevel(*project, name);
+    for (int f = 1; f <= 5; ++f) {
+        createFon(*project, "фон" + std::to_string(f));
+        project->fonObjects[f].mapCols = project->fonObjects[f].mapRows = 4;
+        project->fonObjects[f].cells[2][3] = f;
+        project->fonObjects[f].tilesPicture = Picture(8, 8, std::uint32_t(f));
+    }
+    for (int a = 1; a <= 33; ++a)
+        createActive(*project, "акт" + std::to_string(a));
+    project->fonObjects[7].name = "stale definition";
+    for (int level = 1; level <= 3; ++level) {
+        for (int k = 1; k <= 4; ++k) {
+            project->fonPlaced[level][k] = {k * 16, level * 8, 1 + k % 5, "фон", 16, 16};
+            project->activePlaced[level][k] = {k * 8, k * 8, 1 + (k * 9) % 33, "акт", 8, 8};
+        }
+        project->levelFon[level].fonPlacedCount = 4;
+        project->levelActive[level].activePlacedCount = 4;
+        project->fonPlaced[level][40] = {1, 2, 3, "stale placement", 4, 5};
+        project->levelActive[level].controlKind[level + 28] = level;
+        project->paths[level][1].pointCount = 1;
+        project->paths[level][1].points[1] = {level, level};
+        project->levelWidth[level] = 240;
+        project->levelHeight[level] = 320;
+    }
+    project->eventCount = 3;
+    for (int e = 1; e <= 4; ++e) {
+        project->events[e].condText = "условие " + std::to_string(e);
+        addAction(project->events[e], ObjectKind::Fon, e, "fon" + std::to_string(e));
+        addAction(project->events[e], ObjectKind::Active, 26 + e, "act" + std::to_string(e));
+        addAction(project->events[e], ObjectKind::Active, 1, "first");
+    }
+    project->events[2].actText[5][9] = "stale action";
+    return project;
+}
+
+class Document : public testing::Test
+{
+protected:
+    Document() { document.replaceProject(richProject()); }
+
+    const Project &project() const { return document.project(); }
+    int steps() const { return document.undoStack()->count(); }
+
+    ProjectDocument document{"/tmp"};
+};
+
+} // namespace
+
+TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
+{
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        document.replaceProject(richProject());
+        const std::unique_ptr<Project> start = contentOf(project());
+        std::mt19937 random(seed);
+        auto pick = [&random](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        auto kind = [&] { return pick(0, 1) ? ObjectKind::Fon : ObjectKind::Active; };
+        int gesture = document.nextGesture();
+        const std::vector<std::function<void()>> operations = {
+            [&] { document.createLevel("новый" + std::to_string(pick(1, 99))); },
+            [&] { document.renameLevel(pick(0, 11), "имя" + std::to_string(pick(1, 9))); },
+            [&] { document.resizeLevel(pick(1, 10), pick(1, 500), pick(1, 500)); },
+            [&] { document.moveLevelUp(pick(0, 11)); },
+            [&] { document.moveLevelDown(pick(0, 11)); },
+            [&] { document.deleteLevel(pick(1, 10)); },
+            [&] { document.clearLevel(pick(1, 10)); },
+            [&] { document.copyLevel(pick(1, 10), pick(1, 10)); },
+            [&] { document.createDefinition(kind(), "объект"); },
+            [&] { document.moveDefinitionUp(kind(), pick(0, 40)); },
+            [&] { document.moveDefinitionDown(kind(), pick(0, 40)); },
+            [&] { document.deleteDefinition(kind(), pick(1, 36)); },
+            [&] { document.deleteDefinition(ObjectKind::Active, pick(25, 36)); },
+            [&] { document.copyDefinition(kind(), pick(1, 36), pick(1, 36), pick(0, 4)); },
+            [&] { document.clearDefinition(kind(), pick(1, 36), pick(0, 4)); },
+            [&] {
+                if (pick(0, 3) == 0)
+                    gesture = document.nextGesture();
+                document.paintCell(pick(1, 6), pick(1, 5), pick(1, 5), pick(0, 3), gesture);
+            },
+            [&] {
+                document.createPlacement(kind(), pick(1, 10), pick(0, 300), pick(0, 300),
+                                         pick(1, 36));
+            },
+            [&] {
+                if (pick(0, 2) == 0)
+                    gesture = document.nextGesture();
+                document.movePlacement(ObjectKind::Fon, 1, 2, pick(0, 3) * 16, 8, gesture);
+            },
+            [&] { document.deletePlacement(kind(), pick(1, 10), pick(1, 6)); },
+            [&] {
+                document.setMidletIdentity("игра" + std::to_string(pick(1, 3)), "я", "1.0", "");
+            },
+        };
+        for (int step = 0; step < 300; ++step) {
+            try {
+                operations[size_t(pick(0, int(operations.size()) - 1))]();
+            } catch (const Error &) {
+                // Refused operations (a full table, actions that a move would lose) change
+                // nothing and leave no step.
+            }
+        }
+        const std::unique_ptr<Project> end = contentOf(project());
+        ASSERT_GT(steps(), 100) << seed;
+        ASSERT_FALSE(*end == *start) << seed;
+
+        while (document.undoStack()->canUndo())
+            document.undoStack()->undo();
+        EXPECT_TRUE(*contentOf(project()) == *start) << "seed " << seed;
+        while (document.undoStack()->canRedo())
+            document.undoStack()->redo();
+        EXPECT_TRUE(*contentOf(project()) == *end) << "seed " << seed;
+    }
+}
+
+TEST_F(Document, AStrokeIsOneStepAndAStrokeThatChangesNothingLeavesNone)
+{
+    const int stroke = document.nextGesture();
+    document.paintCell(1, 1, 1, 7, stroke);
+    document.paintCell(1, 1, 2, 7, stroke);
+    document.paintCell(1, 1, 1, 8, stroke);
+    document.paintCell(2, 1, 1, 7, stroke); // another map: its own step
+    EXPECT_EQ(steps(), 2);
+
+    document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_EQ(project().fonObjects[1].cells[1][1], 0);
+    EXPECT_EQ(project().fonObjects[1].cells[1][2], 0);
+    document.undoStack()->redo();
+    EXPECT_EQ(project().fonObjects[1].cells[1][1], 8);
+    EXPECT_EQ(project().fonObjects[1].cells[1][2], 7);
+
+    // Painting a cell and painting it back in one stroke.
+    const int before = document.undoStack()->index();
+    const int back = document.nextGesture();
+    document.paintCell(3, 2, 3, 9, back);
+    document.paintCell(3, 2, 3, 3, back);
+    EXPECT_EQ(document.undoStack()->index(), before);
+    EXPECT_EQ(project().fonObjects[3].cells[2][3], 3);
+}
+
+TEST_F(Document, ADragIsOneStepAndADragBackToItsStartLeavesNone)
+{
+    const Tfon2 placed = project().fonPlaced[2][3];
+    int drag = document.nextGesture();
+    for (int x : {60, 70, 80})
+        document.movePlacement(ObjectKind::Fon, 2, 3, x, 100, drag);
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(project().fonPlaced[2][3].x, 80);
+
+    std::vector<EditPlace> revisited;
+    QObject::connect(&document, &ProjectDocument::editRevisited,
+                     [&revisited](const EditPlace &place) { revisited.push_back(place); });
+    document.undoStack()->undo();
+    EXPECT_EQ(project().fonPlaced[2][3], placed);
+    EXPECT_EQ(revisited, (std::vector<EditPlace>{EditPlace{EditPlace::Level, 2}}));
+
+    drag = document.nextGesture();
+    document.movePlacement(ObjectKind::Fon, 2, 3, 90, 90, drag);
+    document.movePlacement(ObjectKind::Fon, 2, 3, placed.x, placed.y, drag);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
+{
+    std::vector<bool> announced;
+    QObject::connect(&document, &ProjectDocument::modifiedChanged,
+                     [&announced](bool modified) { announced.push_back(modified); });
+    EXPECT_FALSE(document.isModified());
+
+    document.createLevel("Крыша");
+    EXPECT_TRUE(document.isModified());
+    document.markSaved();
+    EXPECT_FALSE(document.isModified());
+    document.renameLevel(4, "Чердак");
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_FALSE(document.isModified());
+    document.undoStack()->undo();
+    EXPECT_TRUE(document.isModified());
+    document.undoStack()->redo();
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(announced, (std::vector<bool>{true, false, true, false, true, false}));
+
+    // View state is no edit.
+    document.setCurrentLevel(2);
+    document.setCurrentObject(3);
+    document.setZoom(150);
+    document.setLayerFilter(2);
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(steps(), 2);
+
+    // A restored copy is modified without a step; loading another project ends it.
+    document.markModified();
+    EXPECT_TRUE(document.isModified());
+    document.replaceProject(richProject());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(steps(), 0);
+}
+
+TEST_F(Document, DeletingADefinitionAndUndoingItRestoresEverythingThatFollowedIt)
+{
+    const std::unique_ptr<Project> start = contentOf(project());
+    document.deleteDefinition(ObjectKind::Active, 2);
+    EXPECT_EQ(project().activeCount, 32);
+    EXPECT_EQ(project().activeObjects[2].name, "акт3");
+    // The actions follow their objects; object 31, which moves into the last slot that carries
+    // actions, has none.
+    EXPECT_EQ(project().events[1].actText[26][1], "act1");
+    EXPECT_EQ(project().events[4].actText[29][1], "act4");
+    EXPECT_EQ(project().events[4].actActCount[30], 0);
+    EXPECT_EQ(project().levelActive[2].controlKind[29], 2);
+    document.undoStack()->undo();
+    EXPECT_TRUE(*contentOf(project()) == *start);
+}
