@@ -574,10 +574,18 @@ bool TMainform::openProject(bool unlockAfterwards)
     if (!settleUnsavedChanges())
         return false;
     const std::optional<fs::path> file = m_prompts->projectToOpen(m_programFolder / "projects");
-    if (!file)
-        return false;
+    return file && readProjectFile(*file, unlockAfterwards);
+}
+
+bool TMainform::openProjectFile(const fs::path &file)
+{
+    return settleUnsavedChanges() && readProjectFile(file, true);
+}
+
+bool TMainform::readProjectFile(const fs::path &file, bool unlockAfterwards)
+{
     // A file that cannot be read leaves the open project exactly as it was.
-    if (!reportFailure([this, &file] { m_document->openFile(*file); }))
+    if (!reportFailure([this, &file] { m_document->openFile(file); }))
         return false;
     if (unlockAfterwards)
         unlock();

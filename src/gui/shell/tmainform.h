@@ -98,6 +98,7 @@ public:
     ~TMainform() override;
 
     ProjectDocument &document() { return *m_document; }
+    UserPrompts &prompts() { return *m_prompts; }
     const Project &project() const;
     const Settings &settings() const { return m_settings; }
     const std::filesystem::path &programFolder() const { return m_programFolder; }
@@ -117,6 +118,8 @@ public:
     void newProjectFromToolbar();
     void newProjectFromMenu();
     bool openProject(bool unlockAfterwards);
+    // Opens a file named on the command line.
+    bool openProjectFile(const std::filesystem::path &file);
     bool save();
     bool saveAs();
 
@@ -152,6 +155,7 @@ private:
     void hideWorkPanels();
     void setProjectTitle();
     bool saveProject(bool askForFile);
+    bool readProjectFile(const std::filesystem::path &file, bool unlockAfterwards);
     // Offers to save a modified project before it is replaced or closed; false when the user
     // cancels or the save failed.
     bool settleUnsavedChanges();
