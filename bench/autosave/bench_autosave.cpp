@@ -120,11 +120,14 @@ int main(int argc, char **argv)
     auto project = std::make_unique<Project>();
     loadProject(*project, projectFile);
 
-    std::vector<double> syncWrites;
+    std::vector<double> syncWrites, syncWalls;
     for (int i = 0; i < 5; ++i) {
+        QElapsedTimer clock;
+        clock.start();
         const double start = threadMilliseconds();
         saveProject(*project, folder / "direct.zor");
         syncWrites.push_back(threadMilliseconds() - start);
+        syncWalls.push_back(milliseconds(clock));
     }
 
     std::vector<Round> measured;
@@ -180,7 +183,9 @@ int main(int argc, char **argv)
                 median(queue), longest(queue));
     std::printf("  GUI thread, the whole round beyond an idle event loop: median %.2f ms\n",
                 median(extra));
-    std::printf("  writing the copy on the GUI thread instead: %.1f ms\n", sync);
+    std::printf(
+        "  writing the copy on the GUI thread instead: %.1f ms (%.0f ms on the wall clock)\n", sync,
+        median(syncWalls));
     std::printf("  held up: %.2f ms = %.2f x the %.0f ms budget = %.3f x writing on the GUI"
                 " thread\n",
                 held, held / budgetMs, budgetMs, held / sync);
