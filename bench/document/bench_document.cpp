@@ -88,11 +88,12 @@ int main(int argc, char **argv)
         document.replaceProject(largeProject());
         const Project &project = document.project();
         constexpr int repeats = 21;
+        auto copied = std::make_unique<Tfon1>();
         const double copy = medianMilliseconds(
             [&] {
-                Tfon1 copied = project.fonObjects[1];
-                if (copied.mapCols != 100)
-                    std::abort();
+                *copied = project.fonObjects[1];
+                // The copy must happen even though nothing reads it.
+                asm volatile("" : : "g"(copied.get()) : "memory");
             },
             repeats);
         const double deletion = medianMilliseconds(
@@ -102,7 +103,7 @@ int main(int argc, char **argv)
             },
             repeats);
         std::printf("delete definition 1 and undo: %.3f ms (goal 5 ms); copying one definition "
-                    "slot: %.3f ms; ratio %.1f\n",
+                    "slot: %.4f ms; ratio %.0f\n",
                     deletion, copy, deletion / copy);
         met = met && deletion <= 5.0;
     }

@@ -2,6 +2,7 @@
 #include "gui/document/projectdocument.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "support/testsupport.h"
 
 #include <QUndoStack>
 
@@ -221,8 +222,12 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
 
     document.createLevel("Крыша");
     EXPECT_TRUE(document.isModified());
-    document.markSaved();
+    // Saving keeps the history.
+    test::TemporaryFolder folder;
+    document.saveTo(folder / "roof.zor");
     EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(document.projectFile(), folder / "roof.zor");
     document.renameLevel(4, "Чердак");
     EXPECT_TRUE(document.isModified());
     document.undoStack()->undo();
@@ -240,6 +245,19 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
     document.setLayerFilter(2);
     EXPECT_FALSE(document.isModified());
     EXPECT_EQ(steps(), 2);
+
+    // The background colour is written into the file once per level: a new one from the
+    // settings modifies a project with levels, without a step.
+    Settings settings;
+    settings.bgColor = 0x00FF00;
+    document.applySettings(settings);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_EQ(steps(), 2);
+    document.markSaved();
+    document.replaceProject(std::make_unique<Project>());
+    document.applySettings(Settings());
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.startupProject(NewProjectKind::Menu)->bgColor, Settings().bgColor);
 
     // A restored copy is modified without a step; loading another project ends it.
     document.markModified();

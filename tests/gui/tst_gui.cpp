@@ -37,10 +37,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QUndoView>
 
 #include <gtest/gtest.h>
 
@@ -540,6 +542,40 @@ TEST_F(Gui, ClickingTheSelectedTabShowsItsPanelAgain)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &press);
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Events});
+}
+
+TEST_F(Gui, UndoAndRedoFromTheKeyboardShowWhatTheyChanged)
+{
+    auto window = startWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ProjectDocument &document = window->document();
+    document.createLevel("Лес");
+    document.renameLevel(1, "Чаща");
+
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->project().levelNames[1], "Лес");
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->project().levelCount, 0);
+    EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]");
+    EXPECT_FALSE(window->action(Command::Undo)->isEnabled());
+
+    // Redoing shows the level the step made.
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(window->project().levelCount, 1);
+    ASSERT_EQ(window->tabStrip().count(), 1);
+    EXPECT_EQ(TabStrip::textOf(window->tabStrip().entry(0)), "Лес[Уровень]    ");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->project().levelNames[1], "Чаща");
+    EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]*");
+
+    window->action(Command::History)->trigger();
+    auto *history = window->findChild<QUndoView *>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(history->model()->rowCount(), 3); // the start and two steps
 }
 
 TEST_F(Gui, CommandsAreOneActionEachWithTheirKeys)

@@ -25,10 +25,19 @@ namespace {
 template<typename Change>
 void atLevel(Project &project, int level, Change change)
 {
-    const int current = project.currentLevel;
+    struct Restore
+    {
+        Project &project;
+        int level;
+        ~Restore() { project.currentLevel = level; }
+    } restore{project, project.currentLevel};
     project.currentLevel = level;
     change();
-    project.currentLevel = current;
+}
+
+bool isSlot(int slot)
+{
+    return slot >= 1 && slot <= maxDefinitions;
 }
 
 EditPlace placeOf(ObjectKind kind, int slot)
@@ -140,14 +149,19 @@ void ProjectDocument::newProject(NewProjectKind kind)
     replaceProject(startupProject(kind));
 }
 
-void ProjectDocument::openFile(const std::filesystem::path &file)
+std::unique_ptr<Project> ProjectDocument::readFile(const std::filesystem::path &file) const
 {
     // A fresh project, so that nothing of the previous one shows through the rows the file
     // does not fill.
-    std::unique_ptr<Project> opened = startupProject(NewProjectKind::Menu);
-    loadProject(*opened, file);
-    normaliseDefinitions(*opened);
-    replaceProject(std::move(opened));
+    std::unique_ptr<Project> read = startupProject(NewProjectKind::Menu);
+    loadProject(*read, file);
+    normaliseDefinitions(*read);
+    return read;
+}
+
+void ProjectDocument::openFile(const std::filesystem::path &file)
+{
+    replaceProject(readFile(file));
 }
 
 void ProjectDocument::saveTo(const std::filesystem::path &file)
@@ -425,7 +439,7 @@ void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
 
 void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int level)
 {
-    if (!isDefinition(kind, from) || !Table<Tfon1, 1, maxDefinitions>::contains(to))
+    if (!isDefinition(kind, from) || !isSlot(to))
         return;
     editDefinitions("Копирование объекта", placeOf(kind, to), kind, {to},
                     [kind, from, to, level](Project &project) {
@@ -435,7 +449,7 @@ void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int leve
 
 void ProjectDocument::clearDefinition(ObjectKind kind, int slot, int level)
 {
-    if (!Table<Tfon1, 1, maxDefinitions>::contains(slot))
+    if (!isSlot(slot))
         return;
     editDefinitions("Очистка объекта", placeOf(kind, slot), kind, {slot},
                     [kind, slot, level](Project &project) {

@@ -63,8 +63,10 @@ public:
     // (background colour, tool folders); the toolbar's kind names the MIDlet "Project1".
     std::unique_ptr<Project> startupProject(NewProjectKind kind) const;
     void newProject(NewProjectKind kind);
-    // Reads a project file into a fresh start-up project and opens it; a failure throws and
-    // leaves the open project as it was.
+    // Reads a project file into a fresh start-up project, its definitions normalised, without
+    // opening it (a recovery copy is read so and then given its original file).
+    std::unique_ptr<Project> readFile(const std::filesystem::path &file) const;
+    // Reads a project file and opens it; a failure throws and leaves the open project as it was.
     void openFile(const std::filesystem::path &file);
     // Writes the project to `file`, which it takes as its file; a failure throws and changes
     // nothing.

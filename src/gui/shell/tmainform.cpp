@@ -627,24 +627,22 @@ void TMainform::closeEvent(QCloseEvent *event)
 void TMainform::revisit(const EditPlace &place)
 {
     const Project &shown = project();
+    const int n = place.number;
     switch (place.kind) {
     case EditPlace::Level:
-        if (place.number >= 1 && place.number <= shown.levelCount)
-            m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[place.number]),
-                             place.number});
+        if (n >= 1 && n <= shown.levelCount)
+            m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[n]), n});
         break;
     case EditPlace::Fon:
-        if (place.number >= 1 && place.number <= shown.fonCount)
-            m_tabs->openTab({TabKind::Fon,
-                             QString::fromStdString(shown.fonObjects[place.number].name),
-                             place.number});
+    case EditPlace::Active: {
+        const bool fon = place.kind == EditPlace::Fon;
+        if (n >= 1 && n <= (fon ? shown.fonCount : shown.activeCount))
+            m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active,
+                             QString::fromStdString(fon ? shown.fonObjects[n].name
+                                                        : shown.activeObjects[n].name),
+                             n});
         break;
-    case EditPlace::Active:
-        if (place.number >= 1 && place.number <= shown.activeCount)
-            m_tabs->openTab({TabKind::Active,
-                             QString::fromStdString(shown.activeObjects[place.number].name),
-                             place.number});
-        break;
+    }
     case EditPlace::Event:
         openEventsTab();
         break;

@@ -118,7 +118,7 @@ public:
     void newProjectFromToolbar();
     void newProjectFromMenu();
     bool openProject(bool unlockAfterwards);
-    // Opens a file named on the command line.
+    // Opens a given file (as from the command line), after offering to save a modified project.
     bool openProjectFile(const std::filesystem::path &file);
     bool save();
     bool saveAs();
@@ -155,10 +155,10 @@ private:
     void hideWorkPanels();
     void setProjectTitle();
     bool saveProject(bool askForFile);
-    bool readProjectFile(const std::filesystem::path &file, bool unlockAfterwards);
     // Offers to save a modified project before it is replaced or closed; false when the user
     // cancels or the save failed.
     bool settleUnsavedChanges();
+    bool readProjectFile(const std::filesystem::path &file, bool unlockAfterwards);
     // Shows again what an undo or redo changed.
     void revisit(const EditPlace &place);
     void showHistory();
