@@ -44,12 +44,11 @@ void RecoveryCopy::adopt(const RecoveryEntry &entry)
     m_live = entry;
 }
 
-void restoreRecoveryCopy(Project &project, const RecoveryEntry &entry)
+void standForOriginalFile(Project &project, const RecoveryEntry &entry)
 {
-    const std::string folder = project.projectDir;
-    loadProject(project, entry.copy);
     project.projectFile = entry.project.string();
-    project.projectDir = entry.project.empty() ? folder : entry.project.parent_path().string();
+    if (!entry.project.empty())
+        project.projectDir = entry.project.parent_path().string();
 }
 
 } // namespace zor

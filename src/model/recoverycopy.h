@@ -32,9 +32,8 @@ private:
     std::optional<RecoveryEntry> m_live;
 };
 
-// Reads a recovery copy into `project` in place of the open project: the project then stands
-// for the file the copy was made from (none for a project never saved), so that saving writes
-// there. `project` is changed only when the whole copy was read.
-void restoreRecoveryCopy(Project &project, const RecoveryEntry &entry);
+// A project read from a recovery copy stands for the file the copy was made from (none for a
+// project never saved), so that saving writes there and not over the copy.
+void standForOriginalFile(Project &project, const RecoveryEntry &entry);
 
 } // namespace zor

@@ -1089,4 +1089,16 @@ TEST_F(Gui, StudioOffersANewerCopyAndDoesWhatTheAnswerSays)
         fs::remove(copy);
         RecoveryIndex(folder.path()).remove(copy);
     }
+
+    // A copy that cannot be read is reported and left for later, never deleted.
+    test::writeFile(copy, "1\r\nтрава\r\nx\r\n");
+    RecoveryIndex(folder.path()).add({copy, ""});
+    prompts.recoveryAnswer = RecoveryChoice::Restore;
+    Studio studio({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith("не удаётся восстановить резервную копию проекта: "))
+        << prompts.errors[0].toStdString();
+    EXPECT_FALSE(studio.window().document().isModified());
+    studio.autosave().waitForWorker();
+    EXPECT_TRUE(fs::exists(copy));
 }

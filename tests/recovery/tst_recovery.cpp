@@ -1,4 +1,3 @@
-#include "base/error.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
@@ -166,29 +165,30 @@ TEST(RecoveryCopy, FollowsTheProjectFileAndLeavesCopiesKeptForLater)
     EXPECT_TRUE(index.entries().empty());
 }
 
-TEST(RecoveryCopy, RestoringStandsForTheOriginalFileAndFailsWhole)
+TEST(RecoveryCopy, ARestoredProjectStandsForTheOriginalFile)
 {
     TemporaryFolder root;
-    auto saved = projectWithLevel("Лес");
-    const fs::path copy = root / "demo.zor.autosave";
-    saveProject(*saved, copy);
-
-    auto project = projectWithLevel("Пустыня");
-    restoreRecoveryCopy(*project, {copy, root / "demo.zor"});
-    EXPECT_EQ(project->levelNames[1], "Лес");
-    EXPECT_EQ(project->projectFile, (root / "demo.zor").string());
-    EXPECT_EQ(project->projectDir, root.path().string());
-
-    project = projectWithLevel("Пустыня");
-    restoreRecoveryCopy(*project, {copy, ""});
-    EXPECT_EQ(project->levelNames[1], "Лес");
-    EXPECT_EQ(project->projectFile, "");
-    EXPECT_EQ(project->projectDir, "/home/user");
-
-    writeFile(copy, "1\r\n");
-    project = projectWithLevel("Пустыня");
-    project->projectFile = (root / "other.zor").string();
-    EXPECT_THROW(restoreRecoveryCopy(*project, {copy, root / "demo.zor"}), Error);
-    EXPECT_EQ(project->levelNames[1], "Пустыня");
-    EXPECT_EQ(project->projectFile, (root / "other.zor").string());
+    const fs::path copy = root / "projects" / "demo.zor.autosave";
+    struct Case
+    {
+        fs::path original;
+        std::string file;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {root / "games" / "demo.zor", (root / "games" / "demo.zor").string(),
+         (root / "games").string()},
+        // Never saved: the next save asks for a file, starting where the copy lies.
+        {"", "", (root / "projects").string()},
+    };
+    fs::create_directories(copy.parent_path());
+    saveProject(*projectWithLevel("Лес"), copy);
+    for (const Case &c : cases) {
+        auto project = std::make_unique<Project>();
+        loadProject(*project, copy);
+        standForOriginalFile(*project, {copy, c.original});
+        EXPECT_EQ(project->projectFile, c.file) << c.original;
+        EXPECT_EQ(project->projectDir, c.folder) << c.original;
+        EXPECT_EQ(project->levelNames[1], "Лес");
+    }
 }

@@ -1,7 +1,6 @@
 #include "studio.h"
 
 #include "base/messages.h"
-#include "editing/definitiondefaults.h"
 #include "gui/document/projectdocument.h"
 #include "model/recoveryindex.h"
 #include "qtbridge.h"
@@ -72,16 +71,15 @@ void Studio::offerRecoveryCopies()
 bool Studio::restore(const RecoveryEntry &entry)
 {
     ProjectDocument &document = m_window->document();
-    // Read as a project file is opened: into a fresh project, its definitions normalised.
-    std::unique_ptr<Project> restored = document.startupProject(NewProjectKind::Menu);
+    std::unique_ptr<Project> restored;
     try {
-        restoreRecoveryCopy(*restored, entry);
+        restored = document.readFile(entry.copy);
     } catch (const std::exception &error) {
         m_window->prompts().showError(QString::fromStdString(
             message(Msg::RecoveryCopyNotRead, errorText(error).toStdString())));
         return false;
     }
-    normaliseDefinitions(*restored);
+    standForOriginalFile(*restored, entry);
     m_autosave->adopt(entry);
     document.replaceProject(std::move(restored));
     document.markModified();
