@@ -3,6 +3,7 @@
 #include "base/linefile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -103,23 +104,19 @@ fs::path RecoveryIndex::freeCopyPath(const fs::path &projectFile) const
 
 std::vector<RecoveryEntry> RecoveryIndex::takeStock()
 {
-    const std::vector<RecoveryEntry> listed = entries();
-    std::vector<RecoveryEntry> kept;
-    for (const RecoveryEntry &entry : listed) {
-        std::error_code failure;
-        if (!fs::exists(entry.copy, failure))
-            continue;
-        if (holdsNewerWork(entry))
-            kept.push_back(entry);
-        else
-            fs::remove(entry.copy, failure);
-    }
-    if (kept.size() != listed.size())
-        store(kept);
-    std::stable_sort(kept.begin(), kept.end(), [](const RecoveryEntry &a, const RecoveryEntry &b) {
-        return modified(a.copy) > modified(b.copy);
-    });
-    return kept;
+    std::vector<RecoveryEntry> listed = entries();
+    if (std::erase_if(listed, [](const RecoveryEntry &e) {
+            std::error_code failure;
+            return !fs::exists(e.copy, failure);
+        }) > 0)
+        store(listed);
+    std::vector<RecoveryEntry> offered;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(offered), holdsNewerWork);
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const RecoveryEntry &a, const RecoveryEntry &b) {
+                         return modified(a.copy) > modified(b.copy);
+                     });
+    return offered;
 }
 
 } // namespace zor

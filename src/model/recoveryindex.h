@@ -35,9 +35,9 @@ public:
     std::filesystem::path freeCopyPath(const std::filesystem::path &projectFile) const;
 
     // The copies to offer at start-up: those newer than their project, or whose project is
-    // missing or was never saved, newest first. Entries whose copy is gone are dropped, and so
-    // are copies older than their project, which hold nothing the project lacks: they are
-    // deleted.
+    // missing or was never saved, newest first. Entries whose copy is gone are dropped. A copy
+    // older than its project is not offered but stays as it is: it may be one the user kept
+    // for later before saving the project again.
     std::vector<RecoveryEntry> takeStock();
 
 private:

@@ -69,7 +69,7 @@ TEST(RecoveryIndex, CopiesAreNamedAfterTheirProjectAndNeverTakeAListedName)
     }
 }
 
-TEST(RecoveryIndex, StockOffersNewerCopiesNewestFirstAndForgetsTheRest)
+TEST(RecoveryIndex, StockOffersNewerCopiesNewestFirstAndForgetsOnlyCopiesGone)
 {
     TemporaryFolder root;
     struct Case
@@ -105,12 +105,13 @@ TEST(RecoveryIndex, StockOffersNewerCopiesNewestFirstAndForgetsTheRest)
         offered.push_back(entry.copy.filename().string());
     EXPECT_EQ(offered, (std::vector<std::string>{"project-gone.zor.autosave", "newer.zor.autosave",
                                                  "never-saved.zor.autosave"}));
+    // Copies not offered are kept, and so are their entries: the next start asks the same.
     for (const Case &c : cases) {
-        const fs::path copy = root / (std::string(c.name) + ".zor.autosave");
-        EXPECT_EQ(fs::exists(copy), c.offered) << c.name;
+        const std::string copy = std::string(c.name) + ".zor.autosave";
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), copy), c.offered ? 1 : 0) << c.name;
+        EXPECT_EQ(fs::exists(root / copy), c.copyTime != 0) << c.name;
     }
-    // What was not offered is gone from the list too, so the next start asks the same.
-    EXPECT_EQ(RecoveryIndex(root.path()).entries().size(), 3u);
+    EXPECT_EQ(RecoveryIndex(root.path()).entries().size(), 5u);
     EXPECT_EQ(RecoveryIndex(root.path()).takeStock().size(), 3u);
 }
 
