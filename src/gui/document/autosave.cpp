@@ -7,6 +7,22 @@
 #include <utility>
 
 namespace zor::gui {
+namespace {
+
+// A spare keeps the tables but lets the pictures go: while it shared them with the open
+// project, each change to a picture would copy the picture first, and the old pixels would
+// stay in memory.
+void releasePictures(Project &project)
+{
+    for (int i = 1; i <= spareDefinition; ++i) {
+        project.fonObjects[i].mapPicture = {};
+        project.fonObjects[i].tilesPicture = {};
+        project.activeObjects[i].preview = {};
+        project.activeObjects[i].sheet = {};
+    }
+}
+
+} // namespace
 
 Autosave::Autosave(const std::filesystem::path &programFolder,
                    std::function<const Project &()> project, std::chrono::milliseconds interval,
@@ -82,8 +98,10 @@ void Autosave::writeNow()
             this,
             [this, failure, done = std::move(snapshot)] {
                 --m_writesPending;
-                if (!m_spare)
+                if (!m_spare) {
+                    releasePictures(*done);
                     m_spare = done;
+                }
                 if (failure.isEmpty()) {
                     m_failureReported = false;
                     emit written();

@@ -55,8 +55,9 @@ private:
     void reportFailure(const QString &message);
 
     std::function<const Project &()> m_project;
-    // The tables of the last copy, kept for the next one: copying into memory already in
-    // use is several times quicker than into a fresh 5 MB project faulted in page by page.
+    // The tables of the last copy without its pictures, kept for the next one: copying into
+    // memory already in use is many times quicker than into a fresh 5 MB project faulted in
+    // page by page.
     std::shared_ptr<Project> m_spare;
     RecoveryCopy m_copy; // used by the worker thread only
     QThreadPool m_worker;
