@@ -940,7 +940,7 @@ public:
         environment.insert("DISPLAY", m_display);
         tool.setProcessEnvironment(environment);
         tool.start("xdotool", arguments);
-        const bool finished = tool.waitForFinished(30000);
+        const bool finished = tool.waitForFinished(90000);
         if (!finished)
             tool.kill();
         EXPECT_TRUE(finished && tool.exitCode() == 0)
