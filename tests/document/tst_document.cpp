@@ -267,7 +267,7 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
     EXPECT_EQ(steps(), 0);
 }
 
-TEST_F(Document, DeletingADefinitionAndUndoingItRestoresEverythingThatFollowedIt)
+TEST_F(Document, DefinitionStepsUndoEverythingThatFollowsTheirObjects)
 {
     const std::unique_ptr<Project> start = contentOf(project());
     document.deleteDefinition(ObjectKind::Active, 2);
@@ -279,6 +279,14 @@ TEST_F(Document, DeletingADefinitionAndUndoingItRestoresEverythingThatFollowedIt
     EXPECT_EQ(project().events[4].actText[29][1], "act4");
     EXPECT_EQ(project().events[4].actActCount[30], 0);
     EXPECT_EQ(project().levelActive[2].controlKind[29], 2);
+    document.undoStack()->undo();
+    EXPECT_TRUE(*contentOf(project()) == *start);
+
+    // Moving the last object that carries actions past them empties its lists (only an event
+    // beyond the count has any here, so the move is allowed); undo gives them back.
+    document.moveDefinitionDown(ObjectKind::Active, 30);
+    EXPECT_EQ(project().events[4].actActCount[30], 0);
+    EXPECT_EQ(project().activeObjects[30].name, "акт31");
     document.undoStack()->undo();
     EXPECT_TRUE(*contentOf(project()) == *start);
 }

@@ -282,6 +282,7 @@ void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vect
             emit document.levelsChanged();
             for (int level : levels)
                 emit document.placementsChanged(level);
+            emit document.currentLevelChanged(document.project().currentLevel);
         });
 }
 
@@ -348,18 +349,27 @@ void ProjectDocument::resizeLevel(int level, int width, int height)
 
 void ProjectDocument::moveLevelUp(int level)
 {
-    if (!isLevel(level) || level < 2)
-        return;
-    editLevels("Перемещение уровня", {EditPlace::Level, level - 1}, {level - 1, level},
-               [level](Project &project) { zor::moveLevelUp(project, level); });
+    if (isLevel(level) && level >= 2)
+        swapLevels(level - 1, {EditPlace::Level, level - 1});
 }
 
 void ProjectDocument::moveLevelDown(int level)
 {
-    if (!isLevel(level) || level >= m_project->levelCount)
-        return;
-    editLevels("Перемещение уровня", {EditPlace::Level, level + 1}, {level, level + 1},
-               [level](Project &project) { zor::moveLevelDown(project, level); });
+    if (isLevel(level) && level < m_project->levelCount)
+        swapLevels(level, {EditPlace::Level, level + 1});
+}
+
+void ProjectDocument::swapLevels(int upper, EditPlace place)
+{
+    // Swapping a level with the next is its own inverse: the step keeps nothing.
+    const auto swap = [upper](Project &project) { zor::moveLevelDown(project, upper); };
+    swap(*m_project);
+    pushDone("Перемещение уровня", place, swap, swap, [upper](ProjectDocument &document) {
+        emit document.levelsChanged();
+        emit document.placementsChanged(upper);
+        emit document.placementsChanged(upper + 1);
+        emit document.currentLevelChanged(document.project().currentLevel);
+    });
 }
 
 void ProjectDocument::deleteLevel(int level)
@@ -409,19 +419,31 @@ void ProjectDocument::createDefinition(ObjectKind kind, const std::string &name)
 
 void ProjectDocument::moveDefinitionUp(ObjectKind kind, int slot)
 {
-    if (!isDefinition(kind, slot) || slot < 2)
-        return;
-    editDefinitions("Перемещение объекта", placeOf(kind, slot - 1), kind, {slot - 1, slot},
-                    [kind, slot](Project &project) { zor::moveDefinitionUp(project, kind, slot); });
+    if (isDefinition(kind, slot) && slot >= 2)
+        swapDefinitions(kind, slot - 1, placeOf(kind, slot - 1));
 }
 
 void ProjectDocument::moveDefinitionDown(ObjectKind kind, int slot)
 {
-    if (!isDefinition(kind, slot) || slot >= definitionCount(*m_project, kind))
+    if (isDefinition(kind, slot) && slot < definitionCount(*m_project, kind))
+        swapDefinitions(kind, slot, placeOf(kind, slot + 1));
+}
+
+void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, EditPlace place)
+{
+    const auto swap = [kind, upper](Project &project) {
+        zor::moveDefinitionDown(project, kind, upper);
+    };
+    // Across the last slot that carries actions the move empties that slot's action lists, so
+    // the step keeps both slots; elsewhere the swap is its own inverse and the step keeps
+    // nothing.
+    if (upper == maxActionObjects) {
+        editDefinitions("Перемещение объекта", place, kind, {upper, upper + 1}, swap);
         return;
-    editDefinitions(
-        "Перемещение объекта", placeOf(kind, slot + 1), kind, {slot, slot + 1},
-        [kind, slot](Project &project) { zor::moveDefinitionDown(project, kind, slot); });
+    }
+    swap(*m_project);
+    pushDone("Перемещение объекта", place, swap, swap,
+             [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
 }
 
 void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)

@@ -44,7 +44,7 @@ class ProjectDocument : public QObject
 
 public:
     // `homeFolder` is the project folder a new project starts in.
-    ProjectDocument(std::string homeFolder, QObject *parent = nullptr);
+    explicit ProjectDocument(std::string homeFolder, QObject *parent = nullptr);
     ~ProjectDocument() override;
 
     // The same object for the document's life; replacing the project replaces its content.
@@ -183,6 +183,9 @@ private:
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
+    // Swaps level or definition `upper` with the next one as one step.
+    void swapLevels(int upper, EditPlace place);
+    void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
 
     std::string m_homeFolder;
     Settings m_settings;
