@@ -10,7 +10,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     clang libclang-rt-dev
     default-jdk-headless ecj proguard-cli junit4 junit5
-    xvfb xauth
+    xvfb xauth xdotool
     dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
 )
 

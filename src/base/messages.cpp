@@ -147,6 +147,29 @@ constexpr std::array messages = {
     // The project document, undo and recovery copies.
     std::pair{Msg::TooManyPlacements, "на уровне может быть не больше %1 объектов одного вида"},
     std::pair{Msg::LastLevelStays, "единственный уровень проекта удалить нельзя"},
+    std::pair{Msg::RecoveryCopyNotWritten, "не удаётся записать резервную копию проекта: %1"},
+    std::pair{Msg::RecoveryCopyNotRead, "не удаётся восстановить резервную копию проекта: %1"},
+    std::pair{Msg::RecoveryTitle, "Восстановление проекта"},
+    std::pair{Msg::RecoveryQuestion,
+              "Найдена резервная копия проекта «%1» от %2 с изменениями, которые не были "
+              "сохранены. Восстановить её?"},
+    std::pair{Msg::RecoveryUntitled, "без имени"}, std::pair{Msg::RecoveryRestore, "Восстановить"},
+    std::pair{Msg::RecoveryDiscard, "Удалить копию"},
+    std::pair{Msg::RecoveryKeep, "Оставить на потом"},
+    std::pair{Msg::StudioUsage,
+              "использование: zor-studio [--root DIR] [--no-splash] [FILE.zor]\n"
+              "\n"
+              "  FILE.zor     открыть этот проект при запуске\n"
+              "  --root DIR   папка программы (System/, projects/, images/); по умолчанию папка,\n"
+              "               в которой лежит zor-studio\n"
+              "  --no-splash  не показывать заставку\n"
+              "  --help       показать эту справку\n"
+              "\n"
+              "Пока проект изменён, его резервная копия пишется раз в 60 секунд; переменная\n"
+              "окружения ZOR_AUTOSAVE_SECONDS задаёт другой промежуток.\n"},
+    std::pair{Msg::StudioUnknownOption, "неизвестный параметр: %1"},
+    std::pair{Msg::StudioRootNeedsFolder, "после --root нужна папка"},
+    std::pair{Msg::StudioOneFileOnly, "можно открыть только один файл проекта, а указаны ещё: %1"},
 
     // The studio's dialogs.
     std::pair{Msg::SettingGridX, "начало сетки X"}, std::pair{Msg::SettingGridY, "начало сетки Y"},

@@ -126,6 +126,18 @@ enum class Msg
     // The project document, undo and recovery copies.
     TooManyPlacements,
     LastLevelStays,
+    RecoveryCopyNotWritten,
+    RecoveryCopyNotRead,
+    RecoveryTitle,
+    RecoveryQuestion,
+    RecoveryUntitled,
+    RecoveryRestore,
+    RecoveryDiscard,
+    RecoveryKeep,
+    StudioUsage,
+    StudioUnknownOption,
+    StudioRootNeedsFolder,
+    StudioOneFileOnly,
 
     // The studio's dialogs.
     SettingGridX,

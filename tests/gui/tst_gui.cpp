@@ -10,9 +10,13 @@
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
+#include "gui/document/autosave.h"
 #include "gui/document/projectdocument.h"
 #include "gui/shell/appearance.h"
+#include "gui/shell/qtbridge.h"
 #include "gui/shell/startupfolders.h"
+#include "gui/shell/studio.h"
+#include "gui/shell/studioarguments.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "gui/shell/userprompts.h"
@@ -20,6 +24,10 @@
 #include "gui/srcview/tfmcode_red.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
+#include "model/projectfile.h"
+#include "model/projectstate.h"
+#include "model/recoverycopy.h"
+#include "model/recoveryindex.h"
 #include "model/settingsfile.h"
 #include "support/testsupport.h"
 
@@ -35,6 +43,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -47,6 +56,8 @@
 #include <QUndoView>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace fs = std::filesystem;
 using namespace zor;
@@ -78,6 +89,8 @@ public:
     int saveQuestions = 0;
     int unsavedQuestions = 0;
     QStringList errors;
+    RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
+    std::vector<fs::path> recoveryQuestions;
 
     std::optional<fs::path> projectToOpen(const fs::path &) override { return fileToOpen; }
     std::optional<fs::path> projectToSave(const fs::path &) override
@@ -91,6 +104,11 @@ public:
         return unsavedChanges;
     }
     void showError(const QString &message) override { errors << message; }
+    RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
+    {
+        recoveryQuestions.push_back(project);
+        return recoveryAnswer;
+    }
 };
 
 // Runs the event loop until `done` holds; fails the test after a generous time.
@@ -1088,4 +1106,327 @@ TEST(StudioStart, ShowsTheVersionAndRefusesAProgramFolderThatBreaksTheTools)
     EXPECT_EQ(shown.toStdString(),
               printable(root.string()) + ": " + message(Msg::ProgramFolderHasLineBreak));
     EXPECT_FALSE(fs::exists(root));
+}
+
+TEST(StudioArguments, ReadTheCommandLineAndRefuseMisuse)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        StudioArguments expected;
+        const char *error; // a part of the message when the line is refused
+    };
+    const Case cases[] = {
+        {{}, {}, nullptr},
+        {{"--root", "/opt/zor", "--no-splash", "demo.zor"},
+         {"/opt/zor", false, "demo.zor", false},
+         nullptr},
+        {{"demo.zor", "--root", "dir"}, {"dir", true, "demo.zor", false}, nullptr},
+        {{"--help"}, {std::nullopt, true, std::nullopt, true}, nullptr},
+        {{"-"}, {std::nullopt, true, "-", false}, nullptr},
+        {{"--root"}, {}, "после --root нужна папка"},
+        {{"--root", ""}, {}, "после --root нужна папка"},
+        {{"--splash"}, {}, "неизвестный параметр: --splash"},
+        {{"a.zor", "b.zor"}, {}, "указаны ещё: b.zor"},
+    };
+    for (const Case &c : cases) {
+        std::string line;
+        for (const std::string &argument : c.arguments)
+            line += argument + " ";
+        if (c.error) {
+            try {
+                parseStudioArguments(c.arguments);
+                ADD_FAILURE() << "accepted: " << line;
+            } catch (const Error &error) {
+                EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << line;
+            }
+        } else {
+            EXPECT_EQ(parseStudioArguments(c.arguments), c.expected) << line;
+        }
+    }
+}
+
+namespace {
+
+// The levels of a recovery copy as they are on disk now, or nothing while there is none.
+std::optional<int> levelsInCopy(const fs::path &copy)
+{
+    if (!fs::exists(copy))
+        return std::nullopt;
+    auto read = std::make_unique<Project>();
+    loadProject(*read, copy);
+    return read->levelCount;
+}
+
+// A project of one level "Лес" saved as `file`, which it stands for.
+std::unique_ptr<Project> savedForest(const fs::path &file)
+{
+    auto project = std::make_unique<Project>();
+    applyStartupValues(*project, file.parent_path().string());
+    createLevel(*project, "Лес");
+    saveProject(*project, file);
+    project->projectFile = file.string();
+    return project;
+}
+
+} // namespace
+
+TEST_F(Gui, AutosaveWritesWhileModifiedAndRemovesTheCopyWhenSavedOrEndingInOrder)
+{
+    const fs::path projectFile = folder / "projects" / "demo.zor";
+    auto project = savedForest(projectFile);
+    const fs::path copy = projectFile.string() + ".autosave";
+    auto autosave = std::make_unique<Autosave>(
+        folder.path(), [&project]() -> const Project & { return *project; },
+        std::chrono::milliseconds(20));
+
+    // Nothing is written while the project is as saved.
+    QDeadlineTimer quiet(200);
+    while (!quiet.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(fs::exists(copy));
+
+    autosave->setModified(true);
+    waitUntil([&copy] { return levelsInCopy(copy) == 1; });
+    EXPECT_EQ(RecoveryIndex(folder.path()).entries(),
+              (std::vector<RecoveryEntry>{{copy, projectFile}}));
+    createLevel(*project, "Замок");
+    waitUntil([&copy] { return levelsInCopy(copy) == 2; });
+
+    // Saved: the copy goes, and a write that was under way does not bring it back.
+    autosave->writeNow();
+    autosave->setModified(false);
+    autosave->waitForWorker();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(RecoveryIndex(folder.path()).entries().empty());
+
+    autosave->setModified(true);
+    waitUntil([&copy] { return fs::exists(copy); });
+    autosave.reset();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(RecoveryIndex(folder.path()).entries().empty());
+}
+
+TEST_F(Gui, AutosaveSaysOnceThatItCannotWrite)
+{
+    auto project = std::make_unique<Project>();
+    applyStartupValues(*project, folder.path());
+    // The project's folder cannot be made: a plain file stands where it would be.
+    test::writeFile(folder / "plain", "");
+    project->projectFile = (folder / "plain" / "demo.zor").string();
+    Autosave autosave(
+        folder.path(), [&project]() -> const Project & { return *project; },
+        std::chrono::milliseconds(10));
+    QStringList failures;
+    QObject::connect(&autosave, &Autosave::failed,
+                     [&failures](const QString &message) { failures << message; });
+    int attempts = 0;
+    autosave.setModified(true);
+    while (attempts < 5) {
+        autosave.writeNow();
+        autosave.waitForWorker();
+        QCoreApplication::processEvents();
+        ++attempts;
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith("не удаётся записать резервную копию проекта: "))
+        << failures[0].toStdString();
+}
+
+namespace {
+
+// A virtual X server for the programs a test starts; it stops with the object.
+class VirtualScreen
+{
+public:
+    VirtualScreen()
+    {
+        // Xvfb picks a free display and writes its number to standard output.
+        m_server.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1292x776x24", "-nolisten", "tcp"});
+        QDeadlineTimer deadline(30000);
+        while (!m_server.canReadLine() && !deadline.hasExpired() &&
+               m_server.state() != QProcess::NotRunning)
+            m_server.waitForReadyRead(100);
+        if (m_server.canReadLine())
+            m_display = ":" + QString::fromUtf8(m_server.readLine()).trimmed();
+    }
+    ~VirtualScreen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(10000);
+    }
+
+    // Empty when the server did not start.
+    const QString &display() const { return m_display; }
+
+    // Runs xdotool on this screen and returns what it printed; fails the test when it fails.
+    QString xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", m_display);
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        const bool finished = tool.waitForFinished(90000);
+        if (!finished)
+            tool.kill();
+        EXPECT_TRUE(finished && tool.exitCode() == 0)
+            << "xdotool " << arguments.join(' ').toStdString() << ": "
+            << tool.readAllStandardError().toStdString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
+
+TEST_F(Gui, KilledStudiosWorkIsOfferedBackAndRestoredAtTheNextStart)
+{
+    const fs::path projectFile = folder / "projects" / "forest.zor";
+    savedForest(projectFile);
+    // Where the command bar's "Уровень" lies in a window of the studio's size.
+    QPoint levelButton;
+    {
+        auto window = startWindow();
+        window->resize(1292, 776);
+        window->show();
+        QCoreApplication::processEvents();
+        auto *button = window->findChild<QToolButton *>("Уровень");
+        ASSERT_NE(button, nullptr);
+        levelButton = button->mapTo(window.get(), button->rect().center());
+    }
+
+    VirtualScreen screen;
+    ASSERT_FALSE(screen.display().isEmpty()) << "Xvfb did not start";
+    QProcess studio;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", screen.display());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("ZOR_AUTOSAVE_SECONDS", "1");
+    studio.setProcessEnvironment(environment);
+    studio.setProcessChannelMode(QProcess::ForwardedChannels);
+    studio.start(ZOR_STUDIO_PATH,
+                 {"--root", toQString(folder.path()), "--no-splash", toQString(projectFile)});
+    ASSERT_TRUE(studio.waitForStarted());
+
+    // The edit: a level made with the command bar's "Уровень" and the name dialog.
+    const QString window = screen.xdotool(
+        {"search", "--sync", "--onlyvisible", "--name", "ZOR Studio - \\[forest\\]"});
+    screen.xdotool({"mousemove", "--window", window, QString::number(levelButton.x()),
+                    QString::number(levelButton.y()), "click", "1"});
+    const QString dialog = screen.xdotool({"search", "--sync", "--name", "Создание нового уровня"});
+    screen.xdotool({"windowfocus", "--sync", dialog});
+    screen.xdotool({"type", "--delay", "20", "Forest"});
+    screen.xdotool({"key", "Return"});
+
+    const fs::path copy = projectFile.string() + ".autosave";
+    waitUntil([&copy] { return levelsInCopy(copy) == 2; });
+    kill(pid_t(studio.processId()), SIGKILL);
+    studio.waitForFinished();
+    ASSERT_TRUE(fs::exists(copy));
+
+    // The next start offers the copy; restored, it is the modified project of the same file.
+    prompts.recoveryAnswer = RecoveryChoice::Restore;
+    {
+        Studio again({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+        EXPECT_EQ(prompts.recoveryQuestions, std::vector<fs::path>{projectFile});
+        const Project &project = again.window().document().project();
+        ASSERT_EQ(project.levelCount, 2);
+        EXPECT_EQ(project.levelNames[2], "Forest");
+        EXPECT_EQ(project.projectFile, projectFile.string());
+        EXPECT_TRUE(again.window().document().isModified());
+        EXPECT_TRUE(again.window().windowTitle().endsWith("*"));
+        ASSERT_TRUE(again.window().save());
+        again.autosave().waitForWorker();
+        EXPECT_FALSE(fs::exists(copy));
+    }
+    auto saved = std::make_unique<Project>();
+    loadProject(*saved, projectFile);
+    EXPECT_EQ(saved->levelNames[2], "Forest");
+    EXPECT_TRUE(RecoveryIndex(folder.path()).entries().empty());
+}
+
+TEST_F(Gui, StudioOpensTheFileOfTheCommandLineOrStartsEmptyWithTheError)
+{
+    const fs::path projectFile = folder / "projects" / "forest.zor";
+    savedForest(projectFile);
+    {
+        Studio studio({{folder.path(), false, &prompts}, projectFile, std::chrono::hours(1)});
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
+        EXPECT_EQ(studio.window().windowTitle(), "ZOR Studio - [forest]");
+        EXPECT_EQ(studio.window().document().project().levelNames[1], "Лес");
+        EXPECT_FALSE(studio.window().document().isModified());
+    }
+
+    const fs::path broken = folder / "projects" / "broken.zor";
+    test::writeFile(broken, "1\r\nтрава\r\nx\r\n");
+    for (const fs::path &file : {broken, folder / "projects" / "missing.zor"}) {
+        prompts.errors.clear();
+        Studio studio({{folder.path(), false, &prompts}, file, std::chrono::hours(1)});
+        ASSERT_EQ(prompts.errors.size(), 1) << file;
+        EXPECT_TRUE(prompts.errors[0].contains(toQString(file.filename())))
+            << prompts.errors[0].toStdString();
+        EXPECT_EQ(studio.window().windowTitle(), "ZOR Studio - [untitled]");
+        EXPECT_EQ(studio.window().document().project().fonCount, 0);
+        EXPECT_FALSE(studio.window().document().isModified());
+    }
+}
+
+TEST_F(Gui, StudioOffersANewerCopyAndDoesWhatTheAnswerSays)
+{
+    const fs::path projectFile = folder / "projects" / "forest.zor";
+    const fs::path copy = projectFile.string() + ".autosave";
+    struct Case
+    {
+        RecoveryChoice answer;
+        int levels;       // in the open project afterwards
+        bool copyStays;   // until the project is saved, or for the next start
+        bool offeredNext; // at the start after this one
+    };
+    const Case cases[] = {
+        {RecoveryChoice::Restore, 2, true, false},
+        {RecoveryChoice::Discard, 0, false, false},
+        {RecoveryChoice::KeepForLater, 0, true, true},
+    };
+    for (const Case &c : cases) {
+        auto project = savedForest(projectFile);
+        createLevel(*project, "Замок");
+        RecoveryCopy earlier(folder.path());
+        earlier.write(*project);
+        fs::last_write_time(copy, fs::last_write_time(projectFile) + std::chrono::seconds(5));
+
+        prompts.recoveryQuestions.clear();
+        prompts.recoveryAnswer = c.answer;
+        {
+            Studio studio({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+            EXPECT_EQ(prompts.recoveryQuestions, std::vector<fs::path>{projectFile});
+            EXPECT_EQ(studio.window().document().project().levelCount, c.levels);
+            EXPECT_EQ(studio.window().document().isModified(), c.levels > 0);
+            studio.autosave().waitForWorker();
+            EXPECT_EQ(fs::exists(copy), c.copyStays);
+            // Closing without saving is an orderly end: a restored project's copy goes.
+        }
+        prompts.recoveryQuestions.clear();
+        prompts.recoveryAnswer = RecoveryChoice::KeepForLater;
+        Studio next({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+        EXPECT_EQ(prompts.recoveryQuestions.size(), c.offeredNext ? 1u : 0u);
+        fs::remove(copy);
+        RecoveryIndex(folder.path()).remove(copy);
+    }
+
+    // A copy that cannot be read is reported and left for later, never deleted.
+    test::writeFile(copy, "1\r\nтрава\r\nx\r\n");
+    RecoveryIndex(folder.path()).add({copy, ""});
+    prompts.recoveryAnswer = RecoveryChoice::Restore;
+    Studio studio({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith("не удаётся восстановить резервную копию проекта: "))
+        << prompts.errors[0].toStdString();
+    EXPECT_FALSE(studio.window().document().isModified());
+    studio.autosave().waitForWorker();
+    EXPECT_TRUE(fs::exists(copy));
 }

@@ -1,10 +1,13 @@
 #include "dialogprompts.h"
 
+#include "base/messages.h"
 #include "gui/dialogs/tfmsave_pr.h"
 #include "qtbridge.h"
 
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zor::gui {
 namespace {
@@ -55,6 +58,33 @@ SaveAnswer DialogPrompts::saveChanges()
 void DialogPrompts::showError(const QString &message)
 {
     QMessageBox::critical(m_parent, "ZORS", message);
+}
+
+RecoveryChoice DialogPrompts::recoverProject(const std::filesystem::path &project,
+                                             const QDateTime &written)
+{
+    const std::string name =
+        project.empty() ? message(Msg::RecoveryUntitled) : project.filename().string();
+    const std::string when = QLocale().toString(written, QLocale::ShortFormat).toStdString();
+    QMessageBox question(QMessageBox::Question, QString::fromStdString(message(Msg::RecoveryTitle)),
+                         QString::fromStdString(message(Msg::RecoveryQuestion, name, when)),
+                         QMessageBox::NoButton, m_parent);
+    if (!project.empty())
+        question.setInformativeText(toQString(project));
+    QPushButton *restore = question.addButton(QString::fromStdString(message(Msg::RecoveryRestore)),
+                                              QMessageBox::AcceptRole);
+    QPushButton *discard = question.addButton(QString::fromStdString(message(Msg::RecoveryDiscard)),
+                                              QMessageBox::DestructiveRole);
+    QPushButton *keep = question.addButton(QString::fromStdString(message(Msg::RecoveryKeep)),
+                                           QMessageBox::RejectRole);
+    question.setDefaultButton(restore);
+    question.setEscapeButton(keep);
+    question.exec();
+    if (question.clickedButton() == restore)
+        return RecoveryChoice::Restore;
+    if (question.clickedButton() == discard)
+        return RecoveryChoice::Discard;
+    return RecoveryChoice::KeepForLater;
 }
 
 } // namespace zor::gui

@@ -18,6 +18,8 @@ public:
     projectToSave(const std::filesystem::path &folder) override;
     SaveAnswer saveChanges() override;
     void showError(const QString &message) override;
+    RecoveryChoice recoverProject(const std::filesystem::path &project,
+                                  const QDateTime &written) override;
 
 private:
     QWidget *m_parent;

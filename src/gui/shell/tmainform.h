@@ -99,6 +99,7 @@ public:
     ~TMainform() override;
 
     ProjectDocument &document() { return *m_document; }
+    UserPrompts &prompts() { return *m_prompts; }
     const Project &project() const;
     const Settings &settings() const { return m_settings; }
     const ProgramFolders &folders() const { return m_folders; }

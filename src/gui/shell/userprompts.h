@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <filesystem>
@@ -13,6 +14,14 @@ enum class SaveAnswer
     Save,
     DontSave,
     Cancel
+};
+
+// What to do with a recovery copy found at start-up.
+enum class RecoveryChoice
+{
+    Restore,
+    Discard,
+    KeepForLater
 };
 
 // The questions the main window asks the user with modal dialogs. Tests answer them from a
@@ -32,6 +41,10 @@ public:
     // an opened one; Cancel keeps it open and abandons the command.
     virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
+    // Whether to restore the recovery copy of `project` (empty for a project never saved)
+    // that was written at `written` and holds work the project file lacks.
+    virtual RecoveryChoice recoverProject(const std::filesystem::path &project,
+                                          const QDateTime &written) = 0;
 };
 
 } // namespace zor::gui
