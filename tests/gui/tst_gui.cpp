@@ -12,6 +12,7 @@
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/autosave.h"
 #include "gui/document/projectdocument.h"
+#include "gui/levels/tfrscripteditor.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/startupfolders.h"
@@ -1429,4 +1430,141 @@ TEST_F(Gui, StudioOffersANewerCopyAndDoesWhatTheAnswerSays)
     EXPECT_FALSE(studio.window().document().isModified());
     studio.autosave().waitForWorker();
     EXPECT_TRUE(fs::exists(copy));
+}
+
+namespace {
+
+QStringList menuTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+QAction *menuAction(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    ADD_FAILURE() << "no menu command " << text.toStdString();
+    return nullptr;
+}
+
+// Clicks a level's button and runs a command of the menu that drops down.
+void runLevelCommand(TMainform &window, int level, const QString &command)
+{
+    QPushButton *button = window.levelsList().levelButton(level);
+    ASSERT_NE(button, nullptr) << level;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QMenu *menu = window.levelsList().menu();
+    ASSERT_TRUE(menu->isVisible());
+    QAction *action = menuAction(*menu, command);
+    ASSERT_NE(action, nullptr);
+    menu->hide();
+    action->trigger();
+}
+
+QStringList levelNames(const TMainform &window)
+{
+    QStringList names;
+    for (int level = 1; level <= window.project().levelCount; ++level)
+        names << QString::fromStdString(window.project().levelNames[level]);
+    return names;
+}
+
+QStringList tabTexts(TMainform &window)
+{
+    QStringList texts;
+    for (int tab = 0; tab < window.tabStrip().count(); ++tab) {
+        const TabEntry &entry = window.tabStrip().entry(tab);
+        texts << TabStrip::textOf(entry) + "#" + QString::number(entry.ref);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    for (const char *name : {"A", "B", "C"})
+        createLevel(*project, name);
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TFrScriptEditor &list = window->levelsList();
+    ASSERT_NE(list.levelButton(3), nullptr);
+    EXPECT_EQ(list.levelButton(4), nullptr);
+    EXPECT_EQ(list.levelButton(2)->text(), "B");
+    EXPECT_EQ(list.levelButton(2)->geometry(), QRect(0, 40, 160, 40));
+    EXPECT_EQ(menuTexts(*list.menu()),
+              QStringList({"Открыть уровень", "Cвойства", "Переместить вверх", "Переместить вниз",
+                           "-", "Удалить"}));
+
+    // Opening twice gives one tab; the clicked button stays pressed.
+    runLevelCommand(*window, 2, "Открыть уровень");
+    runLevelCommand(*window, 2, "Открыть уровень");
+    EXPECT_TRUE(list.levelButton(2)->isChecked());
+    EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
+    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->project().selectedLevel, 2);
+
+    // Moving up: the buttons repaint, the tab follows its level, no level is current.
+    runLevelCommand(*window, 2, "Переместить вверх");
+    EXPECT_EQ(levelNames(*window), QStringList({"B", "A", "C"}));
+    EXPECT_EQ(list.levelButton(1)->text(), "B");
+    EXPECT_EQ(window->project().currentLevel, 0);
+    EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #1"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(list.levelButton(1)->text(), "A");
+    // (The undo also shows the level its step named.)
+    ASSERT_EQ(tabTexts(*window), QStringList({"B[Уровень]    #2", "A[Уровень]    #1"}));
+    window->tabStrip().closeSelectedTab();
+
+    // Deleting closes the deleted level's tab and renumbers the others; undo puts it back.
+    runLevelCommand(*window, 3, "Открыть уровень");
+    runLevelCommand(*window, 2, "Удалить");
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "C"}));
+    EXPECT_EQ(list.levelButton(3), nullptr);
+    EXPECT_FALSE(window->levelsColumn()->findChildren<QPushButton *>()[2]->isVisible());
+    EXPECT_EQ(window->project().currentLevel, 0);
+    EXPECT_EQ(tabTexts(*window), QStringList{"C[Уровень]    #2"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(tabTexts(*window), QStringList({"C[Уровень]    #3", "B[Уровень]    #2"}));
+
+    // Moving the first level up and the last down change nothing.
+    const int steps = window->document().undoStack()->count();
+    runLevelCommand(*window, 1, "Переместить вверх");
+    runLevelCommand(*window, 3, "Переместить вниз");
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(window->document().undoStack()->count(), steps);
+
+    // The last level cannot be deleted.
+    runLevelCommand(*window, 3, "Удалить");
+    runLevelCommand(*window, 2, "Удалить");
+    EXPECT_EQ(levelNames(*window), QStringList{"A"});
+    QTest::mouseClick(list.levelButton(1), Qt::LeftButton);
+    EXPECT_FALSE(menuAction(*list.menu(), "Удалить")->isEnabled());
+    list.menu()->hide();
+}
+
+TEST_F(Gui, LevelsOfOneNameEachHaveTheirOwnTabWhoseCaptionFollowsRenaming)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    createLevel(*project, "Лес");
+    window->document().replaceProject(std::move(project));
+    window->show();
+    runLevelCommand(*window, 1, "Открыть уровень");
+    runLevelCommand(*window, 2, "Открыть уровень");
+    EXPECT_EQ(tabTexts(*window), QStringList({"Лес[Уровень]    #1", "Лес[Уровень]    #2"}));
+    EXPECT_EQ(window->tabStrip().selectedTab(), 1);
+    window->document().renameLevel(2, "Чаща");
+    EXPECT_EQ(tabTexts(*window), QStringList({"Лес[Уровень]    #1", "Чаща[Уровень]    #2"}));
+    EXPECT_EQ(window->levelsList().levelButton(2)->text(), "Чаща");
 }

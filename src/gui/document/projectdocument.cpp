@@ -273,12 +273,14 @@ void ProjectDocument::editStates(const QString &text, EditPlace place, Capture c
 
 template<typename Change>
 void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
-                                 Change change)
+                                 Change change, ProjectEdit::Announce alsoAnnounce)
 {
     editStates<LevelsState>(
         text, place, [levels](const Project &project) { return LevelsState(project, levels); },
         change,
-        [levels](ProjectDocument &document) {
+        [levels, alsoAnnounce](ProjectDocument &document) {
+            if (alsoAnnounce)
+                alsoAnnounce(document);
             emit document.levelsChanged();
             for (int level : levels)
                 emit document.placementsChanged(level);
@@ -365,6 +367,7 @@ void ProjectDocument::swapLevels(int upper, EditPlace place)
     const auto swap = [upper](Project &project) { zor::moveLevelDown(project, upper); };
     swap(*m_project);
     pushDone("Перемещение уровня", place, swap, swap, [upper](ProjectDocument &document) {
+        emit document.numbersSwapped({EditPlace::Level, upper});
         emit document.levelsChanged();
         emit document.placementsChanged(upper);
         emit document.placementsChanged(upper + 1);
@@ -378,9 +381,22 @@ void ProjectDocument::deleteLevel(int level)
         return;
     if (m_project->levelCount < 2)
         throw Error(message(Msg::LastLevelStays));
-    editLevels("Удаление уровня", {EditPlace::Level, level},
-               levelsFrom(level, m_project->levelCount),
-               [level](Project &project) { zor::deleteLevel(project, level); });
+    const int countBefore = m_project->levelCount;
+    const EditPlace place{EditPlace::Level, level};
+    editLevels(
+        "Удаление уровня", place, levelsFrom(level, countBefore),
+        [level](Project &project) { zor::deleteLevel(project, level); },
+        [place, countBefore](ProjectDocument &document) {
+            document.announceRemoval(place, countBefore, document.project().levelCount);
+        });
+}
+
+void ProjectDocument::announceRemoval(const EditPlace &place, int countBefore, int countNow)
+{
+    if (countNow < countBefore)
+        emit numberRemoved(place);
+    else
+        emit numberInserted(place);
 }
 
 void ProjectDocument::clearLevel(int level)
@@ -437,13 +453,21 @@ void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, EditPlace plac
     // Across the last slot that carries actions the move empties that slot's action lists, so
     // the step keeps both slots; elsewhere the swap is its own inverse and the step keeps
     // nothing.
+    const ProjectEdit::Announce changes = [kind, upper](ProjectDocument &document) {
+        emit document.numbersSwapped(placeOf(kind, upper));
+        document.announceDefinitions(kind);
+    };
     if (upper == maxActionObjects) {
-        editDefinitions("Перемещение объекта", place, kind, {upper, upper + 1}, swap);
+        editStates<DefinitionsState>(
+            "Перемещение объекта", place,
+            [kind, upper](const Project &project) {
+                return DefinitionsState(project, kind, {upper, upper + 1});
+            },
+            swap, changes);
         return;
     }
     swap(*m_project);
-    pushDone("Перемещение объекта", place, swap, swap,
-             [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+    pushDone("Перемещение объекта", place, swap, swap, changes);
 }
 
 void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
@@ -451,12 +475,17 @@ void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
     if (!isDefinition(kind, slot))
         return;
     auto removed = std::make_shared<std::optional<RemovedDefinition>>();
+    const int countBefore = definitionCount(*m_project, kind);
     removed->emplace(*m_project, kind, slot);
     pushDone(
         "Удаление объекта", placeOf(kind, slot),
         [removed, kind, slot](Project &project) { removed->emplace(project, kind, slot); },
         [removed](Project &project) { (*removed)->putBack(project); },
-        [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+        [kind, slot, countBefore](ProjectDocument &document) {
+            document.announceRemoval(placeOf(kind, slot), countBefore,
+                                     definitionCount(document.project(), kind));
+            document.announceDefinitions(kind);
+        });
 }
 
 void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int level)

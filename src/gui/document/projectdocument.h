@@ -153,6 +153,13 @@ signals:
     void projectValuesChanged();
     // An undo or redo touched this place; the view that showed it shows it again.
     void editRevisited(const EditPlace &place);
+    // Levels or definitions changed their numbers (on the step and on its undo), so that what
+    // refers to them by number can follow: `upper` and the next one swapped places; `removed`
+    // is gone and those after it moved down one; `inserted` came back and those from it on
+    // moved up one. They come before the signals of what changed.
+    void numbersSwapped(const EditPlace &upper);
+    void numberRemoved(const EditPlace &removed);
+    void numberInserted(const EditPlace &inserted);
 
     void currentLevelChanged(int level);
     void currentObjectChanged(int object);
@@ -178,11 +185,14 @@ private:
     void editStates(const QString &text, EditPlace place, Capture capture, Change change,
                     ProjectEdit::Announce changes);
     template<typename Change>
-    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change);
+    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change,
+                    ProjectEdit::Announce alsoAnnounce = {});
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
+    // After a deletion's step or its undo: which way it went shows in the count.
+    void announceRemoval(const EditPlace &place, int countBefore, int countNow);
     // Swaps level or definition `upper` with the next one as one step.
     void swapLevels(int upper, EditPlace place);
     void swapDefinitions(ObjectKind kind, int upper, EditPlace place);

@@ -15,6 +15,7 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/levels/tfrscripteditor.h"
 #include "gui/srcview/tfmcode_red.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
@@ -174,6 +175,51 @@ void TMainform::buildPanels()
     m_status->setStyleSheet("QStatusBar { background: #bfdaff; border-top: 1px solid #8fb0dc; }");
     m_tabs = new TabStrip(this);
     connect(m_tabs, &TabStrip::tabSelected, this, &TMainform::showTab);
+
+    m_levelsList = new TFrScriptEditor(*m_document, m_levelsColumn);
+    auto *levels = new QVBoxLayout(m_levelsColumn);
+    levels->setContentsMargins(0, 0, 0, 0);
+    levels->addWidget(m_levelsList);
+    connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
+    followNumbers();
+}
+
+void TMainform::followNumbers()
+{
+    const auto tabKind = [](const EditPlace &place) {
+        return place.kind == EditPlace::Level ? TabKind::Level
+               : place.kind == EditPlace::Fon ? TabKind::Fon
+                                              : TabKind::Active;
+    };
+    connect(m_document, &ProjectDocument::numbersSwapped, this,
+            [this, tabKind](const EditPlace &upper) {
+                m_tabs->followSwap(tabKind(upper), upper.number);
+            });
+    connect(m_document, &ProjectDocument::numberRemoved, this,
+            [this, tabKind](const EditPlace &removed) {
+                m_tabs->followRemoval(tabKind(removed), removed.number);
+            });
+    connect(m_document, &ProjectDocument::numberInserted, this,
+            [this, tabKind](const EditPlace &inserted) {
+                m_tabs->followInsertion(tabKind(inserted), inserted.number);
+            });
+    connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
+    connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
+}
+
+void TMainform::refreshTabCaptions()
+{
+    const Project &shown = project();
+    for (int tab = 0; tab < m_tabs->count(); ++tab) {
+        const TabEntry &entry = m_tabs->entry(tab);
+        const int n = entry.ref;
+        if (entry.kind == TabKind::Level && n >= 1 && n <= shown.levelCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.levelNames[n]));
+        else if (entry.kind == TabKind::Fon && n >= 1 && n <= shown.fonCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.fonObjects[n].name));
+        else if (entry.kind == TabKind::Active && n >= 1 && n <= shown.activeCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.activeObjects[n].name));
+    }
 }
 
 QMenu *TMainform::addMenuButton(const QString &caption, int index)
@@ -512,6 +558,15 @@ void TMainform::showTab(int tab)
 void TMainform::openEventsTab()
 {
     m_tabs->openTab({TabKind::Events, "События", 0});
+}
+
+void TMainform::openLevel(int level)
+{
+    const Project &shown = project();
+    if (level < 1 || level > shown.levelCount)
+        return;
+    m_document->setSelectedLevel(level);
+    m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)

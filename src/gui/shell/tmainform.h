@@ -30,6 +30,7 @@ class QToolButton;
 namespace zor::gui {
 
 class ProjectDocument;
+class TFrScriptEditor;
 class TabStrip;
 class TfrmConsole;
 class UserPrompts;
@@ -108,6 +109,7 @@ public:
     TabStrip &tabStrip() { return *m_tabs; }
     QWidget *workPanel(WorkPanel panel) const;
     QWidget *levelsColumn() const;
+    TFrScriptEditor &levelsList() { return *m_levelsList; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -133,6 +135,8 @@ public:
     void cleanBuildOutput();
 
     void openEventsTab();
+    // Shows a level in the level panel under its own tab.
+    void openLevel(int level);
     // Uses the settings written by the settings dialog from now on.
     void applySettings(const Settings &settings);
     // Shows the levels column and the panels beside it once there is a project folder.
@@ -153,6 +157,10 @@ private:
     void showMenuUnderButton(QMenu *menu, QToolButton *button);
 
     void showTab(int tab);
+    // Keeps the tabs on the levels and definitions they show when those move or go, and their
+    // captions on their names.
+    void followNumbers();
+    void refreshTabCaptions();
     void hideWorkPanels();
     void setProjectTitle();
     bool saveProject(bool askForFile);
@@ -191,6 +199,7 @@ private:
     QToolButton *m_logo = nullptr;
     TabStrip *m_tabs = nullptr;
     QFrame *m_levelsColumn = nullptr;
+    TFrScriptEditor *m_levelsList = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
