@@ -13,6 +13,7 @@
 #include "gui/document/autosave.h"
 #include "gui/document/projectdocument.h"
 #include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/startupfolders.h"
@@ -1452,18 +1453,21 @@ QAction *menuAction(const QMenu &menu, const QString &text)
     return nullptr;
 }
 
-// Clicks a level's button and runs a command of the menu that drops down.
-void runLevelCommand(TMainform &window, int level, const QString &command)
+// Clicks a list's entry and runs a command of the menu that drops down.
+void runMenuCommand(QAbstractButton *entry, QMenu *menu, const QString &command)
 {
-    QPushButton *button = window.levelsList().levelButton(level);
-    ASSERT_NE(button, nullptr) << level;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QMenu *menu = window.levelsList().menu();
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
     ASSERT_TRUE(menu->isVisible());
     QAction *action = menuAction(*menu, command);
     ASSERT_NE(action, nullptr);
     menu->hide();
     action->trigger();
+}
+
+void runLevelCommand(TMainform &window, int level, const QString &command)
+{
+    runMenuCommand(window.levelsList().levelButton(level), window.levelsList().menu(), command);
 }
 
 QStringList levelNames(const TMainform &window)
@@ -1567,4 +1571,115 @@ TEST_F(Gui, LevelsOfOneNameEachHaveTheirOwnTabWhoseCaptionFollowsRenaming)
     window->document().renameLevel(2, "Чаща");
     EXPECT_EQ(tabTexts(*window), QStringList({"Лес[Уровень]    #1", "Чаща[Уровень]    #2"}));
     EXPECT_EQ(window->levelsList().levelButton(2)->text(), "Чаща");
+}
+
+namespace {
+
+void runObjectCommand(TMainform &window, int slot, const QString &command)
+{
+    runMenuCommand(window.objectsList().entryButton(slot), window.objectsList().menu(), command);
+}
+
+QRgb thumbnailPixel(TfrObjects &list, int slot, int x, int y)
+{
+    return list.entryButton(slot)->icon().pixmap(40, 40).toImage().pixel(x, y);
+}
+
+QStringList entryNames(TfrObjects &list)
+{
+    QStringList names;
+    for (int slot = 1; list.entryButton(slot); ++slot)
+        names << list.entryName(slot)->text();
+    return names;
+}
+
+} // namespace
+
+TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    for (const char *name : {"трава", "камень", "вода"})
+        createFon(*project, name);
+    Tfon1 &grass = project->fonObjects[1];
+    grass.mapWidth = 200;
+    grass.mapHeight = 100;
+    grass.mapPicture = Picture(200, 100, makeColour(10, 20, 30));
+    Tfon1 &water = project->fonObjects[3];
+    water.mapWidth = water.mapHeight = 8;
+    water.mapPicture = Picture(8, 8, makeColour(0, 0, 200));
+    createActive(*project, "герой");
+    project->activeObjects[1].previewWidth = 30;
+    project->activeObjects[1].previewHeight = 60;
+    project->activeObjects[1].preview = Picture(30, 60, makeColour(200, 0, 0));
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TfrObjects &list = window->objectsList();
+
+    EXPECT_EQ(list.modeLabel()->text(), "Фоновые");
+    EXPECT_TRUE(list.modeLabel()->font().bold());
+    EXPECT_EQ(list.modeLabel()->font().pixelSize(), 13);
+    EXPECT_EQ(list.modeLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(list.entryButton(2)->geometry(), QRect(7, 80, 140, 60));
+    EXPECT_EQ(list.entryName(2)->y(), 140);
+    EXPECT_LE(std::abs(list.entryName(2)->geometry().center().x() - 80), 1);
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 9), qRgb(0, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(10, 20, 30));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 30), qRgb(0, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 20), qRgb(0, 255, 255));
+    EXPECT_EQ(menuTexts(*list.menu()),
+              QStringList({"Открыть", "Вынести на экран", "-", "Переместить вверх",
+                           "Переместить вниз", "-", "Удалить"}));
+
+    // Placing needs an open level.
+    QTest::mouseClick(list.entryButton(2), Qt::LeftButton);
+    EXPECT_FALSE(menuAction(*list.menu(), "Вынести на экран")->isEnabled());
+    list.menu()->hide();
+    runLevelCommand(*window, 1, "Открыть уровень");
+    runObjectCommand(*window, 2, "Вынести на экран");
+    EXPECT_TRUE(window->project().levelFon[1].placePending);
+    EXPECT_EQ(window->project().levelFon[1].pendingLabel, "камень");
+    EXPECT_EQ(window->document().placeObject(), 2);
+
+    // Opening shows the editor's panel under the object's tab, which follows the object.
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
+    EXPECT_EQ(window->currentObject(), 1);
+    runObjectCommand(*window, 1, "Переместить вниз");
+    EXPECT_EQ(entryNames(list), QStringList({"камень", "трава", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 10), qRgb(10, 20, 30));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(0, 255, 255));
+    EXPECT_EQ(tabTexts(*window).last(), "трава[фон.]#2");
+    window->document().undoStack()->undo();
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(10, 20, 30));
+
+    // Deleting the second leaves the former third second, picture included; its tab closes.
+    runObjectCommand(*window, 2, "Открыть");
+    runObjectCommand(*window, 3, "Открыть");
+    runObjectCommand(*window, 2, "Удалить");
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 20), qRgb(0, 0, 200));
+    EXPECT_EQ(tabTexts(*window),
+              QStringList({"Лес[Уровень]    #1", "трава[фон.]#1", "вода[фон.]#2"}));
+    window->document().undoStack()->undo();
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 3, 20, 20), qRgb(0, 0, 200));
+    EXPECT_EQ(tabTexts(*window).mid(0, 3),
+              QStringList({"Лес[Уровень]    #1", "трава[фон.]#1", "вода[фон.]#3"}));
+
+    // The other mode shows the active objects on white and hides the object editors.
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
+    QTest::mouseClick(list.modeButton(ObjectKind::Active), Qt::LeftButton);
+    EXPECT_EQ(list.modeLabel()->text(), "Активные");
+    EXPECT_TRUE(visiblePanels(*window).empty());
+    EXPECT_EQ(entryNames(list), QStringList{"герой"});
+    EXPECT_EQ(thumbnailPixel(list, 1, 9, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 1, 10, 20), qRgb(200, 0, 0));
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
+    EXPECT_EQ(tabTexts(*window).last(), "герой[акт.]#1");
 }

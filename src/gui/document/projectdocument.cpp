@@ -247,6 +247,26 @@ void ProjectDocument::setSaveAsk(bool ask)
     m_project->saveAsk = ask;
 }
 
+void ProjectDocument::armPlacement(ObjectKind kind, int object)
+{
+    const int level = m_project->currentLevel;
+    if (!isLevel(level) || !isDefinition(kind, object))
+        return;
+    Tfon &fon = m_project->levelFon[level];
+    Tactive &active = m_project->levelActive[level];
+    fon.placePending = false;
+    active.placePending = false;
+    if (kind == ObjectKind::Fon) {
+        fon.placePending = true;
+        fon.pendingLabel = m_project->fonObjects[object].name;
+    } else {
+        active.placePending = true;
+        active.pendingLabel = m_project->activeObjects[object].name;
+    }
+    m_placeObject = object;
+    emit placementArmed(level);
+}
+
 int ProjectDocument::nextGesture()
 {
     return ++m_lastGesture;

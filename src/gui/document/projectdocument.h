@@ -37,7 +37,8 @@ enum class NewProjectKind
 //   state of the per-level headers (`placePending`, `pendingLabel`, `grabbed`, `pendingX`,
 //   `pendingY` of `levelFon` and `levelActive`);
 // - here: `currentObject` (the definition the object editors show), `zoom` of the level
-//   canvas and `layerFilter` of the objects list.
+//   canvas, `layerFilter` of the objects list and `placeObject`, the definition chosen for the
+//   next placement.
 class ProjectDocument : public QObject
 {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     int currentObject() const { return m_currentObject; }
     int zoom() const { return m_zoom; }
     int layerFilter() const { return m_layerFilter; }
+    int placeObject() const { return m_placeObject; }
     void setCurrentLevel(int level);
     void setClickedLevel(int level);
     void setSelectedLevel(int level);
@@ -92,6 +94,9 @@ public:
     void setZoom(int zoom);
     void setLayerFilter(int layer);
     void setSaveAsk(bool ask);
+    // Chooses a definition for the next click on the current level's canvas to place; any
+    // choice of either kind pending there is dropped first.
+    void armPlacement(ObjectKind kind, int object);
 
     // A new number for a paint stroke or a drag: the edits made with one number merge.
     int nextGesture();
@@ -165,6 +170,7 @@ signals:
     void currentObjectChanged(int object);
     void zoomChanged(int zoom);
     void layerFilterChanged(int layer);
+    void placementArmed(int level);
 
 private:
     friend class ProjectEdit;
@@ -206,6 +212,7 @@ private:
     int m_currentObject = 0;
     int m_zoom = 100;
     int m_layerFilter = 0;
+    int m_placeObject = 0;
     int m_lastGesture = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "tfrscripteditor.h"
 
 #include "gui/document/projectdocument.h"
+#include "gui/shell/columnparts.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -18,23 +19,12 @@ TFrScriptEditor::TFrScriptEditor(ProjectDocument &document, QWidget *parent)
     , m_menu(new QMenu(this))
 {
     setObjectName("TFrScriptEditor");
-    auto *caption = new QLabel("Уровни");
-    caption->setObjectName("levelsCaption");
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setFixedHeight(captionHeight);
-    caption->setStyleSheet("background: #7f9db9; color: white; font-weight: bold;");
-
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inner = new QWidget;
-    m_inner->setFixedSize(buttonWidth, 0);
-    scroll->setWidget(m_inner);
-
+    QScrollArea *scroll = columnScroller(m_inner, buttonWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(caption);
+    column->addWidget(columnCaption("Уровни"));
     column->addWidget(scroll);
 
     m_group->setExclusive(true);

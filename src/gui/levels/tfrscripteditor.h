@@ -23,7 +23,6 @@ class TFrScriptEditor : public QWidget
 public:
     static constexpr int buttonWidth = 160;
     static constexpr int buttonHeight = 40;
-    static constexpr int captionHeight = 20;
 
     TFrScriptEditor(ProjectDocument &document, QWidget *parent);
 

@@ -16,6 +16,7 @@
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
 #include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/srcview/tfmcode_red.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
@@ -181,6 +182,17 @@ void TMainform::buildPanels()
     levels->setContentsMargins(0, 0, 0, 0);
     levels->addWidget(m_levelsList);
     connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
+
+    m_objectsList = new TfrObjects(*m_document, m_objectsPanel);
+    auto *objects = new QVBoxLayout(m_objectsPanel);
+    objects->setContentsMargins(0, 0, 0, 0);
+    objects->addWidget(m_objectsList);
+    connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
+    // Another kind of objects: the editors of the other kind and the text panel give way.
+    connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
+        for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
+            workPanel(hidden)->hide();
+    });
     followNumbers();
 }
 
@@ -569,6 +581,16 @@ void TMainform::openLevel(int level)
     m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
+void TMainform::openObject(ObjectKind kind, int slot)
+{
+    const Project &shown = project();
+    const bool fon = kind == ObjectKind::Fon;
+    if (slot < 1 || slot > (fon ? shown.fonCount : shown.activeCount))
+        return;
+    const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
+    m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active, QString::fromStdString(name), slot});
+}
+
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)
 {
     hideWorkPanels();
@@ -681,23 +703,16 @@ void TMainform::closeEvent(QCloseEvent *event)
 
 void TMainform::revisit(const EditPlace &place)
 {
-    const Project &shown = project();
-    const int n = place.number;
     switch (place.kind) {
     case EditPlace::Level:
-        if (n >= 1 && n <= shown.levelCount)
-            m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[n]), n});
+        openLevel(place.number);
         break;
     case EditPlace::Fon:
-    case EditPlace::Active: {
-        const bool fon = place.kind == EditPlace::Fon;
-        if (n >= 1 && n <= (fon ? shown.fonCount : shown.activeCount))
-            m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active,
-                             QString::fromStdString(fon ? shown.fonObjects[n].name
-                                                        : shown.activeObjects[n].name),
-                             n});
+        openObject(ObjectKind::Fon, place.number);
         break;
-    }
+    case EditPlace::Active:
+        openObject(ObjectKind::Active, place.number);
+        break;
     case EditPlace::Event:
         openEventsTab();
         break;

@@ -31,6 +31,7 @@ namespace zor::gui {
 
 class ProjectDocument;
 class TFrScriptEditor;
+class TfrObjects;
 class TabStrip;
 class TfrmConsole;
 class UserPrompts;
@@ -110,6 +111,7 @@ public:
     QWidget *workPanel(WorkPanel panel) const;
     QWidget *levelsColumn() const;
     TFrScriptEditor &levelsList() { return *m_levelsList; }
+    TfrObjects &objectsList() { return *m_objectsList; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -137,6 +139,8 @@ public:
     void openEventsTab();
     // Shows a level in the level panel under its own tab.
     void openLevel(int level);
+    // Shows a definition's editor under its own tab.
+    void openObject(ObjectKind kind, int slot);
     // Uses the settings written by the settings dialog from now on.
     void applySettings(const Settings &settings);
     // Shows the levels column and the panels beside it once there is a project folder.
@@ -200,6 +204,7 @@ private:
     TabStrip *m_tabs = nullptr;
     QFrame *m_levelsColumn = nullptr;
     TFrScriptEditor *m_levelsList = nullptr;
+    TfrObjects *m_objectsList = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
