@@ -13,6 +13,7 @@
 #include "gui/document/autosave.h"
 #include "gui/document/projectdocument.h"
 #include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/qtbridge.h"
@@ -1682,4 +1683,22 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     runObjectCommand(*window, 1, "Открыть");
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
     EXPECT_EQ(tabTexts(*window).last(), "герой[акт.]#1");
+}
+
+TEST_F(Gui, LayerButtonsSetTheFilterOneAtATime)
+{
+    auto window = startWindow();
+    window->show();
+    TfrLayers &layers = window->layerFilter();
+    EXPECT_TRUE(layers.layerButton(0)->isChecked());
+    EXPECT_EQ(layers.layerButton(2)->text(), "Слой 2");
+    EXPECT_EQ(layers.layerButton(3)->geometry(), QRect(0, 110, 160, 30));
+    QSignalSpy changes(&window->document(), &ProjectDocument::layerFilterChanged);
+    QTest::mouseClick(layers.layerButton(2), Qt::LeftButton);
+    EXPECT_EQ(window->document().layerFilter(), 2);
+    EXPECT_FALSE(layers.layerButton(0)->isChecked());
+    QTest::mouseClick(layers.layerButton(0), Qt::LeftButton);
+    EXPECT_EQ(window->document().layerFilter(), 0);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_FALSE(window->document().isModified());
 }

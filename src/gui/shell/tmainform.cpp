@@ -16,6 +16,7 @@
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
 #include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/srcview/tfmcode_red.h"
 #include "qtbridge.h"
@@ -183,6 +184,7 @@ void TMainform::buildPanels()
     levels->addWidget(m_levelsList);
     connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
 
+    m_layerFilter = new TfrLayers(*m_document, m_layersPanel);
     m_objectsList = new TfrObjects(*m_document, m_objectsPanel);
     auto *objects = new QVBoxLayout(m_objectsPanel);
     objects->setContentsMargins(0, 0, 0, 0);

@@ -31,6 +31,7 @@ namespace zor::gui {
 
 class ProjectDocument;
 class TFrScriptEditor;
+class TfrLayers;
 class TfrObjects;
 class TabStrip;
 class TfrmConsole;
@@ -112,6 +113,7 @@ public:
     QWidget *levelsColumn() const;
     TFrScriptEditor &levelsList() { return *m_levelsList; }
     TfrObjects &objectsList() { return *m_objectsList; }
+    TfrLayers &layerFilter() { return *m_layerFilter; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -205,6 +207,7 @@ private:
     QFrame *m_levelsColumn = nullptr;
     TFrScriptEditor *m_levelsList = nullptr;
     TfrObjects *m_objectsList = nullptr;
+    TfrLayers *m_layerFilter = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
