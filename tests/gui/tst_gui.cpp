@@ -49,6 +49,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -1701,4 +1702,63 @@ TEST_F(Gui, LayerButtonsSetTheFilterOneAtATime)
     EXPECT_EQ(window->document().layerFilter(), 0);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_FALSE(window->document().isModified());
+}
+
+TEST_F(Gui, LevelPropertiesRenameAndResizeTheLevelAsOneStepAndCancelChangesNothing)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    createLevel(*project, "Замок");
+    project->levelWidth[2] = 176;
+    project->levelHeight[2] = 208;
+    window->document().replaceProject(std::move(project));
+    window->show();
+    runLevelCommand(*window, 2, "Открыть уровень");
+
+    // Answers the modal dialog once it is up: fills what `fill` says and presses a button.
+    const auto answer = [](std::function<void(QDialog &)> fill, const char *button) {
+        QTimer::singleShot(0, [fill, button] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            fill(*dialog);
+            dialog->findChild<QPushButton *>(button)->click();
+        });
+    };
+    QStringList shown;
+    answer(
+        [&shown](QDialog &dialog) {
+            shown << dialog.windowTitle() << dialog.findChild<QLineEdit *>("name")->text()
+                  << dialog.findChild<QSpinBox *>("width")->text()
+                  << dialog.findChild<QSpinBox *>("height")->text();
+            dialog.findChild<QLineEdit *>("name")->setText("Башня");
+            dialog.findChild<QSpinBox *>("width")->setValue(320);
+            dialog.findChild<QSpinBox *>("height")->setValue(640);
+        },
+        "cancel");
+    runLevelCommand(*window, 2, "Cвойства");
+    EXPECT_EQ(shown, QStringList({"Свойства уровня", "Замок", "176", "208"}));
+    EXPECT_EQ(window->project().levelNames[2], "Замок");
+    EXPECT_EQ(window->project().levelWidth[2], 176);
+    EXPECT_FALSE(window->document().isModified());
+
+    answer(
+        [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>("name")->setText("Башня");
+            dialog.findChild<QSpinBox *>("width")->setValue(320);
+            dialog.findChild<QSpinBox *>("height")->setValue(640);
+        },
+        "yes");
+    runLevelCommand(*window, 2, "Cвойства");
+    const Project &changed = window->project();
+    EXPECT_EQ(changed.levelNames[2], "Башня");
+    EXPECT_EQ(changed.levelWidth[2], 320);
+    EXPECT_EQ(changed.levelHeight[2], 640);
+    EXPECT_EQ(window->levelsList().levelButton(2)->text(), "Башня");
+    EXPECT_EQ(tabTexts(*window), QStringList{"Башня[Уровень]    #2"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(changed.levelNames[2], "Замок");
+    EXPECT_EQ(changed.levelWidth[2], 176);
+    EXPECT_EQ(changed.levelHeight[2], 208);
+    EXPECT_EQ(tabTexts(*window), QStringList{"Замок[Уровень]    #2"});
 }

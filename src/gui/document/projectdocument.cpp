@@ -369,6 +369,20 @@ void ProjectDocument::resizeLevel(int level, int width, int height)
                });
 }
 
+void ProjectDocument::setLevelProperties(int level, const std::string &name, int width, int height)
+{
+    if (!isLevel(level) ||
+        (m_project->levelNames[level] == name && m_project->levelWidth[level] == width &&
+         m_project->levelHeight[level] == height))
+        return;
+    editLevels("Свойства уровня", {EditPlace::Level, level}, {level},
+               [level, &name, width, height](Project &project) {
+                   project.levelNames[level] = name;
+                   project.levelWidth[level] = width;
+                   project.levelHeight[level] = height;
+               });
+}
+
 void ProjectDocument::moveLevelUp(int level)
 {
     if (isLevel(level) && level >= 2)

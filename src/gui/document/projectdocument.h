@@ -105,6 +105,8 @@ public:
     void createLevel(const std::string &name);
     void renameLevel(int level, const std::string &name);
     void resizeLevel(int level, int width, int height);
+    // Renames and resizes a level as one step.
+    void setLevelProperties(int level, const std::string &name, int width, int height);
     void moveLevelUp(int level);
     void moveLevelDown(int level);
     void deleteLevel(int level);

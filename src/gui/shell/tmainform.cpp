@@ -183,6 +183,8 @@ void TMainform::buildPanels()
     levels->setContentsMargins(0, 0, 0, 0);
     levels->addWidget(m_levelsList);
     connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
+    connect(m_levelsList, &TFrScriptEditor::propertiesRequested, this,
+            &TMainform::showLevelProperties);
 
     m_layerFilter = new TfrLayers(*m_document, m_layersPanel);
     m_objectsList = new TfrObjects(*m_document, m_objectsPanel);
@@ -744,6 +746,13 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
+    dialog.exec();
+}
+
+void TMainform::showLevelProperties(int level)
+{
+    TfmSetup_ur dialog(*m_document, this);
+    dialog.startProperties(level);
     dialog.exec();
 }
 

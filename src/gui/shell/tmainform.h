@@ -181,6 +181,7 @@ private:
     bool reportFailure(const std::function<void()> &command);
 
     void showNameDialog(CreatedKind kind);
+    void showLevelProperties(int level);
     void showSettingsDialog();
     void showMidletDialog();
     void showAboutBox();
