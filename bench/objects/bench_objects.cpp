@@ -7,6 +7,7 @@
 // 2. Rebuilding one entry after its definition changed. Goal: under 2 ms.
 // Both against QImage::scaled of the same pictures to 40 x 40 in the same run. The maps share
 // their pixels (as copies of one picture do), which keeps the benchmark at 4 MB.
+#include "../benchtiming.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/tfrobjects.h"
 #include "model/definitionoperations.h"
@@ -24,24 +25,7 @@
 
 using namespace zor;
 using namespace zor::gui;
-
-namespace {
-
-double medianMilliseconds(const std::function<void()> &work, int repeats)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-} // namespace
+using zor::bench::medianMilliseconds;
 
 int main(int argc, char **argv)
 {
