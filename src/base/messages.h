@@ -159,6 +159,7 @@ enum class Msg
     // The main window.
     Compiling,
     NoArchive,
+    DeleteObjectQuestion,
 };
 
 // A message's text with its values filled in.

@@ -1,5 +1,6 @@
 #include "editing/canvasgeometry.h"
 #include "editing/definitiondefaults.h"
+#include "editing/definitionuse.h"
 #include "editing/thumbnail.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +161,28 @@ TEST(Thumbnail, DefinitionsWithoutAPictureArePlainInTheirKindsColour)
     EXPECT_EQ(shown.pixel(0, 9), activeThumbnailFill);
     EXPECT_EQ(shown.pixel(39, 29), makeColour(9, 9, 9));
     EXPECT_EQ(shown.pixel(39, 30), activeThumbnailFill);
+}
+
+TEST(DefinitionUse, CountsLevelsPlacingItAndEventsWithItsActions)
+{
+    Project project;
+    project.levelCount = 3;
+    project.levelFon[1].fonPlacedCount = 2;
+    project.fonPlaced[1][1].object = 2;
+    project.fonPlaced[1][2].object = 2;
+    project.levelFon[3].fonPlacedCount = 1;
+    project.fonPlaced[3][1].object = 2;
+    // Beyond the count: not placed.
+    project.fonPlaced[2][1].object = 2;
+    project.levelActive[2].activePlacedCount = 1;
+    project.activePlaced[2][1].object = 2;
+    project.eventCount = 2;
+    project.events[1].fonActCount[2] = 3;
+    project.events[2].actActCount[2] = 1;
+    project.events[2].fonActCount[1] = 1;
+
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, 2), (DefinitionUse{2, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Active, 2), (DefinitionUse{1, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, 1), (DefinitionUse{0, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, maxDefinitions), (DefinitionUse{0, 0}));
 }

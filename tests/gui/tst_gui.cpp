@@ -93,6 +93,8 @@ public:
     int saveQuestions = 0;
     int unsavedQuestions = 0;
     QStringList errors;
+    QStringList questions;
+    bool confirmAnswer = true;
     RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
     std::vector<fs::path> recoveryQuestions;
 
@@ -108,6 +110,11 @@ public:
         return unsavedChanges;
     }
     void showError(const QString &message) override { errors << message; }
+    bool confirm(const QString &question) override
+    {
+        questions << question;
+        return confirmAnswer;
+    }
     RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
     {
         recoveryQuestions.push_back(project);
@@ -1761,4 +1768,33 @@ TEST_F(Gui, LevelPropertiesRenameAndResizeTheLevelAsOneStepAndCancelChangesNothi
     EXPECT_EQ(changed.levelWidth[2], 176);
     EXPECT_EQ(changed.levelHeight[2], 208);
     EXPECT_EQ(tabTexts(*window), QStringList{"Замок[Уровень]    #2"});
+}
+
+TEST_F(Gui, DeletingAnObjectAsksFirstNamingWhatGoesWithIt)
+{
+    auto window = startWindow();
+    fillProject(*window); // "герой" is placed on level 1
+    auto project = std::make_unique<Project>(window->project());
+    project->events[1].actActCount[1] = 2;
+    createActive(*project, "враг");
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TfrObjects &list = window->objectsList();
+    list.setMode(ObjectKind::Active);
+
+    prompts.confirmAnswer = false;
+    runObjectCommand(*window, 1, "Удалить");
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0], "Удалить объект «герой»? Вместе с ним удаляются его "
+                                    "размещения на уровнях (1) и его действия в событиях (1).");
+    EXPECT_EQ(window->project().activeCount, 2);
+
+    // The Delete key deletes the entry clicked last.
+    prompts.confirmAnswer = true;
+    QTest::mouseClick(list.entryButton(2), Qt::LeftButton);
+    list.menu()->hide();
+    QTest::keyClick(list.entryButton(2), Qt::Key_Delete);
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_TRUE(prompts.questions[1].contains("«враг»") && prompts.questions[1].contains("(0)"));
+    EXPECT_EQ(entryNames(list), QStringList{"герой"});
 }

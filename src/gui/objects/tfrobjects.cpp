@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -112,7 +113,7 @@ TfrObjects::TfrObjects(ProjectDocument &document, QWidget *parent)
             [this, selected] { m_document.moveDefinitionDown(m_mode, selected()); });
     m_menu->addSeparator();
     connect(m_menu->addAction("Удалить"), &QAction::triggered, this,
-            [this, selected] { m_document.deleteDefinition(m_mode, selected()); });
+            [this, selected] { emit deleteRequested(m_mode, selected()); });
 
     for (std::vector<QIcon> &icons : m_thumbnails)
         icons.resize(maxDefinitions + 2);
@@ -218,6 +219,15 @@ void TfrObjects::forgetThumbnail(ObjectKind kind, int slot)
 {
     if (slot >= 1 && slot <= maxDefinitions + 1)
         m_thumbnails[indexOf(kind)][size_t(slot)] = QIcon();
+}
+
+void TfrObjects::keyPressEvent(QKeyEvent *event)
+{
+    // The entry buttons leave the key to the list.
+    if (event->key() == Qt::Key_Delete && entryButton(m_listSelected))
+        emit deleteRequested(m_mode, m_listSelected);
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TfrObjects::clicked(int slot)

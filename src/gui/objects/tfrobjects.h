@@ -46,8 +46,13 @@ signals:
     void modeChanged(ObjectKind mode);
     // "Открыть": the window opens the definition's editor under its tab.
     void openRequested(ObjectKind kind, int slot);
+    // "Удалить" or the Delete key on the selected entry; the window asks first.
+    void deleteRequested(ObjectKind kind, int slot);
     // The events grid's column headers name the definitions; it redraws after they change.
     void eventsGridOutdated();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Entry

@@ -7,6 +7,7 @@
 #include "codegen/conversion.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
+#include "editing/definitionuse.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -192,6 +193,7 @@ void TMainform::buildPanels()
     objects->setContentsMargins(0, 0, 0, 0);
     objects->addWidget(m_objectsList);
     connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
+    connect(m_objectsList, &TfrObjects::deleteRequested, this, &TMainform::deleteObject);
     // Another kind of objects: the editors of the other kind and the text panel give way.
     connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
@@ -593,6 +595,19 @@ void TMainform::openObject(ObjectKind kind, int slot)
         return;
     const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
     m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active, QString::fromStdString(name), slot});
+}
+
+void TMainform::deleteObject(ObjectKind kind, int slot)
+{
+    const Project &shown = project();
+    const bool fon = kind == ObjectKind::Fon;
+    if (slot < 1 || slot > (fon ? shown.fonCount : shown.activeCount))
+        return;
+    const DefinitionUse use = useOf(shown, kind, slot);
+    const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
+    if (m_prompts->confirm(QString::fromStdString(
+            message(Msg::DeleteObjectQuestion, name, use.levels, use.events))))
+        m_document->deleteDefinition(kind, slot);
 }
 
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)

@@ -143,6 +143,8 @@ public:
     void openLevel(int level);
     // Shows a definition's editor under its own tab.
     void openObject(ObjectKind kind, int slot);
+    // Deletes a definition once the user agrees, told what goes with it.
+    void deleteObject(ObjectKind kind, int slot);
     // Uses the settings written by the settings dialog from now on.
     void applySettings(const Settings &settings);
     // Shows the levels column and the panels beside it once there is a project folder.
