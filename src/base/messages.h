@@ -160,6 +160,8 @@ enum class Msg
     Compiling,
     NoArchive,
     DeleteObjectQuestion,
+    FonObjectTooltip,
+    ActiveObjectTooltip,
 };
 
 // A message's text with its values filled in.

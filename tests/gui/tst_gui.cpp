@@ -1638,6 +1638,7 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(10, 20, 30));
     EXPECT_EQ(thumbnailPixel(list, 1, 20, 30), qRgb(0, 255, 255));
     EXPECT_EQ(thumbnailPixel(list, 2, 20, 20), qRgb(0, 255, 255));
+    EXPECT_EQ(list.entryButton(1)->toolTip(), "трава\nфоновый объект, карта 200 × 100, слой 0");
     EXPECT_EQ(menuTexts(*list.menu()),
               QStringList({"Открыть", "Вынести на экран", "-", "Переместить вверх",
                            "Переместить вниз", "-", "Удалить"}));
@@ -1686,11 +1687,17 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     EXPECT_EQ(list.modeLabel()->text(), "Активные");
     EXPECT_TRUE(visiblePanels(*window).empty());
     EXPECT_EQ(entryNames(list), QStringList{"герой"});
+    EXPECT_EQ(list.entryButton(1)->toolTip(), "герой\nактивный объект, картинка 30 × 60, слой 0");
     EXPECT_EQ(thumbnailPixel(list, 1, 9, 20), qRgb(255, 255, 255));
     EXPECT_EQ(thumbnailPixel(list, 1, 10, 20), qRgb(200, 0, 0));
     runObjectCommand(*window, 1, "Открыть");
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
     EXPECT_EQ(tabTexts(*window).last(), "герой[акт.]#1");
+
+    // Another project closes the tabs of this one's levels and objects.
+    window->openEventsTab();
+    window->document().newProject(NewProjectKind::Menu);
+    EXPECT_EQ(tabTexts(*window), QStringList{"События#0"});
 }
 
 TEST_F(Gui, LayerButtonsSetTheFilterOneAtATime)

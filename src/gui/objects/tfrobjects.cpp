@@ -1,5 +1,6 @@
 #include "tfrobjects.h"
 
+#include "base/messages.h"
 #include "base/rounding.h"
 #include "editing/thumbnail.h"
 #include "gui/document/projectdocument.h"
@@ -196,7 +197,18 @@ void TfrObjects::obnov(int slot)
 {
     const Entry &entry = m_entries[size_t(slot - 1)];
     entry.button->setIcon(thumbnailIcon(slot));
-    entry.name->setText(QString::fromStdString(nameOf(m_document.project(), m_mode, slot)));
+    const Project &project = m_document.project();
+    if (m_mode == ObjectKind::Fon) {
+        const Tfon1 &fon = project.fonObjects[slot];
+        entry.button->setToolTip(QString::fromStdString(
+            message(Msg::FonObjectTooltip, fon.name, fon.mapWidth, fon.mapHeight, fon.layer)));
+    } else {
+        const Tactive1 &active = project.activeObjects[slot];
+        entry.button->setToolTip(QString::fromStdString(
+            message(Msg::ActiveObjectTooltip, active.name, active.previewWidth,
+                    active.previewHeight, active.layer)));
+    }
+    entry.name->setText(QString::fromStdString(nameOf(project, m_mode, slot)));
     entry.name->adjustSize();
     // Centred on the middle of the entry's button.
     entry.name->move(rnd((70 - entry.name->width()) / 2.0) + 45, slot * entryHeight - 20);

@@ -221,6 +221,13 @@ void TMainform::followNumbers()
             [this, tabKind](const EditPlace &inserted) {
                 m_tabs->followInsertion(tabKind(inserted), inserted.number);
             });
+    // Another project: the tabs of the last one's levels and objects would name others.
+    connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
+        for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
+            if (m_tabs->entry(tab).kind != TabKind::Events)
+                m_tabs->closeTab(tab);
+        }
+    });
     connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
     connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
 }
