@@ -1538,12 +1538,14 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     window->tabStrip().closeSelectedTab();
 
     // Deleting closes the deleted level's tab and renumbers the others; undo puts it back.
+    // The tab shown in place of the closed one shows its own level.
     runLevelCommand(*window, 3, "Открыть уровень");
+    window->tabStrip().selectTab(0);
     runLevelCommand(*window, 2, "Удалить");
     EXPECT_EQ(levelNames(*window), QStringList({"A", "C"}));
     EXPECT_EQ(list.levelButton(3), nullptr);
     EXPECT_FALSE(window->levelsColumn()->findChildren<QPushButton *>()[2]->isVisible());
-    EXPECT_EQ(window->project().currentLevel, 0);
+    EXPECT_EQ(window->project().currentLevel, 2);
     EXPECT_EQ(tabTexts(*window), QStringList{"C[Уровень]    #2"});
     window->document().undoStack()->undo();
     EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));

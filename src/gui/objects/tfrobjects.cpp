@@ -161,6 +161,7 @@ void TfrObjects::setMode(ObjectKind mode)
     m_modeButtons[indexOf(mode)]->setChecked(true);
     m_modeLabel->setText(mode == ObjectKind::Fon ? "Фоновые" : "Активные");
     m_mode = mode;
+    m_listSelected = 0;
     start1();
     emit eventsGridOutdated();
     emit modeChanged(mode);

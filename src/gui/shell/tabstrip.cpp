@@ -114,13 +114,15 @@ void TabStrip::followSwap(TabKind kind, int upper)
 
 void TabStrip::followRemoval(TabKind kind, int removed)
 {
+    // The others are renumbered first: closing a selected tab shows its neighbour, which must
+    // already name the right level or object.
     const int tab = find(kind, removed);
-    if (tab >= 0)
-        closeTab(tab);
     for (TabEntry &entry : m_entries) {
         if (entry.kind == kind && entry.ref > removed)
             --entry.ref;
     }
+    if (tab >= 0)
+        closeTab(tab);
 }
 
 void TabStrip::followInsertion(TabKind kind, int inserted)
