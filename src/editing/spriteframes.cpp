@@ -1,0 +1,39 @@
+#include "spriteframes.h"
+
+#include "base/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zor {
+
+int frameWidth(int stripWidth, int frameCount)
+{
+    return frameCount > 0 ? rnd(double(stripWidth) / frameCount) : 0;
+}
+
+PixelRect frameRect(int stripWidth, int stripHeight, int frameCount, int frame)
+{
+    const int width = frameWidth(stripWidth, frameCount);
+    return {(frame - 1) * width, 0, width, stripHeight};
+}
+
+Picture cutFrame(const Picture &strip, int frameCount, int frame)
+{
+    const PixelRect source = frameRect(strip.width(), strip.height(), frameCount, frame);
+    Picture cut(source.width, source.height, 0xFFFFFF);
+    copyPixels(strip, source, cut, 0, 0);
+    return cut;
+}
+
+int frameAtBoxPoint(double x, int stripWidth, int stripHeight, int boxWidth, int boxHeight,
+                    int frameCount)
+{
+    if (stripWidth < 1 || stripHeight < 1 || boxWidth < 1 || boxHeight < 1 || frameCount < 1)
+        return 0;
+    const double scale = std::max(double(stripWidth) / boxWidth, double(stripHeight) / boxHeight);
+    const double frame = std::trunc(x * scale / (double(stripWidth) / frameCount)) + 1;
+    return int(std::clamp(frame, 1.0, double(frameCount)));
+}
+
+} // namespace zor

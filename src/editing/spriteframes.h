@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/picture.h"
+#include "editing/pixelrect.h"
+
+namespace zor {
+
+// A strip of equal frames side by side: frame width = rnd(strip width / frameCount), frame
+// height = strip height; 0 without frames.
+int frameWidth(int stripWidth, int frameCount);
+
+// Where frame `frame` (from 1) lies on the strip: from x = (frame − 1) × frame width.
+PixelRect frameRect(int stripWidth, int stripHeight, int frameCount, int frame);
+
+// A frame as a picture of its own: white first, then what the strip holds there (a frame that
+// reaches past the strip's right edge keeps white there).
+Picture cutFrame(const Picture &strip, int frameCount, int frame);
+
+// The frame under a press at x in a box of boxWidth × boxHeight pixels in which the strip is
+// shown stretched, proportions kept, from the box's left edge: the press is scaled back to the
+// strip by the larger of the two ratios, and the frame is trunc(strip x / (strip width /
+// frameCount)) + 1, at most frameCount and at least 1. 0 when there is no strip or no frame.
+int frameAtBoxPoint(double x, int stripWidth, int stripHeight, int boxWidth, int boxHeight,
+                    int frameCount);
+
+} // namespace zor
