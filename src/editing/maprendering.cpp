@@ -75,10 +75,14 @@ void renderMapCells(const Tfon1 &definition, Picture &map, MapCell first, MapCel
                 drawMissingTile(map, cell);
                 continue;
             }
-            // The tile set may end inside the last tiles (its size rounded up to whole
-            // tiles): what lies beyond it stays white.
-            fillPixels(map, cell, emptyCellColour);
-            copyPixels(definition.tilesPicture, tileRect(definition, tile), map, cell.x, cell.y);
+            // Empty cells are white, and so is what lies beyond the tile set where its size
+            // was rounded up to whole tiles.
+            const PixelRect source = tileRect(definition, tile);
+            const Picture &tiles = definition.tilesPicture;
+            if (tile == 0 || source.x + source.width > tiles.width() ||
+                source.y + source.height > tiles.height())
+                fillPixels(map, cell, emptyCellColour);
+            copyPixels(tiles, source, map, cell.x, cell.y);
         }
     }
 }

@@ -391,19 +391,24 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
     for (const Case &c : cases)
         EXPECT_EQ(directionAtRosePoint(c.x, c.y, c.current), c.expected) << c.x << "," << c.y;
 
-    // Every pixel of the eight markers off the horizontal centre line picks its direction.
-    const std::pair<int, int> markers[] = {{112, 62}, {97, 27}, {62, 12},  {27, 27},
-                                           {12, 62},  {27, 97}, {62, 112}, {97, 97}};
+    // Every pixel of the eight markers drawn off the horizontal centre line picks the marker's
+    // direction, and each needle ends at its marker's border.
     for (int direction = 1; direction <= 8; ++direction) {
-        const auto [left, top] = markers[direction - 1];
-        for (int y = top; y < top + 6; ++y) {
-            for (int x = left; x < left + 6; ++x) {
-                if (y != 65) {
+        const PixelRect marker = roseMarker(direction);
+        EXPECT_EQ(marker.width * marker.height, 36) << direction;
+        for (int y = marker.y; y < marker.y + marker.height; ++y) {
+            for (int x = marker.x; x < marker.x + marker.width; ++x) {
+                if (y != roseCentre().y) {
                     EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
                 }
             }
         }
+        const RosePoint end = roseNeedleEnd(direction);
+        EXPECT_TRUE(end.x >= marker.x && end.x <= marker.x + marker.width && end.y >= marker.y &&
+                    end.y <= marker.y + marker.height)
+            << direction;
     }
+    EXPECT_EQ(roseNeedleEnd(9), (RosePoint{65, 65}));
 }
 
 TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
