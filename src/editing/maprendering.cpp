@@ -3,6 +3,7 @@
 #include "editing/definitiondefaults.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zor {
 namespace {
@@ -59,6 +60,15 @@ Picture renderMapPicture(const Tfon1 &definition)
                 shownRows(definition) * tileHeight(definition), emptyCellColour);
     renderMapCells(definition, map, {1, 1}, {shownColumns(definition), shownRows(definition)});
     return map;
+}
+
+void storeMapPicture(Tfon1 &definition)
+{
+    Picture map = renderMapPicture(definition);
+    definition.mapWidth = map.width();
+    definition.mapHeight = map.height();
+    if (definition.tilesWidth > 0 && definition.mapWidth > 0)
+        definition.mapPicture = std::move(map);
 }
 
 void renderMapCells(const Tfon1 &definition, Picture &map, MapCell first, MapCell last)

@@ -27,6 +27,11 @@ bool isMissingTile(const Tfon1 &definition, int tile);
 // shows its tile, empty cells are white. Throws when that size passes the picture limits.
 Picture renderMapPicture(const Tfon1 &definition);
 
+// Renders the map and stores it as the editor does after every change: mapWidth and mapHeight
+// take the picture's size, and the picture replaces mapPicture only when there is a tile set
+// and the picture has a width (without one the old picture stays).
+void storeMapPicture(Tfon1 &definition);
+
 // Draws again the cells of the rectangle from `first` to `last` (clipped to the map) into a
 // picture that renderMapPicture made, so that painting a cell redraws that cell only.
 void renderMapCells(const Tfon1 &definition, Picture &map, MapCell first, MapCell last);

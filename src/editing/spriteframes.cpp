@@ -26,6 +26,24 @@ Picture cutFrame(const Picture &strip, int frameCount, int frame)
     return cut;
 }
 
+void cutPreview(Tactive1 &definition)
+{
+    definition.preview = cutFrame(definition.sheet, definition.frameCount, 1);
+    definition.previewWidth = definition.frameWidth = definition.preview.width();
+    definition.previewHeight = definition.frameHeight = definition.preview.height();
+}
+
+void changeFrameCount(Tactive1 &definition, int frameCount)
+{
+    definition.frameCount = frameCount;
+    definition.frameWidth = frameWidth(definition.sheet.width(), frameCount);
+    definition.frameHeight = definition.sheet.height();
+    // Cut again whenever there is a strip, not only while the preview has a width: a count so
+    // high that the frames round to no width would otherwise leave the preview empty for good.
+    if (!definition.sheet.isEmpty())
+        cutPreview(definition);
+}
+
 int frameAtBoxPoint(double x, int stripWidth, int stripHeight, int boxWidth, int boxHeight,
                     int frameCount)
 {

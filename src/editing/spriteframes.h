@@ -2,6 +2,7 @@
 
 #include "base/picture.h"
 #include "editing/pixelrect.h"
+#include "model/project.h"
 
 namespace zor {
 
@@ -15,6 +16,14 @@ PixelRect frameRect(int stripWidth, int stripHeight, int frameCount, int frame);
 // A frame as a picture of its own: white first, then what the strip holds there (a frame that
 // reaches past the strip's right edge keeps white there).
 Picture cutFrame(const Picture &strip, int frameCount, int frame);
+
+// Cuts the strip's first frame out as the definition's preview and stores the frame size
+// (previewWidth, previewHeight, frameWidth, frameHeight).
+void cutPreview(Tactive1 &definition);
+
+// A new frame count: the frame size follows it, and the preview is cut again from the strip,
+// if there is one. The animation table keeps frame numbers above the new count.
+void changeFrameCount(Tactive1 &definition, int frameCount);
 
 // The frame under a press at x in a box of boxWidth × boxHeight pixels in which the strip is
 // shown stretched, proportions kept, from the box's left edge: the press is scaled back to the

@@ -271,6 +271,18 @@ TEST(MapRendering, TileGeometryRoundsHalvesToEvenAndTheSetMayEndInsideATile)
 
     // Without a tile set the tiles have no size and neither has the picture.
     EXPECT_TRUE(renderMapPicture(mapOf({{1, 2}, {3, 0}})).isEmpty());
+
+    // Stored, the picture's size goes with it; without a tile set the old picture stays.
+    storeMapPicture(definition);
+    EXPECT_EQ(definition.mapPicture, map);
+    EXPECT_EQ(definition.mapWidth, 8);
+    EXPECT_EQ(definition.mapHeight, 2);
+    Tfon1 withoutTiles = mapOf({{1, 2}});
+    withoutTiles.mapPicture = map;
+    withoutTiles.mapWidth = 8;
+    storeMapPicture(withoutTiles);
+    EXPECT_EQ(withoutTiles.mapPicture, map);
+    EXPECT_EQ(withoutTiles.mapWidth, 0);
 }
 
 TEST(MapPictureLimits, ATileSetOrGridWhosePictureTheReaderWouldRefuseIsRefused)
@@ -358,6 +370,34 @@ TEST(SpriteFrames, FramesAreCutAtRoundedWidthsAndPickedByTruncation)
                                   c.frameCount),
                   c.expected)
             << c.x << " on " << c.stripWidth << "×" << c.stripHeight;
+}
+
+TEST(SpriteFrames, ThePreviewIsTheFirstFrameAndFollowsTheFrameCount)
+{
+    Tactive1 definition = newActive("герой");
+    definition.anim[1][1][1] = 5;
+    changeFrameCount(definition, 4); // no strip yet: only the count
+    EXPECT_EQ(definition.frameCount, 4);
+    EXPECT_TRUE(definition.preview.isEmpty());
+
+    definition.sheet = numberedPicture(100, 10);
+    definition.frameCount = 3;
+    cutPreview(definition);
+    EXPECT_EQ(definition.preview, cutFrame(definition.sheet, 3, 1));
+    EXPECT_EQ(definition.preview.pixel(32, 9), makeColour(32, 9, 7));
+    EXPECT_EQ(std::make_pair(definition.previewWidth, definition.previewHeight),
+              std::make_pair(33, 10));
+    EXPECT_EQ(std::make_pair(definition.frameWidth, definition.frameHeight),
+              std::make_pair(33, 10));
+
+    // 300 frames round to no width; going back to 4 gives the preview its frame again.
+    changeFrameCount(definition, 300);
+    EXPECT_EQ(definition.previewWidth, 0);
+    changeFrameCount(definition, 4);
+    EXPECT_EQ(definition.previewWidth, 25);
+    EXPECT_EQ(definition.frameWidth, 25);
+    EXPECT_EQ(definition.preview.width(), 25);
+    EXPECT_EQ(definition.anim[1][1][1], 5);
 }
 
 TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
