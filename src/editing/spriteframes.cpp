@@ -44,12 +44,19 @@ void changeFrameCount(Tactive1 &definition, int frameCount)
         cutPreview(definition);
 }
 
+double stripBoxScale(int stripWidth, int stripHeight, int boxWidth, int boxHeight)
+{
+    if (stripWidth < 1 || stripHeight < 1 || boxWidth < 1 || boxHeight < 1)
+        return 0;
+    return std::max(double(stripWidth) / boxWidth, double(stripHeight) / boxHeight);
+}
+
 int frameAtBoxPoint(double x, int stripWidth, int stripHeight, int boxWidth, int boxHeight,
                     int frameCount)
 {
-    if (stripWidth < 1 || stripHeight < 1 || boxWidth < 1 || boxHeight < 1 || frameCount < 1)
+    const double scale = stripBoxScale(stripWidth, stripHeight, boxWidth, boxHeight);
+    if (scale <= 0 || frameCount < 1)
         return 0;
-    const double scale = std::max(double(stripWidth) / boxWidth, double(stripHeight) / boxHeight);
     const double frame = std::trunc(x * scale / (double(stripWidth) / frameCount)) + 1;
     return int(std::clamp(frame, 1.0, double(frameCount)));
 }

@@ -25,10 +25,13 @@ void cutPreview(Tactive1 &definition);
 // if there is one. The animation table keeps frame numbers above the new count.
 void changeFrameCount(Tactive1 &definition, int frameCount);
 
-// The frame under a press at x in a box of boxWidth × boxHeight pixels in which the strip is
-// shown stretched, proportions kept, from the box's left edge: the press is scaled back to the
-// strip by the larger of the two ratios, and the frame is trunc(strip x / (strip width /
-// frameCount)) + 1, at most frameCount and at least 1. 0 when there is no strip or no frame.
+// Strip pixels per box pixel where a strip is shown stretched in a box, proportions kept, from
+// the box's left edge: the larger of the two sides' ratios. 0 when either has no size.
+double stripBoxScale(int stripWidth, int stripHeight, int boxWidth, int boxHeight);
+
+// The frame under a press at x in such a box: the press is scaled back to the strip, and the
+// frame is trunc(strip x / (strip width / frameCount)) + 1, at most frameCount and at least 1.
+// 0 when there is no strip or no frame.
 int frameAtBoxPoint(double x, int stripWidth, int stripHeight, int boxWidth, int boxHeight,
                     int frameCount);
 

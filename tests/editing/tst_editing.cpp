@@ -365,6 +365,9 @@ TEST(SpriteFrames, FramesAreCutAtRoundedWidthsAndPickedByTruncation)
         {20, 0, 0, 377, 41, 3, 0},
         {20, 100, 41, 377, 41, 0, 0},
     };
+    EXPECT_DOUBLE_EQ(stripBoxScale(754, 41, 377, 41), 2.0);
+    EXPECT_DOUBLE_EQ(stripBoxScale(100, 82, 377, 41), 2.0);
+    EXPECT_EQ(stripBoxScale(100, 41, 0, 41), 0.0);
     for (const Case &c : picks)
         EXPECT_EQ(frameAtBoxPoint(c.x, c.stripWidth, c.stripHeight, c.boxWidth, c.boxHeight,
                                   c.frameCount),
