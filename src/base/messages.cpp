@@ -45,6 +45,9 @@ constexpr std::array messages = {
     std::pair{Msg::MoveWouldLoseActions,
               "действия бывают только у объектов с 1 по %1: перенос объекта %2 ниже потеряет его "
               "действия"},
+    std::pair{Msg::MapPictureTooLarge,
+              "карта %1 × %2 клеток из плиток %3 × %4 точек дала бы картинку %5 × %6 точек, а "
+              "картинка может быть не больше %7 точек по каждой стороне и %8 точек всего"},
 
     // Names, MIDlet fields and property values.
     std::pair{Msg::FieldControlCharacter,
@@ -57,7 +60,8 @@ constexpr std::array messages = {
     std::pair{Msg::MidletNameCaption, "Название MIDLet'a"},
     std::pair{Msg::MidletVendorCaption, "Автор"},
     std::pair{Msg::MidletVersionCaption, "MIDLet версия"},
-    std::pair{Msg::MidletIconCaption, "Иконка"}, std::pair{Msg::NameCaption, "Название"},
+    std::pair{Msg::MidletIconCaption, "Иконка"},
+    std::pair{Msg::NameCaption, "Название"},
     std::pair{Msg::PropertyNotInteger,
               "значение «%3» свойства «%2» объекта «%1» должно быть целым числом или выражением "
               "из цифр, пробелов и знаков + - * / % ( )"},
@@ -153,7 +157,8 @@ constexpr std::array messages = {
     std::pair{Msg::RecoveryQuestion,
               "Найдена резервная копия проекта «%1» от %2 с изменениями, которые не были "
               "сохранены. Восстановить её?"},
-    std::pair{Msg::RecoveryUntitled, "без имени"}, std::pair{Msg::RecoveryRestore, "Восстановить"},
+    std::pair{Msg::RecoveryUntitled, "без имени"},
+    std::pair{Msg::RecoveryRestore, "Восстановить"},
     std::pair{Msg::RecoveryDiscard, "Удалить копию"},
     std::pair{Msg::RecoveryKeep, "Оставить на потом"},
     std::pair{Msg::StudioUsage,
@@ -172,7 +177,8 @@ constexpr std::array messages = {
     std::pair{Msg::StudioOneFileOnly, "можно открыть только один файл проекта, а указаны ещё: %1"},
 
     // The studio's dialogs.
-    std::pair{Msg::SettingGridX, "начало сетки X"}, std::pair{Msg::SettingGridY, "начало сетки Y"},
+    std::pair{Msg::SettingGridX, "начало сетки X"},
+    std::pair{Msg::SettingGridY, "начало сетки Y"},
     std::pair{Msg::SettingGridWidth, "ширина сетки"},
     std::pair{Msg::SettingGridHeight, "высота сетки"},
     std::pair{Msg::SettingGridRed, "красная составляющая цвета сетки"},

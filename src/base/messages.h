@@ -44,6 +44,7 @@ enum class Msg
     TooManyDefinitions,
     ObjectSlotOutside,
     MoveWouldLoseActions,
+    MapPictureTooLarge,
 
     // Names, MIDlet fields and property values.
     FieldControlCharacter,

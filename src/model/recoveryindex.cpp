@@ -43,11 +43,11 @@ std::vector<RecoveryEntry> RecoveryIndex::entries() const
     LineReader in(m_file);
     while (!in.atEnd()) {
         RecoveryEntry entry;
-        entry.copy = std::string(in.nextRaw("the recovery copy"));
+        entry.copy = std::string(in.nextRaw("копия для восстановления"));
         // A half-written pair cannot happen (the list is replaced whole), but a hand-edited
         // list may end after a copy; that copy then stands for no project.
         if (!in.atEnd())
-            entry.project = std::string(in.nextRaw("the project of the recovery copy"));
+            entry.project = std::string(in.nextRaw("проект копии для восстановления"));
         entries.push_back(std::move(entry));
     }
     return entries;

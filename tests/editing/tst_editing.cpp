@@ -1,9 +1,20 @@
+#include "base/error.h"
 #include "editing/canvasgeometry.h"
+#include "editing/canvashits.h"
 #include "editing/definitiondefaults.h"
 #include "editing/definitionuse.h"
+#include "editing/directionrose.h"
+#include "editing/mappicturelimits.h"
+#include "editing/maprendering.h"
+#include "editing/spriteframes.h"
 #include "editing/thumbnail.h"
+#include "editing/tilepainting.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace zor;
 
@@ -54,6 +65,458 @@ TEST(CanvasGeometry, TrackBarPositionsGiveTheZoom)
                                          {51, 102}, {75, 150}, {100, 200}};
     for (const auto &[position, zoom] : cases)
         EXPECT_EQ(zoomOfTrackPosition(position), zoom) << position;
+}
+
+namespace {
+
+// A map of the given rows of cell numbers; mapCols and mapRows follow the rows.
+Tfon1 mapOf(const std::vector<std::vector<int>> &rows)
+{
+    Tfon1 definition = newFon("карта");
+    definition.mapRows = int(rows.size());
+    definition.mapCols = int(rows.front().size());
+    for (int row = 1; row <= definition.mapRows; ++row) {
+        for (int column = 1; column <= definition.mapCols; ++column)
+            definition.cells[row][column] = rows[row - 1][column - 1];
+    }
+    return definition;
+}
+
+std::vector<std::vector<int>> cellsOf(const Tfon1 &definition)
+{
+    std::vector<std::vector<int>> rows(definition.mapRows);
+    for (int row = 1; row <= definition.mapRows; ++row) {
+        for (int column = 1; column <= definition.mapCols; ++column)
+            rows[row - 1].push_back(definition.cells[row][column]);
+    }
+    return rows;
+}
+
+// A picture whose every pixel tells where it lies.
+Picture numberedPicture(int width, int height)
+{
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, makeColour(x, y, 7));
+    }
+    return picture;
+}
+
+} // namespace
+
+TEST(TilePainting, ALineOfCellsHoldsEveryCellThePointerPasses)
+{
+    struct Case
+    {
+        int fromX, fromY, toX, toY, cellWidth, cellHeight;
+        std::vector<MapCell> expected;
+    };
+    const Case cases[] = {
+        {5, 5, 6, 6, 16, 16, {{1, 1}}},
+        // A fast drag across a row leaves no gaps.
+        {0, 8, 70, 8, 16, 16, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}},
+        {0, 0, 47, 20, 16, 16, {{1, 1}, {2, 1}, {3, 1}, {3, 2}}},
+        {47, 20, 0, 0, 16, 16, {{3, 2}, {3, 1}, {2, 1}, {1, 1}}},
+        // Through a corner exactly: the cells that only touch it are not passed.
+        {0, 0, 31, 31, 16, 16, {{1, 1}, {2, 2}}},
+        {0, 0, 20, 35, 10, 12, {{1, 1}, {1, 2}, {2, 2}, {2, 3}, {3, 3}}},
+        // Left of the map the columns count on below 1.
+        {-1, 0, 16, 0, 16, 16, {{0, 1}, {1, 1}, {2, 1}}},
+        {-17, -1, -17, 16, 16, 16, {{-1, 0}, {-1, 1}, {-1, 2}}},
+        {3, 3, 40, 40, 0, 16, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(cellsAlongLine(c.fromX, c.fromY, c.toX, c.toY, c.cellWidth, c.cellHeight),
+                  c.expected)
+            << c.fromX << "," << c.fromY << " to " << c.toX << "," << c.toY;
+
+    EXPECT_EQ(cellAtPoint(15, 16, 16, 16), (MapCell{1, 2}));
+    EXPECT_EQ(cellAtPoint(-1, 0, 16, 16), (MapCell{0, 1}));
+    EXPECT_EQ(cellAtPoint(5, 5, 0, 0), MapCell{});
+}
+
+TEST(TilePainting, EditsListOnlyTheMapCellsTheyChangeAndUndoExactly)
+{
+    Tfon1 definition = mapOf({{0, 7, 0, 0}, {0, 0, 5, 0}, {0, 0, 2, 0}});
+    definition.cells[1][5] = 9; // hidden by a shrunk map
+    definition.cells[4][1] = 9;
+    const Tfon1 original = definition;
+
+    EXPECT_EQ(paintCell(definition, {2, 2}, 3), (CellChanges{{{2, 2}, 0, 3}}));
+    EXPECT_EQ(paintCell(definition, {3, 3}, 0), (CellChanges{{{3, 3}, 2, 0}}));
+    EXPECT_TRUE(paintCell(definition, {2, 1}, 7).empty());
+    EXPECT_TRUE(paintCell(definition, {5, 1}, 3).empty());
+    EXPECT_TRUE(paintCell(definition, {0, 1}, 3).empty());
+
+    // A stroke from left of the map to far right of it paints the row's cells on the map,
+    // skips the one already holding the tile, and leaves the hidden cell alone.
+    const CellChanges stroke = paintStroke(definition, -40, 8, 300, 8, 16, 16, 7);
+    EXPECT_EQ(stroke, (CellChanges{{{1, 1}, 0, 7}, {{3, 1}, 0, 7}, {{4, 1}, 0, 7}}));
+
+    const CellChanges rectangle = fillRectangle(definition, {3, 2}, {0, 9}, 5);
+    EXPECT_EQ(rectangle.size(), 5U); // columns 1..3, rows 2..3 but for the 5 already there
+    applyCellChanges(definition, rectangle);
+    EXPECT_EQ(cellsOf(definition),
+              (std::vector<std::vector<int>>{{0, 7, 0, 0}, {5, 5, 5, 0}, {5, 5, 5, 0}}));
+    EXPECT_EQ(definition.cells[4][1], 9);
+    revertCellChanges(definition, rectangle);
+    EXPECT_EQ(definition, original);
+}
+
+TEST(TilePainting, BucketFillTakesTheRegionJoinedBySidesOnTheMap)
+{
+    const Tfon1 definition = [] {
+        Tfon1 map = mapOf({{1, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 1, 1}});
+        map.cells[1][5] = 1; // hidden, next to (4, 1)
+        return map;
+    }();
+    struct Case
+    {
+        MapCell start;
+        int tile;
+        std::vector<std::vector<int>> expected;
+    };
+    const Case cases[] = {
+        // (3, 2) touches (2, 1) only at a corner.
+        {{1, 1}, 3, {{3, 3, 2, 1}, {2, 2, 1, 2}, {1, 2, 1, 1}}},
+        {{4, 3}, 0, {{1, 1, 2, 1}, {2, 2, 0, 2}, {1, 2, 0, 0}}},
+        {{4, 1}, 4, {{1, 1, 2, 4}, {2, 2, 1, 2}, {1, 2, 1, 1}}},
+        {{2, 3}, 6, {{1, 1, 2, 1}, {6, 6, 1, 2}, {1, 6, 1, 1}}},
+        {{1, 1}, 1, {{1, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 1, 1}}},
+        {{5, 1}, 4, {{1, 1, 2, 1}, {2, 2, 1, 2}, {1, 2, 1, 1}}},
+    };
+    for (const Case &c : cases) {
+        Tfon1 filled = definition;
+        const CellChanges changes = fillRegion(filled, c.start, c.tile);
+        applyCellChanges(filled, changes);
+        EXPECT_EQ(cellsOf(filled), c.expected) << c.start.column << "," << c.start.row;
+        EXPECT_EQ(filled.cells[1][5], 1);
+        revertCellChanges(filled, changes);
+        EXPECT_EQ(filled, definition);
+    }
+
+    Tfon1 large = newFon("большая");
+    large.mapCols = large.mapRows = maxMapSize;
+    EXPECT_EQ(fillRegion(large, {50, 50}, 1).size(), size_t(maxMapSize * maxMapSize));
+}
+
+TEST(MapRendering, CellsShowTheirTilesEmptyCellsWhiteAndUnknownNumbersAMark)
+{
+    Tfon1 definition = mapOf({{1, 0, 4}, {5, -1, 3}});
+    definition.tilesPicture = numberedPicture(8, 6);
+    definition.tilesWidth = 8;
+    definition.tilesHeight = 6;
+    definition.tileCols = 2;
+    definition.tileRows = 2;
+
+    const Picture map = renderMapPicture(definition);
+    ASSERT_EQ(map.width(), 12); // 3 cells of 4
+    ASSERT_EQ(map.height(), 6); // 2 cells of 3
+    EXPECT_EQ(map.pixel(0, 0), makeColour(0, 0, 7));
+    EXPECT_EQ(map.pixel(3, 2), makeColour(3, 2, 7));
+    EXPECT_EQ(map.pixel(5, 1), emptyCellColour);
+    EXPECT_EQ(map.pixel(9, 2), makeColour(5, 5, 7));  // tile 4: bottom right
+    EXPECT_EQ(map.pixel(10, 4), makeColour(2, 4, 7)); // tile 3: bottom left
+    for (const int left : {0, 4}) {                   // 5 is beyond the 4 tiles, −1 below them
+        EXPECT_EQ(map.pixel(left, 3), missingTileCrossColour);
+        EXPECT_EQ(map.pixel(left + 3, 3), missingTileCrossColour);
+        EXPECT_EQ(map.pixel(left + 1, 5), missingTileColour);
+    }
+
+    // Painting and drawing only the changed cells again gives what a full render gives.
+    Picture updated = map;
+    definition.cells[1][2] = 2;
+    definition.cells[2][1] = 0;
+    renderMapCells(definition, updated, {1, 1}, {2, 2});
+    EXPECT_EQ(updated.pixel(4, 0), makeColour(4, 0, 7));
+    EXPECT_EQ(updated.pixel(0, 3), emptyCellColour);
+    EXPECT_EQ(updated, renderMapPicture(definition));
+}
+
+TEST(MapRendering, TileGeometryRoundsHalvesToEvenAndTheSetMayEndInsideATile)
+{
+    struct Case
+    {
+        int tilesWidth, tileCols, tile;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {100, 3, 3, {66, 0, 33, 10}},
+        {50, 4, 4, {36, 0, 12, 10}},
+        {30, 4, 2, {8, 0, 8, 10}},
+        {400, 20, 400, {380, 190, 20, 10}},
+        {400, 20, 21, {0, 10, 20, 10}},
+        {400, 20, 401, {}},
+        {400, 20, 0, {}},
+        {400, 20, -3, {}},
+    };
+    for (const Case &c : cases) {
+        Tfon1 definition = newFon("плитки");
+        definition.tilesWidth = c.tilesWidth;
+        definition.tilesHeight = 200;
+        definition.tileCols = c.tileCols;
+        definition.tileRows = 20;
+        EXPECT_EQ(tileRect(definition, c.tile), c.expected) << c.tilesWidth << "/" << c.tileCols;
+    }
+
+    // 30 / 4 rounds up to 8: the last tile reaches 2 pixels past the set, which stay white.
+    Tfon1 definition = mapOf({{4}});
+    definition.tilesPicture = numberedPicture(30, 2);
+    definition.tilesWidth = 30;
+    definition.tilesHeight = 2;
+    definition.tileCols = 4;
+    const Picture map = renderMapPicture(definition);
+    ASSERT_EQ(map.width(), 8);
+    EXPECT_EQ(map.pixel(5, 1), makeColour(29, 1, 7));
+    EXPECT_EQ(map.pixel(6, 1), emptyCellColour);
+
+    // Without a tile set the tiles have no size and neither has the picture.
+    EXPECT_TRUE(renderMapPicture(mapOf({{1, 2}, {3, 0}})).isEmpty());
+
+    // Stored, the picture's size goes with it; without a tile set the old picture stays.
+    storeMapPicture(definition);
+    EXPECT_EQ(definition.mapPicture, map);
+    EXPECT_EQ(definition.mapWidth, 8);
+    EXPECT_EQ(definition.mapHeight, 2);
+    Tfon1 withoutTiles = mapOf({{1, 2}});
+    withoutTiles.mapPicture = map;
+    withoutTiles.mapWidth = 8;
+    storeMapPicture(withoutTiles);
+    EXPECT_EQ(withoutTiles.mapPicture, map);
+    EXPECT_EQ(withoutTiles.mapWidth, 0);
+}
+
+TEST(MapPictureLimits, ATileSetOrGridWhosePictureTheReaderWouldRefuseIsRefused)
+{
+    struct Case
+    {
+        int tilesWidth, tilesHeight, tileCols, mapCols, mapRows;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {8000, 8000, 100, 100, 100, true},  // 8000 × 8000
+        {8200, 8200, 100, 100, 100, false}, // 8200 × 8200 passes 64 M pixels
+        {65535, 1, 1, 1, 1, true},          // the widest side
+        {65536, 1, 1, 1, 1, false},         // one pixel more
+        {6554, 10, 10, 100, 1, true},       // 100 tiles of rnd(655.4) = 65500 wide
+        {60000, 10, 1, 2, 1, false},        // 120000 wide
+    };
+    for (const Case &c : cases) {
+        Tfon1 definition = newFon("большая");
+        definition.tilesWidth = c.tilesWidth;
+        definition.tilesHeight = c.tilesHeight;
+        definition.tileCols = c.tileCols;
+        definition.tileRows = c.tileCols;
+        definition.mapCols = c.mapCols;
+        definition.mapRows = c.mapRows;
+        if (c.allowed)
+            EXPECT_NO_THROW(checkMapPictureSize(definition)) << c.tilesWidth;
+        else
+            EXPECT_THROW(checkMapPictureSize(definition), Error) << c.tilesWidth;
+    }
+
+    Tfon1 definition = newFon("большая");
+    definition.tilesWidth = definition.tilesHeight = 8200;
+    definition.tileCols = definition.tileRows = 100;
+    definition.mapCols = definition.mapRows = 100;
+    try {
+        checkMapPictureSize(definition);
+        ADD_FAILURE() << "not refused";
+    } catch (const Error &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "карта 100 × 100 клеток из плиток 82 × 82 точек дала бы картинку 8200 × 8200 "
+                  "точек, а картинка может быть не больше 65535 точек по каждой стороне и "
+                  "67108864 точек всего");
+    }
+}
+
+TEST(SpriteFrames, FramesAreCutAtRoundedWidthsAndPickedByTruncation)
+{
+    const std::tuple<int, int, int> widths[] = {{100, 3, 33}, {50, 4, 12}, {30, 4, 8},
+                                                {10, 4, 2},   {1, 3, 0},   {5, 0, 0}};
+    for (const auto &[strip, frames, width] : widths)
+        EXPECT_EQ(frameWidth(strip, frames), width) << strip << "/" << frames;
+    EXPECT_EQ(frameRect(100, 10, 3, 3), (PixelRect{66, 0, 33, 10}));
+
+    // Frame 4 of a 30-pixel strip of 4 runs from 24 to 32: its last two columns stay white.
+    const Picture frame = cutFrame(numberedPicture(30, 2), 4, 4);
+    ASSERT_EQ(frame.width(), 8);
+    ASSERT_EQ(frame.height(), 2);
+    EXPECT_EQ(frame.pixel(0, 1), makeColour(24, 1, 7));
+    EXPECT_EQ(frame.pixel(5, 0), makeColour(29, 0, 7));
+    EXPECT_EQ(frame.pixel(6, 0), 0xFFFFFFU);
+    EXPECT_EQ(cutFrame(numberedPicture(1, 5), 3, 1).width(), 0);
+
+    struct Case
+    {
+        double x;
+        int stripWidth, stripHeight, boxWidth, boxHeight, frameCount, expected;
+    };
+    const Case picks[] = {
+        {99, 100, 41, 100, 41, 3, 3},
+        {33, 100, 41, 100, 41, 3, 1},
+        {34, 100, 41, 100, 41, 3, 2},
+        {0, 100, 41, 100, 41, 3, 1},
+        // The strip is as high as the box, so drawn 100 wide: a press right of it is capped.
+        {200, 100, 41, 377, 41, 3, 3},
+        {376, 100, 41, 377, 41, 3, 3},
+        // Twice as wide as the box: each box pixel is two strip pixels.
+        {125, 754, 41, 377, 41, 3, 1},
+        {126, 754, 41, 377, 41, 3, 2},
+        {20, 0, 0, 377, 41, 3, 0},
+        {20, 100, 41, 377, 41, 0, 0},
+    };
+    EXPECT_DOUBLE_EQ(stripBoxScale(754, 41, 377, 41), 2.0);
+    EXPECT_DOUBLE_EQ(stripBoxScale(100, 82, 377, 41), 2.0);
+    EXPECT_EQ(stripBoxScale(100, 41, 0, 41), 0.0);
+    for (const Case &c : picks)
+        EXPECT_EQ(frameAtBoxPoint(c.x, c.stripWidth, c.stripHeight, c.boxWidth, c.boxHeight,
+                                  c.frameCount),
+                  c.expected)
+            << c.x << " on " << c.stripWidth << "×" << c.stripHeight;
+}
+
+TEST(SpriteFrames, ThePreviewIsTheFirstFrameAndFollowsTheFrameCount)
+{
+    Tactive1 definition = newActive("герой");
+    definition.anim[1][1][1] = 5;
+    changeFrameCount(definition, 4); // no strip yet: only the count
+    EXPECT_EQ(definition.frameCount, 4);
+    EXPECT_TRUE(definition.preview.isEmpty());
+
+    definition.sheet = numberedPicture(100, 10);
+    definition.frameCount = 3;
+    cutPreview(definition);
+    EXPECT_EQ(definition.preview, cutFrame(definition.sheet, 3, 1));
+    EXPECT_EQ(definition.preview.pixel(32, 9), makeColour(32, 9, 7));
+    EXPECT_EQ(std::make_pair(definition.previewWidth, definition.previewHeight),
+              std::make_pair(33, 10));
+    EXPECT_EQ(std::make_pair(definition.frameWidth, definition.frameHeight),
+              std::make_pair(33, 10));
+
+    // 300 frames round to no width; going back to 4 gives the preview its frame again.
+    changeFrameCount(definition, 300);
+    EXPECT_EQ(definition.previewWidth, 0);
+    changeFrameCount(definition, 4);
+    EXPECT_EQ(definition.previewWidth, 25);
+    EXPECT_EQ(definition.frameWidth, 25);
+    EXPECT_EQ(definition.preview.width(), 25);
+    EXPECT_EQ(definition.anim[1][1][1], 5);
+}
+
+TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
+{
+    struct Case
+    {
+        int x, y, current, expected;
+    };
+    const Case cases[] = {
+        {90, 40, 1, 2},
+        {40, 40, 1, 4},
+        {40, 90, 1, 6},
+        {90, 90, 1, 8},
+        // On the horizontal centre line nothing changes; on the vertical one up or down.
+        {100, 65, 4, 4},
+        {30, 65, 6, 6},
+        {65, 65, 5, 5},
+        {65, 30, 1, 3},
+        {65, 100, 1, 7},
+        // One side three times the other is still the axis; a pixel less is the diagonal.
+        {75, 35, 1, 3},
+        {76, 35, 1, 2},
+        {95, 55, 3, 1},
+        {95, 56, 3, 1},
+        {95, 54, 3, 2},
+        {35, 75, 1, 5},
+        {55, 95, 1, 7},
+        {54, 95, 1, 6},
+        {129, 64, 3, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(directionAtRosePoint(c.x, c.y, c.current), c.expected) << c.x << "," << c.y;
+
+    // Every pixel of the eight markers drawn off the horizontal centre line picks the marker's
+    // direction, and each needle ends at its marker's border.
+    for (int direction = 1; direction <= 8; ++direction) {
+        const PixelRect marker = roseMarker(direction);
+        EXPECT_EQ(marker.width * marker.height, 36) << direction;
+        for (int y = marker.y; y < marker.y + marker.height; ++y) {
+            for (int x = marker.x; x < marker.x + marker.width; ++x) {
+                if (y != roseCentre().y) {
+                    EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
+                }
+            }
+        }
+        const RosePoint end = roseNeedleEnd(direction);
+        EXPECT_TRUE(end.x >= marker.x && end.x <= marker.x + marker.width && end.y >= marker.y &&
+                    end.y <= marker.y + marker.height)
+            << direction;
+    }
+    EXPECT_EQ(roseNeedleEnd(9), (RosePoint{65, 65}));
+}
+
+TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
+{
+    auto project = std::make_unique<Project>(); // too large for the stack
+    Project &p = *project;
+    p.fonCount = 1;
+    Tfon1 &map = p.fonObjects[1] = newFon("карта");
+    map.tilesWidth = 48;
+    map.tilesHeight = 32;
+    map.tileCols = 3;
+    map.tileRows = 2;
+    map.mapCols = 3;
+    map.mapRows = 2; // 16 × 16 tiles
+    p.levelFon[1].fonPlacedCount = 1;
+    p.fonPlaced[1][1] = {0, 0, 1, "карта", 16, 16};
+
+    EXPECT_EQ(fonHitBox(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 36, 24}));
+    EXPECT_EQ(fonSelectionFrame(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 48, 32}));
+    const Tfon2 negative{-10, 7, 1, "", 16, 16};
+    EXPECT_EQ(fonSelectionFrame(negative, map, 33), (CanvasRect{-3, 2, 13, 13}));
+    EXPECT_EQ(fonHitBox(negative, map, 55), (CanvasRect{-6, 4, 14, 17}));
+
+    p.activeCount = 1;
+    Tactive1 &sprite = p.activeObjects[1] = newActive("герой");
+    sprite.previewWidth = 20;
+    sprite.previewHeight = 10;
+    sprite.layer = 2;
+    p.levelActive[1].activePlacedCount = 3;
+    p.activePlaced[1][1] = {10, 10, 1, "", 20, 10};
+    p.activePlaced[1][2] = {15, 10, 1, "", 20, 10};
+    p.activePlaced[1][3] = {15, 10, 7, "", 20, 10}; // names no object
+
+    struct Case
+    {
+        ObjectKind kind;
+        int x, y, zoom, layer, expected;
+    };
+    const Case cases[] = {
+        {ObjectKind::Fon, 1, 1, 100, 0, 1},
+        {ObjectKind::Fon, 35, 23, 100, 0, 1},
+        {ObjectKind::Fon, 36, 10, 100, 0, 0},
+        {ObjectKind::Fon, 10, 24, 100, 0, 0},
+        {ObjectKind::Fon, 0, 10, 100, 0, 0},
+        {ObjectKind::Fon, 71, 47, 200, 0, 1},
+        {ObjectKind::Fon, 72, 10, 200, 0, 0},
+        {ObjectKind::Fon, 10, 10, 100, 2, 0},
+        // At zoom 200 the sprite at x = 10 starts at canvas 20, which itself is outside.
+        {ObjectKind::Active, 20, 30, 200, 0, 0},
+        {ObjectKind::Active, 21, 30, 200, 0, 1},
+        // Where the two overlap the later one, drawn on top, is found.
+        {ObjectKind::Active, 31, 30, 200, 0, 2},
+        {ObjectKind::Active, 31, 30, 200, 2, 2},
+        {ObjectKind::Active, 31, 30, 200, 1, 0},
+        {ObjectKind::Active, 69, 30, 200, 0, 2},
+        {ObjectKind::Active, 70, 30, 200, 0, 0},
+        {ObjectKind::Active, 31, 40, 200, 0, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(placementAt(p, c.kind, 1, c.x, c.y, c.zoom, c.layer), c.expected)
+            << (c.kind == ObjectKind::Fon ? "fon " : "active ") << c.x << "," << c.y << " at "
+            << c.zoom;
+    EXPECT_EQ(activeFrame(p.activePlaced[1][1], sprite, 200), (CanvasRect{20, 20, 60, 40}));
 }
 
 TEST(DefinitionDefaults, NewAndLoadedDefinitionsHoldWhatTheEditorsShow)
