@@ -7,6 +7,7 @@
 //    copying one definition slot in the same run. Goal: at most 5 ms.
 // 2. The memory that the history of 200 level deletions and re-creations on the demo project
 //    adds to the process. Goal: at most 32 MB.
+#include "../benchtiming.h"
 #include "gui/document/projectdocument.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
@@ -24,22 +25,9 @@
 
 using namespace zor;
 using namespace zor::gui;
+using zor::bench::medianMilliseconds;
 
 namespace {
-
-double medianMilliseconds(const std::function<void()> &work, int repeats)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 std::unique_ptr<Project> largeProject()
 {

@@ -7,6 +7,7 @@
 //    1.5 times (the cost must not grow with the map).
 // 2. A fill of the whole 100 x 100 map (the changes, applying them, drawing the changed cells)
 //    against rendering the whole map picture in the same run. Goal: at most 30 ms.
+#include "../benchtiming.h"
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
 #include "editing/tilepainting.h"
@@ -19,22 +20,9 @@
 #include <vector>
 
 using namespace zor;
+using zor::bench::medianMilliseconds;
 
 namespace {
-
-double medianMilliseconds(const std::function<void()> &work, int repeats)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A map of cells × cells cells of 32 x 32-pixel tiles from a set of 8 x 8 tiles.
 std::unique_ptr<Tfon1> mapOf(int cells)

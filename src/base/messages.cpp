@@ -196,6 +196,11 @@ constexpr std::array messages = {
     // The main window.
     std::pair{Msg::Compiling, "Компиляция..."},
     std::pair{Msg::NoArchive, "Нет файла %1"},
+    std::pair{Msg::DeleteObjectQuestion, "Удалить объект «%1»? Вместе с ним удаляются его "
+                                         "размещения на уровнях (%2) и его действия в событиях "
+                                         "(%3)."},
+    std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
+    std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
 };
 
 constexpr bool inOrder()

@@ -160,6 +160,9 @@ enum class Msg
     // The main window.
     Compiling,
     NoArchive,
+    DeleteObjectQuestion,
+    FonObjectTooltip,
+    ActiveObjectTooltip,
 };
 
 // A message's text with its values filled in.

@@ -4,6 +4,7 @@
 #include "model/leveloperations.h"
 #include "support/testsupport.h"
 
+#include <QStringList>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -289,4 +290,46 @@ TEST_F(Document, DefinitionStepsUndoEverythingThatFollowsTheirObjects)
     EXPECT_EQ(project().activeObjects[30].name, "акт31");
     document.undoStack()->undo();
     EXPECT_TRUE(*contentOf(project()) == *start);
+}
+
+TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
+{
+    QStringList heard;
+    const auto hear = [&heard](const char *what) {
+        return [&heard, what](const EditPlace &place) {
+            heard << QString("%1 %2 %3").arg(what).arg(int(place.kind)).arg(place.number);
+        };
+    };
+    QObject::connect(&document, &ProjectDocument::numbersSwapped, hear("swap"));
+    QObject::connect(&document, &ProjectDocument::numberRemoved, hear("remove"));
+    QObject::connect(&document, &ProjectDocument::numberInserted, hear("insert"));
+    const int level = EditPlace::Level;
+    const int active = EditPlace::Active;
+
+    document.moveLevelUp(3);
+    document.undoStack()->undo();
+    document.deleteLevel(2);
+    document.undoStack()->undo();
+    document.undoStack()->redo();
+    // Across the last definition that carries actions the move keeps both slots.
+    document.moveDefinitionDown(ObjectKind::Active, maxActionObjects);
+    document.undoStack()->undo();
+    document.deleteDefinition(ObjectKind::Active, 4);
+    document.undoStack()->undo();
+    EXPECT_EQ(heard, QStringList({
+                         QString("swap %1 2").arg(level),
+                         QString("swap %1 2").arg(level),
+                         QString("remove %1 2").arg(level),
+                         QString("insert %1 2").arg(level),
+                         QString("remove %1 2").arg(level),
+                         QString("swap %1 %2").arg(active).arg(maxActionObjects),
+                         QString("swap %1 %2").arg(active).arg(maxActionObjects),
+                         QString("remove %1 4").arg(active),
+                         QString("insert %1 4").arg(active),
+                     }));
+    // Nothing moves, nothing is announced.
+    heard.clear();
+    document.moveLevelUp(1);
+    document.moveDefinitionDown(ObjectKind::Fon, project().fonCount);
+    EXPECT_TRUE(heard.isEmpty());
 }

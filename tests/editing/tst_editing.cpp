@@ -2,10 +2,12 @@
 #include "editing/canvasgeometry.h"
 #include "editing/canvashits.h"
 #include "editing/definitiondefaults.h"
+#include "editing/definitionuse.h"
 #include "editing/directionrose.h"
 #include "editing/mappicturelimits.h"
 #include "editing/maprendering.h"
 #include "editing/spriteframes.h"
+#include "editing/thumbnail.h"
 #include "editing/tilepainting.h"
 
 #include <gtest/gtest.h>
@@ -550,4 +552,100 @@ TEST(DefinitionDefaults, NewAndLoadedDefinitionsHoldWhatTheEditorsShow)
     loaded.tileCols = 8;
     loaded.tilesWidth = 100;
     EXPECT_EQ(tileWidth(loaded), 12); // 12.5 rounds to even
+}
+
+namespace {
+
+// A picture whose every pixel tells where it is: red x, green y.
+Picture coordinatePicture(int width, int height)
+{
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y, makeColour(x, y, 1));
+    return picture;
+}
+
+} // namespace
+
+TEST(Thumbnail, FitsByTheLongerSideWithACentredBandAndSamplesRoundedHalfToEven)
+{
+    struct Case
+    {
+        int width;
+        int height;
+        // The band: first and one-past-last column (fitted to the height) or row.
+        int bandStart;
+        int bandEnd;
+        // A probe inside the band: the thumbnail pixel and the picture pixel it shows.
+        int x, y, sourceX, sourceY;
+    };
+    const Case cases[] = {
+        {200, 100, 10, 30, 13, 10, 65, 0}, // rows 10..29; 13 × 5 = 65
+        {200, 100, 10, 30, 8, 29, 40, 95}, // 19 × 5
+        {30, 60, 10, 30, 11, 3, 2, 4},     // columns 10..29; 1.5 -> 2, 4.5 -> 4
+        {30, 60, 10, 30, 29, 39, 28, 58},  // 28.5 -> 28, 58.5 -> 58
+        {1, 1, 0, 40, 21, 21, 0, 0},       // Round(21/40) = 1 lies past the edge
+        {4000, 10, 20, 20, 0, 0, 0, 0},    // a band of Round(0.1) = 0 rows
+        {40, 40, 0, 40, 39, 20, 39, 20},   // one to one
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const Picture picture = coordinatePicture(c.width, c.height);
+        const Picture shown = thumbnail(picture, c.width, c.height, fonThumbnailFill);
+        ASSERT_EQ(shown.width(), 40);
+        ASSERT_EQ(shown.height(), 40);
+        const bool columns = c.width < c.height;
+        for (int i = 0; i < 40; ++i) {
+            const bool inBand = i >= c.bandStart && i < c.bandEnd;
+            const std::uint32_t pixel = columns ? shown.pixel(i, 7) : shown.pixel(7, i);
+            EXPECT_EQ(pixel != fonThumbnailFill, inBand) << "line " << i;
+        }
+        if (c.bandEnd > c.bandStart) {
+            EXPECT_EQ(shown.pixel(c.x, c.y), makeColour(c.sourceX, c.sourceY, 1));
+        }
+    }
+}
+
+TEST(Thumbnail, DefinitionsWithoutAPictureArePlainInTheirKindsColour)
+{
+    Tfon1 fon;
+    Tactive1 active;
+    EXPECT_EQ(thumbnailOf(fon), Picture(40, 40, fonThumbnailFill));
+    EXPECT_EQ(thumbnailOf(active), Picture(40, 40, activeThumbnailFill));
+    EXPECT_EQ(fonThumbnailFill, makeColour(0, 255, 255));
+
+    // The stored size rules, not the picture's: a 1 × 1 picture stored as 200 × 100 is read
+    // from its only pixel across the band.
+    active.preview = Picture(1, 1, makeColour(9, 9, 9));
+    active.previewWidth = 200;
+    active.previewHeight = 100;
+    const Picture shown = thumbnailOf(active);
+    EXPECT_EQ(shown.pixel(0, 9), activeThumbnailFill);
+    EXPECT_EQ(shown.pixel(39, 29), makeColour(9, 9, 9));
+    EXPECT_EQ(shown.pixel(39, 30), activeThumbnailFill);
+}
+
+TEST(DefinitionUse, CountsLevelsPlacingItAndEventsWithItsActions)
+{
+    Project project;
+    project.levelCount = 3;
+    project.levelFon[1].fonPlacedCount = 2;
+    project.fonPlaced[1][1].object = 2;
+    project.fonPlaced[1][2].object = 2;
+    project.levelFon[3].fonPlacedCount = 1;
+    project.fonPlaced[3][1].object = 2;
+    // Beyond the count: not placed.
+    project.fonPlaced[2][1].object = 2;
+    project.levelActive[2].activePlacedCount = 1;
+    project.activePlaced[2][1].object = 2;
+    project.eventCount = 2;
+    project.events[1].fonActCount[2] = 3;
+    project.events[2].actActCount[2] = 1;
+    project.events[2].fonActCount[1] = 1;
+
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, 2), (DefinitionUse{2, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Active, 2), (DefinitionUse{1, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, 1), (DefinitionUse{0, 1}));
+    EXPECT_EQ(useOf(project, ObjectKind::Fon, maxDefinitions), (DefinitionUse{0, 0}));
 }

@@ -12,6 +12,9 @@
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/autosave.h"
 #include "gui/document/projectdocument.h"
+#include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrlayers.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/startupfolders.h"
@@ -46,6 +49,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -89,6 +93,8 @@ public:
     int saveQuestions = 0;
     int unsavedQuestions = 0;
     QStringList errors;
+    QStringList questions;
+    bool confirmAnswer = true;
     RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
     std::vector<fs::path> recoveryQuestions;
 
@@ -104,6 +110,11 @@ public:
         return unsavedChanges;
     }
     void showError(const QString &message) override { errors << message; }
+    bool confirm(const QString &question) override
+    {
+        questions << question;
+        return confirmAnswer;
+    }
     RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
     {
         recoveryQuestions.push_back(project);
@@ -1429,4 +1440,370 @@ TEST_F(Gui, StudioOffersANewerCopyAndDoesWhatTheAnswerSays)
     EXPECT_FALSE(studio.window().document().isModified());
     studio.autosave().waitForWorker();
     EXPECT_TRUE(fs::exists(copy));
+}
+
+namespace {
+
+QStringList menuTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+}
+
+QAction *menuAction(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    ADD_FAILURE() << "no menu command " << text.toStdString();
+    return nullptr;
+}
+
+// Clicks a list's entry and runs a command of the menu that drops down.
+void runMenuCommand(QAbstractButton *entry, QMenu *menu, const QString &command)
+{
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ASSERT_TRUE(menu->isVisible());
+    QAction *action = menuAction(*menu, command);
+    ASSERT_NE(action, nullptr);
+    menu->hide();
+    action->trigger();
+}
+
+void runLevelCommand(TMainform &window, int level, const QString &command)
+{
+    runMenuCommand(window.levelsList().levelButton(level), window.levelsList().menu(), command);
+}
+
+QStringList levelNames(const TMainform &window)
+{
+    QStringList names;
+    for (int level = 1; level <= window.project().levelCount; ++level)
+        names << QString::fromStdString(window.project().levelNames[level]);
+    return names;
+}
+
+QStringList tabTexts(TMainform &window)
+{
+    QStringList texts;
+    for (int tab = 0; tab < window.tabStrip().count(); ++tab) {
+        const TabEntry &entry = window.tabStrip().entry(tab);
+        texts << TabStrip::textOf(entry) + "#" + QString::number(entry.ref);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    for (const char *name : {"A", "B", "C"})
+        createLevel(*project, name);
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TFrScriptEditor &list = window->levelsList();
+    ASSERT_NE(list.levelButton(3), nullptr);
+    EXPECT_EQ(list.levelButton(4), nullptr);
+    EXPECT_EQ(list.levelButton(2)->text(), "B");
+    EXPECT_EQ(list.levelButton(2)->geometry(), QRect(0, 40, 160, 40));
+    EXPECT_EQ(menuTexts(*list.menu()),
+              QStringList({"Открыть уровень", "Cвойства", "Переместить вверх", "Переместить вниз",
+                           "-", "Удалить"}));
+
+    // Opening twice gives one tab; the clicked button stays pressed.
+    runLevelCommand(*window, 2, "Открыть уровень");
+    runLevelCommand(*window, 2, "Открыть уровень");
+    EXPECT_TRUE(list.levelButton(2)->isChecked());
+    EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
+    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->project().selectedLevel, 2);
+
+    // Moving up: the buttons repaint, the tab follows its level, no level is current.
+    runLevelCommand(*window, 2, "Переместить вверх");
+    EXPECT_EQ(levelNames(*window), QStringList({"B", "A", "C"}));
+    EXPECT_EQ(list.levelButton(1)->text(), "B");
+    EXPECT_EQ(window->project().currentLevel, 0);
+    EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #1"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(list.levelButton(1)->text(), "A");
+    // (The undo also shows the level its step named.)
+    ASSERT_EQ(tabTexts(*window), QStringList({"B[Уровень]    #2", "A[Уровень]    #1"}));
+    window->tabStrip().closeSelectedTab();
+
+    // Deleting closes the deleted level's tab and renumbers the others; undo puts it back.
+    // The tab shown in place of the closed one shows its own level.
+    runLevelCommand(*window, 3, "Открыть уровень");
+    window->tabStrip().selectTab(0);
+    runLevelCommand(*window, 2, "Удалить");
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "C"}));
+    EXPECT_EQ(list.levelButton(3), nullptr);
+    EXPECT_FALSE(window->levelsColumn()->findChildren<QPushButton *>()[2]->isVisible());
+    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(tabTexts(*window), QStringList{"C[Уровень]    #2"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(tabTexts(*window), QStringList({"C[Уровень]    #3", "B[Уровень]    #2"}));
+
+    // Moving the first level up and the last down change nothing.
+    const int steps = window->document().undoStack()->count();
+    runLevelCommand(*window, 1, "Переместить вверх");
+    runLevelCommand(*window, 3, "Переместить вниз");
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(window->document().undoStack()->count(), steps);
+
+    // The last level cannot be deleted.
+    runLevelCommand(*window, 3, "Удалить");
+    runLevelCommand(*window, 2, "Удалить");
+    EXPECT_EQ(levelNames(*window), QStringList{"A"});
+    QTest::mouseClick(list.levelButton(1), Qt::LeftButton);
+    EXPECT_FALSE(menuAction(*list.menu(), "Удалить")->isEnabled());
+    list.menu()->hide();
+}
+
+TEST_F(Gui, LevelsOfOneNameEachHaveTheirOwnTabWhoseCaptionFollowsRenaming)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    createLevel(*project, "Лес");
+    window->document().replaceProject(std::move(project));
+    window->show();
+    runLevelCommand(*window, 1, "Открыть уровень");
+    runLevelCommand(*window, 2, "Открыть уровень");
+    EXPECT_EQ(tabTexts(*window), QStringList({"Лес[Уровень]    #1", "Лес[Уровень]    #2"}));
+    EXPECT_EQ(window->tabStrip().selectedTab(), 1);
+    window->document().renameLevel(2, "Чаща");
+    EXPECT_EQ(tabTexts(*window), QStringList({"Лес[Уровень]    #1", "Чаща[Уровень]    #2"}));
+    EXPECT_EQ(window->levelsList().levelButton(2)->text(), "Чаща");
+}
+
+namespace {
+
+void runObjectCommand(TMainform &window, int slot, const QString &command)
+{
+    runMenuCommand(window.objectsList().entryButton(slot), window.objectsList().menu(), command);
+}
+
+QRgb thumbnailPixel(TfrObjects &list, int slot, int x, int y)
+{
+    return list.entryButton(slot)->icon().pixmap(40, 40).toImage().pixel(x, y);
+}
+
+QStringList entryNames(TfrObjects &list)
+{
+    QStringList names;
+    for (int slot = 1; list.entryButton(slot); ++slot)
+        names << list.entryName(slot)->text();
+    return names;
+}
+
+} // namespace
+
+TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    for (const char *name : {"трава", "камень", "вода"})
+        createFon(*project, name);
+    Tfon1 &grass = project->fonObjects[1];
+    grass.mapWidth = 200;
+    grass.mapHeight = 100;
+    grass.mapPicture = Picture(200, 100, makeColour(10, 20, 30));
+    Tfon1 &water = project->fonObjects[3];
+    water.mapWidth = water.mapHeight = 8;
+    water.mapPicture = Picture(8, 8, makeColour(0, 0, 200));
+    createActive(*project, "герой");
+    project->activeObjects[1].previewWidth = 30;
+    project->activeObjects[1].previewHeight = 60;
+    project->activeObjects[1].preview = Picture(30, 60, makeColour(200, 0, 0));
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TfrObjects &list = window->objectsList();
+
+    EXPECT_EQ(list.modeLabel()->text(), "Фоновые");
+    EXPECT_TRUE(list.modeLabel()->font().bold());
+    EXPECT_EQ(list.modeLabel()->font().pixelSize(), 13);
+    EXPECT_EQ(list.modeLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(list.entryButton(2)->geometry(), QRect(7, 80, 140, 60));
+    EXPECT_EQ(list.entryName(2)->y(), 140);
+    EXPECT_LE(std::abs(list.entryName(2)->geometry().center().x() - 80), 1);
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 9), qRgb(0, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(10, 20, 30));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 30), qRgb(0, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 20), qRgb(0, 255, 255));
+    EXPECT_EQ(list.entryButton(1)->toolTip(), "трава\nфоновый объект, карта 200 × 100, слой 0");
+    EXPECT_EQ(menuTexts(*list.menu()),
+              QStringList({"Открыть", "Вынести на экран", "-", "Переместить вверх",
+                           "Переместить вниз", "-", "Удалить"}));
+
+    // Placing needs an open level.
+    QTest::mouseClick(list.entryButton(2), Qt::LeftButton);
+    EXPECT_FALSE(menuAction(*list.menu(), "Вынести на экран")->isEnabled());
+    list.menu()->hide();
+    runLevelCommand(*window, 1, "Открыть уровень");
+    runObjectCommand(*window, 2, "Вынести на экран");
+    EXPECT_TRUE(window->project().levelFon[1].placePending);
+    EXPECT_EQ(window->project().levelFon[1].pendingLabel, "камень");
+    EXPECT_EQ(window->document().placeObject(), 2);
+
+    // Opening shows the editor's panel under the object's tab, which follows the object.
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
+    EXPECT_EQ(window->currentObject(), 1);
+    runObjectCommand(*window, 1, "Переместить вниз");
+    EXPECT_EQ(entryNames(list), QStringList({"камень", "трава", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 10), qRgb(10, 20, 30));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(0, 255, 255));
+    EXPECT_EQ(tabTexts(*window).last(), "трава[фон.]#2");
+    window->document().undoStack()->undo();
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 1, 20, 10), qRgb(10, 20, 30));
+
+    // Deleting the second leaves the former third second, picture included; its tab closes.
+    runObjectCommand(*window, 2, "Открыть");
+    runObjectCommand(*window, 3, "Открыть");
+    runObjectCommand(*window, 2, "Удалить");
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 2, 20, 20), qRgb(0, 0, 200));
+    EXPECT_EQ(tabTexts(*window),
+              QStringList({"Лес[Уровень]    #1", "трава[фон.]#1", "вода[фон.]#2"}));
+    window->document().undoStack()->undo();
+    EXPECT_EQ(entryNames(list), QStringList({"трава", "камень", "вода"}));
+    EXPECT_EQ(thumbnailPixel(list, 3, 20, 20), qRgb(0, 0, 200));
+    EXPECT_EQ(tabTexts(*window).mid(0, 3),
+              QStringList({"Лес[Уровень]    #1", "трава[фон.]#1", "вода[фон.]#3"}));
+
+    // The other mode shows the active objects on white and hides the object editors.
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
+    QTest::mouseClick(list.modeButton(ObjectKind::Active), Qt::LeftButton);
+    EXPECT_EQ(list.modeLabel()->text(), "Активные");
+    EXPECT_TRUE(visiblePanels(*window).empty());
+    EXPECT_EQ(entryNames(list), QStringList{"герой"});
+    EXPECT_EQ(list.entryButton(1)->toolTip(), "герой\nактивный объект, картинка 30 × 60, слой 0");
+    EXPECT_EQ(thumbnailPixel(list, 1, 9, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(thumbnailPixel(list, 1, 10, 20), qRgb(200, 0, 0));
+    runObjectCommand(*window, 1, "Открыть");
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
+    EXPECT_EQ(tabTexts(*window).last(), "герой[акт.]#1");
+
+    // Another project closes the tabs of this one's levels and objects.
+    window->openEventsTab();
+    window->document().newProject(NewProjectKind::Menu);
+    EXPECT_EQ(tabTexts(*window), QStringList{"События#0"});
+}
+
+TEST_F(Gui, LayerButtonsSetTheFilterOneAtATime)
+{
+    auto window = startWindow();
+    window->show();
+    TfrLayers &layers = window->layerFilter();
+    EXPECT_TRUE(layers.layerButton(0)->isChecked());
+    EXPECT_EQ(layers.layerButton(2)->text(), "Слой 2");
+    EXPECT_EQ(layers.layerButton(3)->geometry(), QRect(0, 110, 160, 30));
+    QSignalSpy changes(&window->document(), &ProjectDocument::layerFilterChanged);
+    QTest::mouseClick(layers.layerButton(2), Qt::LeftButton);
+    EXPECT_EQ(window->document().layerFilter(), 2);
+    EXPECT_FALSE(layers.layerButton(0)->isChecked());
+    QTest::mouseClick(layers.layerButton(0), Qt::LeftButton);
+    EXPECT_EQ(window->document().layerFilter(), 0);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_FALSE(window->document().isModified());
+}
+
+TEST_F(Gui, LevelPropertiesRenameAndResizeTheLevelAsOneStepAndCancelChangesNothing)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Лес");
+    createLevel(*project, "Замок");
+    project->levelWidth[2] = 176;
+    project->levelHeight[2] = 208;
+    window->document().replaceProject(std::move(project));
+    window->show();
+    runLevelCommand(*window, 2, "Открыть уровень");
+
+    // Answers the modal dialog once it is up: fills what `fill` says and presses a button.
+    const auto answer = [](std::function<void(QDialog &)> fill, const char *button) {
+        QTimer::singleShot(0, [fill, button] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            fill(*dialog);
+            dialog->findChild<QPushButton *>(button)->click();
+        });
+    };
+    QStringList shown;
+    answer(
+        [&shown](QDialog &dialog) {
+            shown << dialog.windowTitle() << dialog.findChild<QLineEdit *>("name")->text()
+                  << dialog.findChild<QSpinBox *>("width")->text()
+                  << dialog.findChild<QSpinBox *>("height")->text();
+            dialog.findChild<QLineEdit *>("name")->setText("Башня");
+            dialog.findChild<QSpinBox *>("width")->setValue(320);
+            dialog.findChild<QSpinBox *>("height")->setValue(640);
+        },
+        "cancel");
+    runLevelCommand(*window, 2, "Cвойства");
+    EXPECT_EQ(shown, QStringList({"Свойства уровня", "Замок", "176", "208"}));
+    EXPECT_EQ(window->project().levelNames[2], "Замок");
+    EXPECT_EQ(window->project().levelWidth[2], 176);
+    EXPECT_FALSE(window->document().isModified());
+
+    answer(
+        [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>("name")->setText("Башня");
+            dialog.findChild<QSpinBox *>("width")->setValue(320);
+            dialog.findChild<QSpinBox *>("height")->setValue(640);
+        },
+        "yes");
+    runLevelCommand(*window, 2, "Cвойства");
+    const Project &changed = window->project();
+    EXPECT_EQ(changed.levelNames[2], "Башня");
+    EXPECT_EQ(changed.levelWidth[2], 320);
+    EXPECT_EQ(changed.levelHeight[2], 640);
+    EXPECT_EQ(window->levelsList().levelButton(2)->text(), "Башня");
+    EXPECT_EQ(tabTexts(*window), QStringList{"Башня[Уровень]    #2"});
+    window->document().undoStack()->undo();
+    EXPECT_EQ(changed.levelNames[2], "Замок");
+    EXPECT_EQ(changed.levelWidth[2], 176);
+    EXPECT_EQ(changed.levelHeight[2], 208);
+    EXPECT_EQ(tabTexts(*window), QStringList{"Замок[Уровень]    #2"});
+}
+
+TEST_F(Gui, DeletingAnObjectAsksFirstNamingWhatGoesWithIt)
+{
+    auto window = startWindow();
+    fillProject(*window); // "герой" is placed on level 1
+    auto project = std::make_unique<Project>(window->project());
+    project->events[1].actActCount[1] = 2;
+    createActive(*project, "враг");
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TfrObjects &list = window->objectsList();
+    list.setMode(ObjectKind::Active);
+
+    prompts.confirmAnswer = false;
+    runObjectCommand(*window, 1, "Удалить");
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0], "Удалить объект «герой»? Вместе с ним удаляются его "
+                                    "размещения на уровнях (1) и его действия в событиях (1).");
+    EXPECT_EQ(window->project().activeCount, 2);
+
+    // The Delete key deletes the entry clicked last.
+    prompts.confirmAnswer = true;
+    QTest::mouseClick(list.entryButton(2), Qt::LeftButton);
+    list.menu()->hide();
+    QTest::keyClick(list.entryButton(2), Qt::Key_Delete);
+    EXPECT_EQ(prompts.questions.size(), 2);
+    EXPECT_TRUE(prompts.questions[1].contains("«враг»") && prompts.questions[1].contains("(0)"));
+    EXPECT_EQ(entryNames(list), QStringList{"герой"});
 }

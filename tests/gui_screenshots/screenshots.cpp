@@ -9,6 +9,8 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
@@ -88,6 +91,15 @@ int main(int argc, char **argv)
     fileButton->popup(window.mapToGlobal(QPoint(116, 25)));
     shoot("mainwindow-filemenu");
     fileButton->hide();
+
+    // The demo's levels and objects in both modes of the objects list.
+    window.document().openFile(ZOR_DEMO);
+    window.unlock();
+    window.levelsList().levelButton(1)->click();
+    window.levelsList().menu()->hide();
+    shoot("mainwindow-demo-fon");
+    window.objectsList().setMode(zor::ObjectKind::Active);
+    shoot("mainwindow-demo-active");
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

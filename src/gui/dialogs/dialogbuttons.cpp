@@ -13,6 +13,7 @@ QHBoxLayout *yesCancelRow(QDialog *dialog, QPushButton *&yes)
     yes->setObjectName("yes");
     yes->setDefault(true);
     auto *cancel = new QPushButton("Отмена");
+    cancel->setObjectName("cancel");
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     auto *row = new QHBoxLayout;
     row->addStretch();

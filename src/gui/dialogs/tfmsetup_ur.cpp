@@ -8,9 +8,13 @@
 #include "linetextvalidator.h"
 #include "model/validation.h"
 
+#include "base/filelimits.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
@@ -21,6 +25,9 @@ TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     , m_prompt(new QLabel("Название"))
     , m_name(new QLineEdit)
     , m_refusal(refusalLabel())
+    , m_sizeRow(new QWidget)
+    , m_width(new QSpinBox)
+    , m_height(new QSpinBox)
 {
     setWindowTitle("Создание");
     m_prompt->setObjectName("prompt");
@@ -28,6 +35,17 @@ TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_name);
+    m_width->setObjectName("width");
+    m_height->setObjectName("height");
+    auto *size = new QHBoxLayout(m_sizeRow);
+    size->setContentsMargins(0, 0, 0, 0);
+    for (auto [caption, box] : {std::pair{"Ширина", m_width}, std::pair{"Высота", m_height}}) {
+        box->setRange(1, maxPictureSide);
+        size->addWidget(new QLabel(caption));
+        size->addWidget(box, 1);
+    }
+    m_sizeRow->hide();
+    layout->addWidget(m_sizeRow);
     layout->addWidget(m_refusal, 1);
     refuseWhatALineCannotHold(m_name, QString::fromStdString(message(Msg::NameCaption)), m_refusal);
     QPushButton *yes = nullptr;
@@ -55,18 +73,42 @@ void TfmSetup_ur::start(CreatedKind kind)
     }
 }
 
+void TfmSetup_ur::startProperties(int level)
+{
+    const Project &project = m_document.project();
+    if (level < 1 || level > project.levelCount)
+        return;
+    m_level = level;
+    setWindowTitle("Свойства уровня");
+    m_prompt->setText("Название уровня");
+    setName(QString::fromStdString(project.levelNames[level]));
+    setLevelSize(project.levelWidth[level], project.levelHeight[level]);
+    m_sizeRow->show();
+    setFixedSize(303, 199);
+}
+
 void TfmSetup_ur::setName(const QString &name)
 {
     m_name->setText(name);
 }
 
+void TfmSetup_ur::setLevelSize(int width, int height)
+{
+    m_width->setValue(width);
+    m_height->setValue(height);
+}
+
 bool TfmSetup_ur::create()
 {
     const std::string name = m_name->text().toStdString();
-    if (name.empty() || !m_kind)
+    if (name.empty() || (!m_kind && m_level == 0))
         return false;
     if (const auto error = nameError(name))
         throw Error(*error);
+    if (m_level != 0) {
+        m_document.setLevelProperties(m_level, name, m_width->value(), m_height->value());
+        return true;
+    }
     // A level has no picture; an object's may neither replace another's nor the title picture.
     if (*m_kind != CreatedKind::Level) {
         if (const auto error = imageNameError(m_document.project(), name))
@@ -91,7 +133,7 @@ void TfmSetup_ur::confirm()
     try {
         if (create())
             accept();
-        else if (!m_kind)
+        else if (!m_kind && m_level == 0)
             reject();
     } catch (const std::exception &error) {
         m_refusal->setText(errorText(error));

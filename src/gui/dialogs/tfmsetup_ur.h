@@ -6,6 +6,8 @@
 
 class QLabel;
 class QLineEdit;
+class QSpinBox;
+class QWidget;
 
 namespace zor::gui {
 
@@ -26,10 +28,14 @@ public:
 
     // Chooses what "Да" creates and words the dialog for it.
     void start(CreatedKind kind);
+    // Shows a level's name, width and height for changing them instead.
+    void startProperties(int level);
     void setName(const QString &name);
-    // Creates the level or definition; an empty name creates nothing and returns false, as
-    // does a dialog that was never started. A full table, a character the project file cannot
-    // hold, and an object whose picture file would be another's are refused with a message.
+    void setLevelSize(int width, int height);
+    // Creates the level or definition, or changes the level; an empty name does nothing and
+    // returns false, as does a dialog that was never started. A full table, a character the
+    // project file cannot hold, and an object whose picture file would be another's are
+    // refused with a message.
     bool create();
 
 private:
@@ -37,9 +43,13 @@ private:
 
     ProjectDocument &m_document;
     std::optional<CreatedKind> m_kind;
+    int m_level = 0; // the level whose properties are shown, 0 when creating
     QLabel *m_prompt = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_refusal = nullptr;
+    QWidget *m_sizeRow = nullptr;
+    QSpinBox *m_width = nullptr;
+    QSpinBox *m_height = nullptr;
 };
 
 } // namespace zor::gui

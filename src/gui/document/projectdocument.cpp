@@ -247,6 +247,26 @@ void ProjectDocument::setSaveAsk(bool ask)
     m_project->saveAsk = ask;
 }
 
+void ProjectDocument::armPlacement(ObjectKind kind, int object)
+{
+    const int level = m_project->currentLevel;
+    if (!isLevel(level) || !isDefinition(kind, object))
+        return;
+    Tfon &fon = m_project->levelFon[level];
+    Tactive &active = m_project->levelActive[level];
+    fon.placePending = false;
+    active.placePending = false;
+    if (kind == ObjectKind::Fon) {
+        fon.placePending = true;
+        fon.pendingLabel = m_project->fonObjects[object].name;
+    } else {
+        active.placePending = true;
+        active.pendingLabel = m_project->activeObjects[object].name;
+    }
+    m_placeObject = object;
+    emit placementArmed(level);
+}
+
 int ProjectDocument::nextGesture()
 {
     return ++m_lastGesture;
@@ -273,12 +293,14 @@ void ProjectDocument::editStates(const QString &text, EditPlace place, Capture c
 
 template<typename Change>
 void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
-                                 Change change)
+                                 Change change, ProjectEdit::Announce alsoAnnounce)
 {
     editStates<LevelsState>(
         text, place, [levels](const Project &project) { return LevelsState(project, levels); },
         change,
-        [levels](ProjectDocument &document) {
+        [levels, alsoAnnounce](ProjectDocument &document) {
+            if (alsoAnnounce)
+                alsoAnnounce(document);
             emit document.levelsChanged();
             for (int level : levels)
                 emit document.placementsChanged(level);
@@ -347,6 +369,20 @@ void ProjectDocument::resizeLevel(int level, int width, int height)
                });
 }
 
+void ProjectDocument::setLevelProperties(int level, const std::string &name, int width, int height)
+{
+    if (!isLevel(level) ||
+        (m_project->levelNames[level] == name && m_project->levelWidth[level] == width &&
+         m_project->levelHeight[level] == height))
+        return;
+    editLevels("Свойства уровня", {EditPlace::Level, level}, {level},
+               [level, &name, width, height](Project &project) {
+                   project.levelNames[level] = name;
+                   project.levelWidth[level] = width;
+                   project.levelHeight[level] = height;
+               });
+}
+
 void ProjectDocument::moveLevelUp(int level)
 {
     if (isLevel(level) && level >= 2)
@@ -365,6 +401,7 @@ void ProjectDocument::swapLevels(int upper, EditPlace place)
     const auto swap = [upper](Project &project) { zor::moveLevelDown(project, upper); };
     swap(*m_project);
     pushDone("Перемещение уровня", place, swap, swap, [upper](ProjectDocument &document) {
+        emit document.numbersSwapped({EditPlace::Level, upper});
         emit document.levelsChanged();
         emit document.placementsChanged(upper);
         emit document.placementsChanged(upper + 1);
@@ -378,9 +415,22 @@ void ProjectDocument::deleteLevel(int level)
         return;
     if (m_project->levelCount < 2)
         throw Error(message(Msg::LastLevelStays));
-    editLevels("Удаление уровня", {EditPlace::Level, level},
-               levelsFrom(level, m_project->levelCount),
-               [level](Project &project) { zor::deleteLevel(project, level); });
+    const int countBefore = m_project->levelCount;
+    const EditPlace place{EditPlace::Level, level};
+    editLevels(
+        "Удаление уровня", place, levelsFrom(level, countBefore),
+        [level](Project &project) { zor::deleteLevel(project, level); },
+        [place, countBefore](ProjectDocument &document) {
+            document.announceRemoval(place, countBefore, document.project().levelCount);
+        });
+}
+
+void ProjectDocument::announceRemoval(const EditPlace &place, int countBefore, int countNow)
+{
+    if (countNow < countBefore)
+        emit numberRemoved(place);
+    else
+        emit numberInserted(place);
 }
 
 void ProjectDocument::clearLevel(int level)
@@ -437,13 +487,21 @@ void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, EditPlace plac
     // Across the last slot that carries actions the move empties that slot's action lists, so
     // the step keeps both slots; elsewhere the swap is its own inverse and the step keeps
     // nothing.
+    const ProjectEdit::Announce changes = [kind, upper](ProjectDocument &document) {
+        emit document.numbersSwapped(placeOf(kind, upper));
+        document.announceDefinitions(kind);
+    };
     if (upper == maxActionObjects) {
-        editDefinitions("Перемещение объекта", place, kind, {upper, upper + 1}, swap);
+        editStates<DefinitionsState>(
+            "Перемещение объекта", place,
+            [kind, upper](const Project &project) {
+                return DefinitionsState(project, kind, {upper, upper + 1});
+            },
+            swap, changes);
         return;
     }
     swap(*m_project);
-    pushDone("Перемещение объекта", place, swap, swap,
-             [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+    pushDone("Перемещение объекта", place, swap, swap, changes);
 }
 
 void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
@@ -451,12 +509,17 @@ void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
     if (!isDefinition(kind, slot))
         return;
     auto removed = std::make_shared<std::optional<RemovedDefinition>>();
+    const int countBefore = definitionCount(*m_project, kind);
     removed->emplace(*m_project, kind, slot);
     pushDone(
         "Удаление объекта", placeOf(kind, slot),
         [removed, kind, slot](Project &project) { removed->emplace(project, kind, slot); },
         [removed](Project &project) { (*removed)->putBack(project); },
-        [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+        [kind, slot, countBefore](ProjectDocument &document) {
+            document.announceRemoval(placeOf(kind, slot), countBefore,
+                                     definitionCount(document.project(), kind));
+            document.announceDefinitions(kind);
+        });
 }
 
 void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int level)

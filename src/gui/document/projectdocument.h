@@ -37,7 +37,8 @@ enum class NewProjectKind
 //   state of the per-level headers (`placePending`, `pendingLabel`, `grabbed`, `pendingX`,
 //   `pendingY` of `levelFon` and `levelActive`);
 // - here: `currentObject` (the definition the object editors show), `zoom` of the level
-//   canvas and `layerFilter` of the objects list.
+//   canvas, `layerFilter` of the objects list and `placeObject`, the definition chosen for the
+//   next placement.
 class ProjectDocument : public QObject
 {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     int currentObject() const { return m_currentObject; }
     int zoom() const { return m_zoom; }
     int layerFilter() const { return m_layerFilter; }
+    int placeObject() const { return m_placeObject; }
     void setCurrentLevel(int level);
     void setClickedLevel(int level);
     void setSelectedLevel(int level);
@@ -92,6 +94,9 @@ public:
     void setZoom(int zoom);
     void setLayerFilter(int layer);
     void setSaveAsk(bool ask);
+    // Chooses a definition for the next click on the current level's canvas to place; any
+    // choice of either kind pending there is dropped first.
+    void armPlacement(ObjectKind kind, int object);
 
     // A new number for a paint stroke or a drag: the edits made with one number merge.
     int nextGesture();
@@ -100,6 +105,8 @@ public:
     void createLevel(const std::string &name);
     void renameLevel(int level, const std::string &name);
     void resizeLevel(int level, int width, int height);
+    // Renames and resizes a level as one step.
+    void setLevelProperties(int level, const std::string &name, int width, int height);
     void moveLevelUp(int level);
     void moveLevelDown(int level);
     void deleteLevel(int level);
@@ -153,11 +160,19 @@ signals:
     void projectValuesChanged();
     // An undo or redo touched this place; the view that showed it shows it again.
     void editRevisited(const EditPlace &place);
+    // Levels or definitions changed their numbers (on the step and on its undo), so that what
+    // refers to them by number can follow: `upper` and the next one swapped places; `removed`
+    // is gone and those after it moved down one; `inserted` came back and those from it on
+    // moved up one. They come before the signals of what changed.
+    void numbersSwapped(const EditPlace &upper);
+    void numberRemoved(const EditPlace &removed);
+    void numberInserted(const EditPlace &inserted);
 
     void currentLevelChanged(int level);
     void currentObjectChanged(int object);
     void zoomChanged(int zoom);
     void layerFilterChanged(int layer);
+    void placementArmed(int level);
 
 private:
     friend class ProjectEdit;
@@ -178,11 +193,14 @@ private:
     void editStates(const QString &text, EditPlace place, Capture capture, Change change,
                     ProjectEdit::Announce changes);
     template<typename Change>
-    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change);
+    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change,
+                    ProjectEdit::Announce alsoAnnounce = {});
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
+    // After a deletion's step or its undo: which way it went shows in the count.
+    void announceRemoval(const EditPlace &place, int countBefore, int countNow);
     // Swaps level or definition `upper` with the next one as one step.
     void swapLevels(int upper, EditPlace place);
     void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
@@ -196,6 +214,7 @@ private:
     int m_currentObject = 0;
     int m_zoom = 100;
     int m_layerFilter = 0;
+    int m_placeObject = 0;
     int m_lastGesture = 0;
 };
 

@@ -60,6 +60,15 @@ void DialogPrompts::showError(const QString &message)
     QMessageBox::critical(m_parent, "ZORS", message);
 }
 
+bool DialogPrompts::confirm(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, "ZORS", question, QMessageBox::NoButton, m_parent);
+    QPushButton *yes = box.addButton("Да", QMessageBox::YesRole);
+    box.setEscapeButton(box.addButton("Нет", QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 RecoveryChoice DialogPrompts::recoverProject(const std::filesystem::path &project,
                                              const QDateTime &written)
 {

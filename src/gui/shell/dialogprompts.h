@@ -18,6 +18,7 @@ public:
     projectToSave(const std::filesystem::path &folder) override;
     SaveAnswer saveChanges() override;
     void showError(const QString &message) override;
+    bool confirm(const QString &question) override;
     RecoveryChoice recoverProject(const std::filesystem::path &project,
                                   const QDateTime &written) override;
 

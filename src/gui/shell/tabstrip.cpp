@@ -73,10 +73,10 @@ int TabStrip::closePictureLeft() const
     return m_closePicture->x();
 }
 
-int TabStrip::find(TabKind kind, const QString &caption) const
+int TabStrip::find(TabKind kind, int ref) const
 {
     for (int tab = 0; tab < count(); ++tab) {
-        if (m_entries[size_t(tab)].kind == kind && m_entries[size_t(tab)].caption == caption)
+        if (m_entries[size_t(tab)].kind == kind && m_entries[size_t(tab)].ref == ref)
             return tab;
     }
     return -1;
@@ -84,13 +84,53 @@ int TabStrip::find(TabKind kind, const QString &caption) const
 
 void TabStrip::openTab(const TabEntry &entry)
 {
-    int tab = find(entry.kind, entry.caption);
+    int tab = find(entry.kind, entry.ref);
     if (tab < 0) {
         m_entries.push_back(entry);
         const QSignalBlocker quiet(m_bar);
         tab = m_bar->addTab(textOf(entry));
+    } else {
+        setCaption(tab, entry.caption);
     }
     selectTab(tab);
+}
+
+void TabStrip::setCaption(int tab, const QString &caption)
+{
+    TabEntry &entry = m_entries.at(size_t(tab));
+    if (entry.caption == caption)
+        return;
+    entry.caption = caption;
+    m_bar->setTabText(tab, textOf(entry));
+}
+
+void TabStrip::followSwap(TabKind kind, int upper)
+{
+    for (TabEntry &entry : m_entries) {
+        if (entry.kind == kind && (entry.ref == upper || entry.ref == upper + 1))
+            entry.ref = entry.ref == upper ? upper + 1 : upper;
+    }
+}
+
+void TabStrip::followRemoval(TabKind kind, int removed)
+{
+    // The others are renumbered first: closing a selected tab shows its neighbour, which must
+    // already name the right level or object.
+    const int tab = find(kind, removed);
+    for (TabEntry &entry : m_entries) {
+        if (entry.kind == kind && entry.ref > removed)
+            --entry.ref;
+    }
+    if (tab >= 0)
+        closeTab(tab);
+}
+
+void TabStrip::followInsertion(TabKind kind, int inserted)
+{
+    for (TabEntry &entry : m_entries) {
+        if (entry.kind == kind && entry.ref >= inserted)
+            ++entry.ref;
+    }
 }
 
 void TabStrip::selectTab(int tab)
@@ -106,14 +146,22 @@ void TabStrip::selectTab(int tab)
 void TabStrip::closeSelectedTab()
 {
     const int closed = selectedTab();
-    if (closed < 0)
-        return;
-    m_entries.erase(m_entries.begin() + closed);
+    if (closed >= 0)
+        closeTab(closed);
+}
+
+void TabStrip::closeTab(int tab)
+{
+    const bool wasSelected = tab == selectedTab();
+    m_entries.erase(m_entries.begin() + tab);
     {
         const QSignalBlocker quiet(m_bar);
-        m_bar->removeTab(closed);
+        m_bar->removeTab(tab);
     }
-    selectTab(closed < count() ? closed : closed - 1);
+    if (wasSelected)
+        selectTab(tab < count() ? tab : tab - 1);
+    else
+        moveClosePicture();
 }
 
 void TabStrip::resizeEvent(QResizeEvent *)

@@ -46,10 +46,20 @@ public:
     int selectedTab() const;
     int closePictureLeft() const;
 
-    // Selects the tab of that kind and caption, appending it first when there is none.
+    // Selects the tab of that kind and number, appending it first when there is none; an
+    // open tab takes the entry's caption.
     void openTab(const TabEntry &entry);
     void selectTab(int tab);
     void closeSelectedTab();
+    void closeTab(int tab);
+    void setCaption(int tab, const QString &caption);
+
+    // The tabs follow the levels or definitions of a kind when their numbers change: `upper`
+    // and the next swapped; `removed` is gone (its tab closes) and those after it moved down
+    // one; `inserted` came back and those from it on moved up one.
+    void followSwap(TabKind kind, int upper);
+    void followRemoval(TabKind kind, int removed);
+    void followInsertion(TabKind kind, int inserted);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,7 +70,7 @@ signals:
     void tabSelected(int tab);
 
 private:
-    int find(TabKind kind, const QString &caption) const;
+    int find(TabKind kind, int ref) const;
     void moveClosePicture();
 
     std::vector<TabEntry> m_entries;

@@ -7,6 +7,7 @@
 #include "codegen/conversion.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
+#include "editing/definitionuse.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -15,6 +16,9 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrlayers.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/srcview/tfmcode_red.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
@@ -174,6 +178,73 @@ void TMainform::buildPanels()
     m_status->setStyleSheet("QStatusBar { background: #bfdaff; border-top: 1px solid #8fb0dc; }");
     m_tabs = new TabStrip(this);
     connect(m_tabs, &TabStrip::tabSelected, this, &TMainform::showTab);
+
+    m_levelsList = new TFrScriptEditor(*m_document, m_levelsColumn);
+    auto *levels = new QVBoxLayout(m_levelsColumn);
+    levels->setContentsMargins(0, 0, 0, 0);
+    levels->addWidget(m_levelsList);
+    connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
+    connect(m_levelsList, &TFrScriptEditor::propertiesRequested, this,
+            &TMainform::showLevelProperties);
+
+    m_layerFilter = new TfrLayers(*m_document, m_layersPanel);
+    m_objectsList = new TfrObjects(*m_document, m_objectsPanel);
+    auto *objects = new QVBoxLayout(m_objectsPanel);
+    objects->setContentsMargins(0, 0, 0, 0);
+    objects->addWidget(m_objectsList);
+    connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
+    connect(m_objectsList, &TfrObjects::deleteRequested, this, &TMainform::deleteObject);
+    // Another kind of objects: the editors of the other kind and the text panel give way.
+    connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
+        for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
+            workPanel(hidden)->hide();
+    });
+    followNumbers();
+}
+
+void TMainform::followNumbers()
+{
+    const auto tabKind = [](const EditPlace &place) {
+        return place.kind == EditPlace::Level ? TabKind::Level
+               : place.kind == EditPlace::Fon ? TabKind::Fon
+                                              : TabKind::Active;
+    };
+    connect(m_document, &ProjectDocument::numbersSwapped, this,
+            [this, tabKind](const EditPlace &upper) {
+                m_tabs->followSwap(tabKind(upper), upper.number);
+            });
+    connect(m_document, &ProjectDocument::numberRemoved, this,
+            [this, tabKind](const EditPlace &removed) {
+                m_tabs->followRemoval(tabKind(removed), removed.number);
+            });
+    connect(m_document, &ProjectDocument::numberInserted, this,
+            [this, tabKind](const EditPlace &inserted) {
+                m_tabs->followInsertion(tabKind(inserted), inserted.number);
+            });
+    // Another project: the tabs of the last one's levels and objects would name others.
+    connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
+        for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
+            if (m_tabs->entry(tab).kind != TabKind::Events)
+                m_tabs->closeTab(tab);
+        }
+    });
+    connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
+    connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
+}
+
+void TMainform::refreshTabCaptions()
+{
+    const Project &shown = project();
+    for (int tab = 0; tab < m_tabs->count(); ++tab) {
+        const TabEntry &entry = m_tabs->entry(tab);
+        const int n = entry.ref;
+        if (entry.kind == TabKind::Level && n >= 1 && n <= shown.levelCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.levelNames[n]));
+        else if (entry.kind == TabKind::Fon && n >= 1 && n <= shown.fonCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.fonObjects[n].name));
+        else if (entry.kind == TabKind::Active && n >= 1 && n <= shown.activeCount)
+            m_tabs->setCaption(tab, QString::fromStdString(shown.activeObjects[n].name));
+    }
 }
 
 QMenu *TMainform::addMenuButton(const QString &caption, int index)
@@ -514,6 +585,38 @@ void TMainform::openEventsTab()
     m_tabs->openTab({TabKind::Events, "События", 0});
 }
 
+void TMainform::openLevel(int level)
+{
+    const Project &shown = project();
+    if (level < 1 || level > shown.levelCount)
+        return;
+    m_document->setSelectedLevel(level);
+    m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
+}
+
+void TMainform::openObject(ObjectKind kind, int slot)
+{
+    const Project &shown = project();
+    const bool fon = kind == ObjectKind::Fon;
+    if (slot < 1 || slot > (fon ? shown.fonCount : shown.activeCount))
+        return;
+    const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
+    m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active, QString::fromStdString(name), slot});
+}
+
+void TMainform::deleteObject(ObjectKind kind, int slot)
+{
+    const Project &shown = project();
+    const bool fon = kind == ObjectKind::Fon;
+    if (slot < 1 || slot > (fon ? shown.fonCount : shown.activeCount))
+        return;
+    const DefinitionUse use = useOf(shown, kind, slot);
+    const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
+    if (m_prompts->confirm(QString::fromStdString(
+            message(Msg::DeleteObjectQuestion, name, use.levels, use.events))))
+        m_document->deleteDefinition(kind, slot);
+}
+
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)
 {
     hideWorkPanels();
@@ -626,23 +729,16 @@ void TMainform::closeEvent(QCloseEvent *event)
 
 void TMainform::revisit(const EditPlace &place)
 {
-    const Project &shown = project();
-    const int n = place.number;
     switch (place.kind) {
     case EditPlace::Level:
-        if (n >= 1 && n <= shown.levelCount)
-            m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[n]), n});
+        openLevel(place.number);
         break;
     case EditPlace::Fon:
-    case EditPlace::Active: {
-        const bool fon = place.kind == EditPlace::Fon;
-        if (n >= 1 && n <= (fon ? shown.fonCount : shown.activeCount))
-            m_tabs->openTab({fon ? TabKind::Fon : TabKind::Active,
-                             QString::fromStdString(fon ? shown.fonObjects[n].name
-                                                        : shown.activeObjects[n].name),
-                             n});
+        openObject(ObjectKind::Fon, place.number);
         break;
-    }
+    case EditPlace::Active:
+        openObject(ObjectKind::Active, place.number);
+        break;
     case EditPlace::Event:
         openEventsTab();
         break;
@@ -672,6 +768,13 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
+    dialog.exec();
+}
+
+void TMainform::showLevelProperties(int level)
+{
+    TfmSetup_ur dialog(*m_document, this);
+    dialog.startProperties(level);
     dialog.exec();
 }
 

@@ -30,6 +30,9 @@ class QToolButton;
 namespace zor::gui {
 
 class ProjectDocument;
+class TFrScriptEditor;
+class TfrLayers;
+class TfrObjects;
 class TabStrip;
 class TfrmConsole;
 class UserPrompts;
@@ -108,6 +111,9 @@ public:
     TabStrip &tabStrip() { return *m_tabs; }
     QWidget *workPanel(WorkPanel panel) const;
     QWidget *levelsColumn() const;
+    TFrScriptEditor &levelsList() { return *m_levelsList; }
+    TfrObjects &objectsList() { return *m_objectsList; }
+    TfrLayers &layerFilter() { return *m_layerFilter; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -133,6 +139,12 @@ public:
     void cleanBuildOutput();
 
     void openEventsTab();
+    // Shows a level in the level panel under its own tab.
+    void openLevel(int level);
+    // Shows a definition's editor under its own tab.
+    void openObject(ObjectKind kind, int slot);
+    // Deletes a definition once the user agrees, told what goes with it.
+    void deleteObject(ObjectKind kind, int slot);
     // Uses the settings written by the settings dialog from now on.
     void applySettings(const Settings &settings);
     // Shows the levels column and the panels beside it once there is a project folder.
@@ -153,6 +165,10 @@ private:
     void showMenuUnderButton(QMenu *menu, QToolButton *button);
 
     void showTab(int tab);
+    // Keeps the tabs on the levels and definitions they show when those move or go, and their
+    // captions on their names.
+    void followNumbers();
+    void refreshTabCaptions();
     void hideWorkPanels();
     void setProjectTitle();
     bool saveProject(bool askForFile);
@@ -167,6 +183,7 @@ private:
     bool reportFailure(const std::function<void()> &command);
 
     void showNameDialog(CreatedKind kind);
+    void showLevelProperties(int level);
     void showSettingsDialog();
     void showMidletDialog();
     void showAboutBox();
@@ -191,6 +208,9 @@ private:
     QToolButton *m_logo = nullptr;
     TabStrip *m_tabs = nullptr;
     QFrame *m_levelsColumn = nullptr;
+    TFrScriptEditor *m_levelsList = nullptr;
+    TfrObjects *m_objectsList = nullptr;
+    TfrLayers *m_layerFilter = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};

@@ -41,6 +41,8 @@ public:
     // an opened one; Cancel keeps it open and abandons the command.
     virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
+    // Whether to go on with what `question` describes.
+    virtual bool confirm(const QString &question) = 0;
     // Whether to restore the recovery copy of `project` (empty for a project never saved)
     // that was written at `written` and holds work the project file lacks.
     virtual RecoveryChoice recoverProject(const std::filesystem::path &project,
