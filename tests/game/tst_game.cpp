@@ -752,7 +752,12 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
         seen.push_back(screen(millis));
     for (int millis = 880; millis <= 1100; millis += 20)
         seen.push_back(screen(millis));
-    EXPECT_EQ(std::count(seen.begin(), seen.end(), Blank), 0);
+    std::string screens;
+    for (const Screen s : seen)
+        screens += "TOLB"[s];
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Blank), 0)
+        << "every 20 ms from 480 and from 880 ms (T title, O level 1, L level 2, B blank): "
+        << screens;
     EXPECT_EQ(seen.front(), Title);
     EXPECT_EQ(seen.back(), Level2);
 }
