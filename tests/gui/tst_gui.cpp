@@ -32,6 +32,7 @@
 #include "model/recoverycopy.h"
 #include "model/recoveryindex.h"
 #include "model/settingsfile.h"
+#include "support/guisupport.h"
 #include "support/testsupport.h"
 
 #include <QAbstractButton>
@@ -66,89 +67,13 @@
 namespace fs = std::filesystem;
 using namespace zor;
 using namespace zor::gui;
+using zor::test::retype;
+using zor::test::ScriptedPrompts;
+using zor::test::startApplication;
+using zor::test::typeInto;
+using zor::test::waitUntil;
 
 namespace {
-
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "tst_gui";
-    static char *argv[] = {name, nullptr};
-    static QApplication *application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto *created = new QApplication(argc, argv);
-        applyStudioAppearance(*created);
-        return created;
-    }();
-    (void)application;
-}
-
-// Answers the window's questions from the test's script and records what was asked.
-class ScriptedPrompts : public UserPrompts
-{
-public:
-    std::optional<fs::path> fileToOpen;
-    std::optional<fs::path> fileToSave;
-    SaveAnswer unsavedChanges = SaveAnswer::DontSave;
-    int saveQuestions = 0;
-    int unsavedQuestions = 0;
-    QStringList errors;
-    QStringList questions;
-    bool confirmAnswer = true;
-    RecoveryChoice recoveryAnswer = RecoveryChoice::KeepForLater;
-    std::vector<fs::path> recoveryQuestions;
-
-    std::optional<fs::path> projectToOpen(const fs::path &) override { return fileToOpen; }
-    std::optional<fs::path> projectToSave(const fs::path &) override
-    {
-        ++saveQuestions;
-        return fileToSave;
-    }
-    SaveAnswer saveChanges() override
-    {
-        ++unsavedQuestions;
-        return unsavedChanges;
-    }
-    void showError(const QString &message) override { errors << message; }
-    bool confirm(const QString &question) override
-    {
-        questions << question;
-        return confirmAnswer;
-    }
-    RecoveryChoice recoverProject(const fs::path &project, const QDateTime &) override
-    {
-        recoveryQuestions.push_back(project);
-        return recoveryAnswer;
-    }
-};
-
-// Runs the event loop until `done` holds; fails the test after a generous time.
-template<typename Condition>
-void waitUntil(Condition done)
-{
-    QDeadlineTimer deadline(120000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    ASSERT_TRUE(done()) << "timed out";
-}
-
-// Types text into a widget key by key as a keyboard would, also characters beyond Latin-1
-// (QTest::keyClicks sends Latin-1 only).
-void typeInto(QWidget *widget, const QString &text)
-{
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-}
-
-// Replaces a field's text by typing, as a user who selects all and types over it.
-void retype(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    typeInto(field, text);
-}
 
 // A text typed over a field of a dialog, what the field holds afterwards and the refusal the
 // dialog shows.

@@ -43,6 +43,24 @@ DialogPrompts::projectToSave(const std::filesystem::path &folder)
     return chosenFile(dialog);
 }
 
+std::optional<std::filesystem::path>
+DialogPrompts::pictureToOpen(const std::filesystem::path &folder, const QString &filter)
+{
+    QFileDialog dialog(m_parent, QString(), toQString(folder), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
+}
+
+std::optional<std::filesystem::path> DialogPrompts::soundToOpen(const std::filesystem::path &folder)
+{
+    QFileDialog dialog(m_parent, QString(), toQString(folder),
+                       "Midi (*.mid);;Wav (*.wav);;MP3 (*.mp3)");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
+}
+
 SaveAnswer DialogPrompts::saveChanges()
 {
     switch (TfmSave_pr(m_parent).exec()) {

@@ -16,6 +16,9 @@ public:
     projectToOpen(const std::filesystem::path &folder) override;
     std::optional<std::filesystem::path>
     projectToSave(const std::filesystem::path &folder) override;
+    std::optional<std::filesystem::path> pictureToOpen(const std::filesystem::path &folder,
+                                                       const QString &filter) override;
+    std::optional<std::filesystem::path> soundToOpen(const std::filesystem::path &folder) override;
     SaveAnswer saveChanges() override;
     void showError(const QString &message) override;
     bool confirm(const QString &question) override;

@@ -39,6 +39,12 @@ public:
     projectToSave(const std::filesystem::path &folder) = 0;
     // Whether to save the modified project before it is closed, replaced by a new one or by
     // an opened one; Cancel keeps it open and abandons the command.
+    // A picture (a tile set or a strip, offered by the file dialog's `filter`) or a sound to
+    // load, or nothing when the user cancels; the dialog starts in `folder`.
+    virtual std::optional<std::filesystem::path> pictureToOpen(const std::filesystem::path &folder,
+                                                               const QString &filter) = 0;
+    virtual std::optional<std::filesystem::path>
+    soundToOpen(const std::filesystem::path &folder) = 0;
     virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
     // Whether to go on with what `question` describes.
