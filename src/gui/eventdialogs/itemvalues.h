@@ -1,0 +1,29 @@
+#pragma once
+
+#include "events/catalogue.h"
+#include "model/project.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace zor::gui {
+
+class UserPrompts;
+
+// What the value dialogs need of the studio.
+struct ItemValuesContext
+{
+    const Project &project;
+    UserPrompts &prompts;
+    // Saves the project, asking for its file when it has none; false when it was not saved.
+    std::function<bool()> saveProject;
+};
+
+// Runs the dialog that gives a catalogue item its values, as the entry's kind of value dialog
+// says, and adds what it chose to `values` (whose N, S and L the caller has filled). False when
+// the item is not to be added.
+bool askItemValues(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
+                   ItemValues &values);
+
+} // namespace zor::gui
