@@ -5,6 +5,7 @@
 #include "gui/shell/columnparts.h"
 #include "trajectoryoverlay.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int margin = 4;
 constexpr int rowHeight = 22;
+constexpr int captionPadding = 6;
+constexpr double minimumCaptionPoints = 6;
 
 QLabel *label(const QString &text, QWidget *parent, const QRect &geometry)
 {
@@ -50,7 +53,7 @@ TfrRed_gener::TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay
     caption->setParent(this);
     caption->setGeometry(0, 0, panelWidth, caption->height());
 
-    const int fieldLeft = 104;
+    const int fieldLeft = 112;
     const int fieldWidth = panelWidth - fieldLeft - margin;
     label("номер траектории", this, {margin, 26, fieldLeft - margin, rowHeight});
     m_pathNumber = spinBox(this, "pathNumber", {fieldLeft, 26, fieldWidth, rowHeight});
@@ -71,6 +74,13 @@ TfrRed_gener::TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay
     }
     m_removeLast = new QPushButton("удалить последнюю точку", this);
     m_removeLast->setGeometry(margin, 132, panelWidth - 2 * margin, 26);
+    // The caption is nearly as wide as the panel; with a wide font it is set smaller to fit.
+    QFont font = m_removeLast->font();
+    while (QFontMetrics(font).horizontalAdvance(m_removeLast->text()) >
+               m_removeLast->width() - 2 * captionPadding &&
+           font.pointSizeF() > minimumCaptionPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_removeLast->setFont(font);
     auto *hint = label("Щелчок на уровне ставит точку, перетаскивание двигает её.", this,
                        {margin, 162, panelWidth - 2 * margin, 34});
     hint->setWordWrap(true);
