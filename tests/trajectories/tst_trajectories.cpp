@@ -298,8 +298,13 @@ TEST_F(Trajectories, TheNumberRunsFromOneToTenAndChoosingOneStartsOver)
     EXPECT_EQ(number->value(), 1);
     EXPECT_EQ(panel.startPoint()->maximum(), 2);
 
-    // Another level shows its own trajectory of the same number.
+    // A level operation elsewhere keeps the chosen point; another level shows its own
+    // trajectory of the same number.
+    type(panel.startPoint(), "2");
+    document.renameLevel(2, "Башня");
+    EXPECT_EQ(panel.startPoint()->value(), 2);
     document.setCurrentLevel(2);
+    EXPECT_EQ(panel.startPoint()->value(), 0);
     EXPECT_EQ(panel.startPoint()->maximum(), 0);
     click(40, 40);
     EXPECT_EQ(path(1, 2).pointCount, 1);

@@ -106,7 +106,13 @@ TfrRed_gener::TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay
         if (level == m_overlay.level())
             showPath();
     });
-    connect(&m_document, &ProjectDocument::currentLevelChanged, this, &TfrRed_gener::startOver);
+    // Level operations announce the current level again without changing it.
+    connect(&m_document, &ProjectDocument::currentLevelChanged, this, [this] {
+        if (m_overlay.level() != m_shownLevel)
+            startOver();
+        else
+            showPath();
+    });
     connect(&m_document, &ProjectDocument::projectReplaced, this, &TfrRed_gener::startOver);
     setVisible(m_overlay.isActive());
     startOver();
@@ -127,6 +133,7 @@ void TfrRed_gener::startOver()
 
 void TfrRed_gener::showPath()
 {
+    m_shownLevel = m_overlay.level();
     const Trajectory *path = m_overlay.trajectory();
     const int count = path ? std::clamp(path->pointCount, 0, maxPoints) : 0;
     if (m_startPoint->maximum() != count) {

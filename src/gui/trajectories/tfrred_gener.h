@@ -44,6 +44,7 @@ private:
     QSpinBox *m_startPoint = nullptr;
     std::array<QSpinBox *, 3> m_directions{};
     QPushButton *m_removeLast = nullptr;
+    int m_shownLevel = 0;
 };
 
 } // namespace zor::gui
