@@ -28,7 +28,7 @@ QLabel *label(const QString &text, QWidget *parent, const QRect &geometry)
     return caption;
 }
 
-QSpinBox *spinBox(QWidget *parent, const char *name, const QRect &geometry)
+QSpinBox *spinBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *box = new QSpinBox(parent);
     box->setObjectName(name);
@@ -65,9 +65,8 @@ TfrRed_gener::TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay
     const int directionWidth = (panelWidth - 4 * margin) / 3;
     for (int which = 1; which <= 3; ++which) {
         QSpinBox *field = spinBox(
-            this, "direction",
+            this, QString("direction%1").arg(which),
             {margin + (which - 1) * (directionWidth + margin), 100, directionWidth, rowHeight});
-        field->setObjectName(QString("direction%1").arg(which));
         m_directions[size_t(which - 1)] = field;
         connect(field, &QSpinBox::valueChanged, this,
                 [this, which](int successor) { storeSuccessor(which, successor); });
