@@ -201,6 +201,11 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // The level canvas.
+    std::pair{Msg::PointerReadout, "Мышь(Х:%1 ;Y:%2 )"},
+    std::pair{Msg::SelectedReadout, "ВО(Х:%1 ;Y:%2 )"},
+    std::pair{Msg::PlacementHint, "%1 №%2 (X: %3, Y: %4)"},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,11 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // The level canvas.
+    PointerReadout,
+    SelectedReadout,
+    PlacementHint,
 };
 
 // A message's text with its values filled in.

@@ -140,6 +140,15 @@ public:
     void setMidletIdentity(const std::string &name, const std::string &vendor,
                            const std::string &version, const std::string &icon);
 
+    // Level canvas.
+    // The program's settings as last applied: the canvas's grid and phone screen.
+    const Settings &settings() const { return m_settings; }
+    // Drops the placement armed on the current level (view state, as arming is).
+    void cancelPlacement();
+    // Puts a copy of a placement (its object and label) at (x, y) as the level's last
+    // placement.
+    void duplicatePlacement(ObjectKind kind, int level, int index, int x, int y);
+
 signals:
     void modifiedChanged(bool modified);
     // Another project was loaded, created or restored: every view starts over.
@@ -172,6 +181,7 @@ signals:
     void currentObjectChanged(int object);
     void zoomChanged(int zoom);
     void layerFilterChanged(int layer);
+    // A placement was armed on the level, or the armed one dropped.
     void placementArmed(int level);
 
 private:

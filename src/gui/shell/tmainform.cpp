@@ -15,11 +15,14 @@
 #include "gui/dialogs/tfmsetup_midp.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
+#include "gui/canvas/levelcanvas.h"
+#include "gui/canvas/tfrleveleditor.h"
 #include "gui/document/projectdocument.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/srcview/tfmcode_red.h"
+#include "gui/trajectories/trajectoryoverlay.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
 #include "tsplashform.h"
@@ -193,6 +196,7 @@ void TMainform::buildPanels()
     objects->setContentsMargins(0, 0, 0, 0);
     objects->addWidget(m_objectsList);
     connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
+    buildLevelEditor();
     connect(m_objectsList, &TfrObjects::deleteRequested, this, &TMainform::deleteObject);
     // Another kind of objects: the editors of the other kind and the text panel give way.
     connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
@@ -200,6 +204,23 @@ void TMainform::buildPanels()
             workPanel(hidden)->hide();
     });
     followNumbers();
+}
+
+void TMainform::buildLevelEditor()
+{
+    QWidget *levelPanel = workPanel(WorkPanel::Level);
+    m_levelEditor = new TFrLevelEditor(*m_document, levelPanel);
+    auto *layout = new QVBoxLayout(levelPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_levelEditor);
+    m_trajectoryOverlay = new TrajectoryOverlay(*m_document, this);
+    m_levelEditor->setOverlay(m_trajectoryOverlay);
+    m_levelEditor->canvas()->setShownKind(m_objectsList->mode());
+    connect(m_objectsList, &TfrObjects::modeChanged, m_levelEditor->canvas(),
+            &LevelCanvas::setShownKind);
+    connect(m_levelEditor, &TFrLevelEditor::statusMessage, m_status,
+            [this](const QString &text) { m_status->showMessage(text); });
+    connect(m_levelEditor, &TFrLevelEditor::closeRequested, levelPanel, &QWidget::hide);
 }
 
 void TMainform::followNumbers()

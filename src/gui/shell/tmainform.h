@@ -30,11 +30,13 @@ class QToolButton;
 namespace zor::gui {
 
 class ProjectDocument;
+class TFrLevelEditor;
 class TFrScriptEditor;
 class TfrLayers;
 class TfrObjects;
 class TabStrip;
 class TfrmConsole;
+class TrajectoryOverlay;
 class UserPrompts;
 struct TabEntry;
 
@@ -117,6 +119,10 @@ public:
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
+    // The level canvas on the level panel, and its trajectory mode.
+    TFrLevelEditor &levelEditor() { return *m_levelEditor; }
+    TrajectoryOverlay &trajectoryOverlay() { return *m_trajectoryOverlay; }
+    QStatusBar *statusBar() const { return m_status; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
@@ -159,6 +165,7 @@ private:
     void buildTopBar();
     void buildCommandBar();
     void buildPanels();
+    void buildLevelEditor();
     void layOut();
     void readSettings();
     QMenu *addMenuButton(const QString &caption, int index);
@@ -211,6 +218,8 @@ private:
     TFrScriptEditor *m_levelsList = nullptr;
     TfrObjects *m_objectsList = nullptr;
     TfrLayers *m_layerFilter = nullptr;
+    TFrLevelEditor *m_levelEditor = nullptr;
+    TrajectoryOverlay *m_trajectoryOverlay = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
