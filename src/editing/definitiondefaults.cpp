@@ -76,4 +76,37 @@ int tileHeight(const Tfon1 &definition)
     return ratio(definition.tilesHeight, definition.tileRows);
 }
 
+void refreshPlacementSizes(Project &project, ObjectKind kind, int slot)
+{
+    for (int level = 1; level <= project.levelCount; ++level) {
+        if (kind == ObjectKind::Fon) {
+            const Tfon1 &definition = project.fonObjects[slot];
+            for (int k = 1; k <= project.levelFon[level].fonPlacedCount; ++k) {
+                Tfon2 &placed = project.fonPlaced[level][k];
+                if (placed.object == slot) {
+                    placed.tileW = tileWidth(definition);
+                    placed.tileH = tileHeight(definition);
+                }
+            }
+        } else {
+            const Tactive1 &definition = project.activeObjects[slot];
+            for (int k = 1; k <= project.levelActive[level].activePlacedCount; ++k) {
+                Tactive2 &placed = project.activePlaced[level][k];
+                if (placed.object == slot) {
+                    placed.width = definition.previewWidth;
+                    placed.height = definition.previewHeight;
+                }
+            }
+        }
+    }
+}
+
+void refreshPlacementSizes(Project &project)
+{
+    for (int slot = 1; slot <= project.fonCount; ++slot)
+        refreshPlacementSizes(project, ObjectKind::Fon, slot);
+    for (int slot = 1; slot <= project.activeCount; ++slot)
+        refreshPlacementSizes(project, ObjectKind::Active, slot);
+}
+
 } // namespace zor

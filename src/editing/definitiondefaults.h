@@ -22,4 +22,10 @@ Tactive1 newActive(const std::string &name);
 int tileWidth(const Tfon1 &definition);
 int tileHeight(const Tfon1 &definition);
 
+// Placements carry their definition's tile size (background) or preview size (active), which
+// the game data is written from; these bring them up to date after a definition changed, on
+// every level.
+void refreshPlacementSizes(Project &project, ObjectKind kind, int slot);
+void refreshPlacementSizes(Project &project);
+
 } // namespace zor

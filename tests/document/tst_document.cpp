@@ -1,4 +1,5 @@
 #include "base/error.h"
+#include "editing/definitiondefaults.h"
 #include "gui/document/projectdocument.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
@@ -82,6 +83,7 @@ std::unique_ptr<Project> richProject()
         addAction(project->events[e], ObjectKind::Active, 1, "first");
     }
     project->events[2].actText[5][9] = "stale action";
+    refreshPlacementSizes(*project);
     return project;
 }
 
@@ -140,6 +142,15 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
                 document.movePlacement(ObjectKind::Fon, 1, 2, pick(0, 3) * 16, 8, gesture);
             },
             [&] { document.deletePlacement(kind(), pick(1, 10), pick(1, 6)); },
+            [&] {
+                if (pick(0, 2) == 0)
+                    gesture = document.nextGesture();
+                document.setPropertyValue(kind(), pick(1, 6), pick(1, 5),
+                                          std::to_string(pick(0, 9)), gesture);
+            },
+            [&] { document.renameDefinition(kind(), pick(1, 6), "имя", 0); },
+            [&] { document.setDefinitionLayer(kind(), pick(1, 6), pick(1, 3), gesture); },
+            [&] { document.setDefinitionTransparent(kind(), pick(1, 6), pick(0, 1)); },
             [&] {
                 document.setMidletIdentity("игра" + std::to_string(pick(1, 3)), "я", "1.0", "");
             },
@@ -212,6 +223,44 @@ TEST_F(Document, ADragIsOneStepAndADragBackToItsStartLeavesNone)
     document.movePlacement(ObjectKind::Fon, 2, 3, placed.x, placed.y, drag);
     EXPECT_EQ(steps(), 0);
     EXPECT_FALSE(document.isModified());
+}
+
+TEST_F(Document, FieldEditsMergePerGestureAndPlacementsFollowTheDefinitionsSizes)
+{
+    // Typing "-5" into a property field, then "2" into the next one.
+    const std::string untyped = project().activeObjects[2].propValues[1];
+    int typing = document.nextGesture();
+    document.setPropertyValue(ObjectKind::Active, 2, 1, "-", typing);
+    document.setPropertyValue(ObjectKind::Active, 2, 1, "-5", typing);
+    typing = document.nextGesture();
+    document.setPropertyValue(ObjectKind::Active, 2, 2, "2", typing);
+    EXPECT_EQ(steps(), 2);
+    document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_EQ(project().activeObjects[2].propValues[1], untyped);
+    document.undoStack()->redo();
+    EXPECT_EQ(project().activeObjects[2].propValues[1], "-5");
+
+    // Typing a value and typing it back leaves no step; nothing changed leaves none either.
+    document.undoStack()->undo();
+    const std::string fonValue = project().fonObjects[1].propValues[3];
+    typing = document.nextGesture();
+    document.setPropertyValue(ObjectKind::Fon, 1, 3, "7", typing);
+    document.setPropertyValue(ObjectKind::Fon, 1, 3, fonValue, typing);
+    document.setDefinitionLayer(ObjectKind::Fon, 1, project().fonObjects[1].layer, 0);
+    EXPECT_EQ(steps(), 0);
+
+    // An edit of an active object gives its placements its preview's size on every level.
+    auto grown = std::make_unique<Project>(project());
+    grown->activeObjects[10].previewWidth = 30;
+    document.replaceProject(std::move(grown));
+    document.setDefinitionLayer(ObjectKind::Active, 10, 3, 0);
+    for (int level = 1; level <= 3; ++level) {
+        for (int k = 1; k <= 4; ++k) {
+            const Tactive2 &placed = project().activePlaced[level][k];
+            EXPECT_EQ(placed.width, placed.object == 10 ? 30 : 0);
+        }
+    }
 }
 
 TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "cellstroke.h"
+#include "definitionedit.h"
 #include "editing/definitiondefaults.h"
 #include "editing/definitionsstate.h"
 #include "editing/levelsstate.h"
@@ -157,6 +158,7 @@ std::unique_ptr<Project> ProjectDocument::readFile(const std::filesystem::path &
     std::unique_ptr<Project> read = startupProject(NewProjectKind::Menu);
     loadProject(*read, file);
     normaliseDefinitions(*read);
+    refreshPlacementSizes(*read);
     return read;
 }
 
@@ -553,6 +555,57 @@ void ProjectDocument::paintCell(int object, int row, int column, int tile, int s
     const int before = cell;
     cell = tile;
     m_undoStack->push(new CellStroke(*this, object, stroke, row, column, before, tile));
+}
+
+template<typename Change>
+void ProjectDocument::editDefinition(const QString &text, ObjectKind kind, int slot, int gesture,
+                                     Change change)
+{
+    if (!isDefinition(kind, slot))
+        return;
+    const auto edit = [&](auto &record) {
+        auto before = record;
+        change(record);
+        if (record == before)
+            return;
+        refreshPlacementSizes(*m_project, kind, slot);
+        m_undoStack->push(
+            new DefinitionEdit(*this, text, kind, slot, std::move(before), record, gesture));
+    };
+    if (kind == ObjectKind::Fon) {
+        if constexpr (std::is_invocable_v<Change, Tfon1 &>)
+            edit(m_project->fonObjects[slot]);
+    } else if constexpr (std::is_invocable_v<Change, Tactive1 &>) {
+        edit(m_project->activeObjects[slot]);
+    }
+}
+
+void ProjectDocument::renameDefinition(ObjectKind kind, int slot, const std::string &name,
+                                       int gesture)
+{
+    editDefinition("Название объекта", kind, slot, gesture,
+                   [&name](auto &record) { record.name = name; });
+}
+
+void ProjectDocument::setDefinitionLayer(ObjectKind kind, int slot, int layer, int gesture)
+{
+    editDefinition("Номер слоя", kind, slot, gesture,
+                   [layer](auto &record) { record.layer = layer; });
+}
+
+void ProjectDocument::setDefinitionTransparent(ObjectKind kind, int slot, bool transparent)
+{
+    editDefinition("Прозрачность", kind, slot, 0,
+                   [transparent](auto &record) { record.transparent = transparent ? 1 : 0; });
+}
+
+void ProjectDocument::setPropertyValue(ObjectKind kind, int slot, int property,
+                                       const std::string &value, int gesture)
+{
+    if (property < 1 || property > propertyCount)
+        return;
+    editDefinition("Свойство объекта", kind, slot, gesture,
+                   [property, &value](auto &record) { record.propValues[property] = value; });
 }
 
 void ProjectDocument::createPlacement(ObjectKind kind, int level, int x, int y, int object)

@@ -129,6 +129,16 @@ public:
     // press, the moves and the release) are one undo step.
     void paintCell(int object, int row, int column, int tile, int stroke);
 
+    // A definition's own fields, as its editor changes them. The changes of one field made with
+    // one `gesture` number (a run of a spin box, the keys typed into one field) are one step.
+    void renameDefinition(ObjectKind kind, int slot, const std::string &name, int gesture);
+    void setDefinitionLayer(ObjectKind kind, int slot, int layer, int gesture);
+    void setDefinitionTransparent(ObjectKind kind, int slot, bool transparent);
+    // Property `property` 1..5, stored as typed; whether it is an integer expression is judged
+    // by the editor when the field is left.
+    void setPropertyValue(ObjectKind kind, int slot, int property, const std::string &value,
+                          int gesture);
+
     // Placements.
     void createPlacement(ObjectKind kind, int level, int x, int y, int object);
     // Moves a placement to (x, y); the moves with one `drag` number are one undo step, and a
@@ -188,6 +198,7 @@ private:
     friend class ProjectEdit;
     friend class CellStroke;
     friend class PlacementDrag;
+    friend class DefinitionEdit;
 
     Project &edited() { return *m_project; }
     void updateModified();
@@ -209,6 +220,12 @@ private:
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
+    // Changes one definition's own fields with `change` (called with its Tfon1 or Tactive1
+    // record; a change for one kind only does nothing to the other) as one step, merged with
+    // the previous one of the same text and `gesture` (0: never merged); a change that changes
+    // nothing leaves no step. Placements follow the definition's sizes.
+    template<typename Change>
+    void editDefinition(const QString &text, ObjectKind kind, int slot, int gesture, Change change);
     // After a deletion's step or its undo: which way it went shows in the count.
     void announceRemoval(const EditPlace &place, int countBefore, int countNow);
     // Swaps level or definition `upper` with the next one as one step.
