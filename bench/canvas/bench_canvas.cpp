@@ -75,11 +75,10 @@ std::unique_ptr<Project> levelOf(int distinct)
         project->fonPlaced[1][k] =
             placedFon(project->fonObjects[object], object, column * mapSide, row * mapSide);
         // The sprites gather where the visible maps meet.
-        project->activePlaced[1][k] = placedActive(sprite, 1, 5 * mapSide - 300 + column * 60,
-                                                   5 * mapSide - 200 + row * 40);
+        project->activePlaced[1][k] =
+            placedActive(sprite, 1, 5 * mapSide - 300 + column * 60, 5 * mapSide - 200 + row * 40);
     }
-    project->levelFon[1].fonPlacedCount = project->levelActive[1].activePlacedCount =
-        maxPlacements;
+    project->levelFon[1].fonPlacedCount = project->levelActive[1].activePlacedCount = maxPlacements;
     return project;
 }
 
@@ -117,10 +116,11 @@ void drawTileByTile(const Project &project, const std::vector<QImage> &tileSets,
     }
     for (int k = 1; k <= project.levelActive[1].activePlacedCount; ++k) {
         const Tactive2 &placed = project.activePlaced[1][k];
-        painter.drawImage(QRect(QPoint(levelToCanvas(placed.x, zoom), levelToCanvas(placed.y, zoom)),
-                                QPoint(levelToCanvas(placed.x + 32, zoom) - 1,
-                                       levelToCanvas(placed.y + 32, zoom) - 1)),
-                          sprite);
+        painter.drawImage(
+            QRect(QPoint(levelToCanvas(placed.x, zoom), levelToCanvas(placed.y, zoom)),
+                  QPoint(levelToCanvas(placed.x + 32, zoom) - 1,
+                         levelToCanvas(placed.y + 32, zoom) - 1)),
+            sprite);
     }
 }
 
@@ -149,9 +149,9 @@ Figures measure(ProjectDocument &document, LevelCanvas &canvas, int zoom, int ot
         [&] {
             const Tactive2 &placed = project.activePlaced[1][45];
             const auto frame = [&] {
-                return QRect(QPoint(levelToCanvas(placed.x, zoom), levelToCanvas(placed.y, zoom)),
-                             QPoint(levelToCanvas(placed.x + 32, zoom),
-                                    levelToCanvas(placed.y + 32, zoom)));
+                return QRect(
+                    QPoint(levelToCanvas(placed.x, zoom), levelToCanvas(placed.y, zoom)),
+                    QPoint(levelToCanvas(placed.x + 32, zoom), levelToCanvas(placed.y + 32, zoom)));
             };
             const QRect before = frame();
             document.movePlacement(ObjectKind::Active, 1, 45, placed.x + (step++ % 2 ? -16 : 16),

@@ -14,12 +14,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -32,7 +34,7 @@ using zor::test::startApplication;
 
 namespace {
 
-constexpr std::uint32_t tileColour = 0x808000; // teal tiles
+constexpr std::uint32_t tileColour = 0x808000;   // teal tiles
 constexpr std::uint32_t spriteColour = 0x00FF00; // green and blue sprites
 constexpr std::uint32_t otherSpriteColour = 0xFF0000;
 constexpr std::uint32_t background = 0x00FFFF;
@@ -216,10 +218,12 @@ TEST_F(Canvas, TheHigherIndexIsDrawnOnTopGrabbedAndSelected)
     place(ObjectKind::Active, 110, 100, 2);
     EXPECT_EQ(pixel({115, 110}), QColor(0, 0, 255));
     EXPECT_EQ(pixel({105, 110}), QColor(0, 255, 0));
+    click({115, 110});
+    EXPECT_EQ(canvas->selection().index, 2);
+    EXPECT_EQ(document().currentObject(), 2);
     drag({115, 110}, {{125, 110}, {131, 110}});
     EXPECT_EQ(activeAt(1), QPoint(100, 100));
     EXPECT_EQ(activeAt(2), QPoint(126, 100));
-    EXPECT_EQ(canvas->selection().index, 2);
 }
 
 TEST_F(Canvas, ADragIsOneUndoStepAndADragBackLeavesNone)

@@ -9,6 +9,7 @@
 #include "gui/shell/qtbridge.h"
 #include "gui/trajectories/trajectoryoverlay.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -75,7 +76,7 @@ LevelCanvas::LevelCanvas(ProjectDocument &document, QWidget *parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_deleteMenu->addAction("Удалить", this, [this] {
+    connect(m_deleteMenu->addAction("Удалить"), &QAction::triggered, this, [this] {
         m_selection = m_deleteTarget;
         deleteSelected();
     });
@@ -86,7 +87,11 @@ LevelCanvas::LevelCanvas(ProjectDocument &document, QWidget *parent)
         m_previews.clear();
         forgetView();
     });
-    connect(&document, &ProjectDocument::currentLevelChanged, this, &LevelCanvas::forgetView);
+    connect(&document, &ProjectDocument::currentLevelChanged, this, [this](int level) {
+        // Edits of the levels announce the current level again; only another one starts over.
+        if (level != m_shownLevel)
+            forgetView();
+    });
     connect(&document, &ProjectDocument::levelsChanged, this, [this] {
         fitSize();
         update();
@@ -176,6 +181,7 @@ void LevelCanvas::fitSize()
 
 void LevelCanvas::forgetView()
 {
+    m_shownLevel = level();
     m_selection = {};
     m_grab = {};
     m_pointerSeen = false;
@@ -266,9 +272,8 @@ const QImage &LevelCanvas::previewImage(int slot)
 {
     auto found = m_previews.find(slot);
     if (found == m_previews.end())
-        found =
-            m_previews.emplace(slot, toQImage(m_document.project().activeObjects[slot].preview))
-                .first;
+        found = m_previews.emplace(slot, toQImage(m_document.project().activeObjects[slot].preview))
+                    .first;
     return found->second;
 }
 
@@ -352,9 +357,9 @@ void LevelCanvas::paintArmed(QPainter &painter)
     }
     const ScaledStart left = scaledStart(m_pending.x(), zoom());
     const ScaledStart top = scaledStart(m_pending.y(), zoom());
-    painter.drawImage(QPoint(left.origin, top.origin),
-                      m_maps.map(object, m_document.project().fonObjects[object], zoom(),
-                                 left.phase, top.phase));
+    painter.drawImage(
+        QPoint(left.origin, top.origin),
+        m_maps.map(object, m_document.project().fonObjects[object], zoom(), left.phase, top.phase));
 }
 
 void LevelCanvas::paintGrid(QPainter &painter, const QRect &exposed)
@@ -393,8 +398,7 @@ void LevelCanvas::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::MiddleButton ||
-        (event->button() == Qt::LeftButton && m_spaceHeld)) {
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld)) {
         m_panning = true;
         m_panFrom = event->globalPosition().toPoint();
         setCursor(Qt::ClosedHandCursor);
@@ -409,8 +413,11 @@ void LevelCanvas::mousePressEvent(QMouseEvent *event)
         return;
     }
     select({});
-    const int grabbed = placementAt(m_document.project(), m_shownKind, level(), point.x(),
-                                    point.y(), zoom());
+    // A press starts a new gesture: what the last release left to reset is reset by it, so
+    // that the drag's first move does not drop the grab.
+    m_resetPending = false;
+    const int grabbed =
+        placementAt(m_document.project(), m_shownKind, level(), point.x(), point.y(), zoom());
     m_grab = grabbed > 0 ? Grab{m_shownKind, grabbed, m_document.nextGesture()} : Grab{};
     m_pending = snapped(point);
 }
@@ -443,8 +450,7 @@ void LevelCanvas::mouseMoveEvent(QMouseEvent *event)
         const QPoint to = from + snap - m_pending;
         const QRect before = placementFrame(m_grab.kind, m_grab.index);
         m_movingOwnPlacement = true;
-        m_document.movePlacement(m_grab.kind, level(), m_grab.index, to.x(), to.y(),
-                                 m_grab.drag);
+        m_document.movePlacement(m_grab.kind, level(), m_grab.index, to.x(), to.y(), m_grab.drag);
         m_movingOwnPlacement = false;
         update(before);
         update(placementFrame(m_grab.kind, m_grab.index));
@@ -475,9 +481,8 @@ void LevelCanvas::mouseReleaseEvent(QMouseEvent *event)
         m_document.cancelPlacement();
     m_grab = {};
     m_document.setCurrentObject(0);
-    const int selected =
-        placementAt(m_document.project(), m_shownKind, level(), m_pressPoint.x(),
-                    m_pressPoint.y(), zoom(), m_document.layerFilter());
+    const int selected = placementAt(m_document.project(), m_shownKind, level(), m_pressPoint.x(),
+                                     m_pressPoint.y(), zoom(), m_document.layerFilter());
     if (selected > 0) {
         select({m_shownKind, selected});
         const Project &project = m_document.project();
@@ -583,25 +588,24 @@ void LevelCanvas::select(Selection selection)
 void LevelCanvas::showSelectedPosition(ObjectKind kind, int index)
 {
     const QPoint at = positionOf(kind, index);
-    emit selectedReadout(
-        QString::fromStdString(message(Msg::SelectedReadout, at.x(), at.y())));
+    emit selectedReadout(QString::fromStdString(message(Msg::SelectedReadout, at.x(), at.y())));
 }
 
 void LevelCanvas::hintAt(const QPoint &canvasPoint)
 {
     const Project &project = m_document.project();
-    const int index = placementAt(project, m_shownKind, level(), canvasPoint.x(),
-                                  canvasPoint.y(), zoom(), m_document.layerFilter());
+    const int index = placementAt(project, m_shownKind, level(), canvasPoint.x(), canvasPoint.y(),
+                                  zoom(), m_document.layerFilter());
     if (index == 0)
         return;
     const bool fon = m_shownKind == ObjectKind::Fon;
     const int object = fon ? project.fonPlaced[level()][index].object
                            : project.activePlaced[level()][index].object;
     const QPoint at = positionOf(m_shownKind, index);
-    emit statusMessage(QString::fromStdString(message(
-        Msg::PlacementHint,
-        fon ? project.fonObjects[object].name : project.activeObjects[object].name, index,
-        at.x(), at.y())));
+    emit statusMessage(QString::fromStdString(
+        message(Msg::PlacementHint,
+                fon ? project.fonObjects[object].name : project.activeObjects[object].name, index,
+                at.x(), at.y())));
 }
 
 void LevelCanvas::deleteSelected()
@@ -618,8 +622,8 @@ void LevelCanvas::moveSelected(int dx, int dy)
     if (m_selection.index == 0 || !hasLevel())
         return;
     const QPoint at = positionOf(m_selection.kind, m_selection.index);
-    m_document.movePlacement(m_selection.kind, level(), m_selection.index, at.x() + dx,
-                             at.y() + dy, m_document.nextGesture());
+    m_document.movePlacement(m_selection.kind, level(), m_selection.index, at.x() + dx, at.y() + dy,
+                             m_document.nextGesture());
     showSelectedPosition(m_selection.kind, m_selection.index);
 }
 
@@ -628,17 +632,18 @@ void LevelCanvas::duplicateSelected()
     if (m_selection.index == 0 || !hasLevel())
         return;
     const Settings &settings = m_document.settings();
-    const QPoint at = positionOf(m_selection.kind, m_selection.index);
+    const Selection original = m_selection;
+    const QPoint at = positionOf(original.kind, original.index);
     try {
-        m_document.duplicatePlacement(m_selection.kind, level(), m_selection.index,
+        m_document.duplicatePlacement(original.kind, level(), original.index,
                                       at.x() + settings.gridWidth, at.y() + settings.gridHeight);
     } catch (const Error &error) {
         emit statusMessage(errorText(error));
         return;
     }
-    const int copy = placementCount(m_document.project(), m_selection.kind, level());
-    select({m_selection.kind, copy});
-    showSelectedPosition(m_selection.kind, copy);
+    const int copy = placementCount(m_document.project(), original.kind, level());
+    select({original.kind, copy});
+    showSelectedPosition(original.kind, copy);
 }
 
 } // namespace zor::gui

@@ -119,6 +119,7 @@ private:
     std::map<int, QImage> m_previews; // active definitions' previews by slot
     QMenu *m_deleteMenu = nullptr;
 
+    int m_shownLevel = 0;
     Selection m_selection;
     Selection m_deleteTarget;
     Grab m_grab;

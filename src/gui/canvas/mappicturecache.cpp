@@ -71,8 +71,7 @@ const QImage &MapPictureCache::tileSet(int slot, const Tfon1 &definition)
     return found->second;
 }
 
-QImage MapPictureCache::render(int slot, const Tfon1 &definition, int zoom, int phaseX,
-                               int phaseY)
+QImage MapPictureCache::render(int slot, const Tfon1 &definition, int zoom, int phaseX, int phaseY)
 {
     const int columns = std::clamp(definition.mapCols, 0, maxMapSize);
     const int rows = std::clamp(definition.mapRows, 0, maxMapSize);

@@ -71,8 +71,7 @@ TFrLevelEditor::TFrLevelEditor(ProjectDocument &document, QWidget *parent)
         m_zoomTrackBar->setValue(startTrackPosition);
         showLevelSize();
     });
-    connect(&document, &ProjectDocument::currentLevelChanged, this,
-            &TFrLevelEditor::showLevelSize);
+    connect(&document, &ProjectDocument::currentLevelChanged, this, &TFrLevelEditor::showLevelSize);
     connect(&document, &ProjectDocument::levelsChanged, this, &TFrLevelEditor::showLevelSize);
     showLevelSize();
 }

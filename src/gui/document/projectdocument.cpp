@@ -614,18 +614,18 @@ void ProjectDocument::createPlacement(ObjectKind kind, int level, int x, int y, 
         return;
     if (placementCount(*m_project, kind, level) >= maxPlacements)
         throw Error(message(Msg::TooManyPlacements, maxPlacements));
-    editLevels(
-        "Размещение объекта", {EditPlace::Level, level}, {level},
-        [kind, level, x, y, object](Project &project) {
-            if (kind == ObjectKind::Fon) {
-                const int index = ++project.levelFon[level].fonPlacedCount;
-                project.fonPlaced[level][index] = placedFon(project.fonObjects[object], object, x, y);
-            } else {
-                const int index = ++project.levelActive[level].activePlacedCount;
-                project.activePlaced[level][index] =
-                    placedActive(project.activeObjects[object], object, x, y);
-            }
-        });
+    editLevels("Размещение объекта", {EditPlace::Level, level}, {level},
+               [kind, level, x, y, object](Project &project) {
+                   if (kind == ObjectKind::Fon) {
+                       const int index = ++project.levelFon[level].fonPlacedCount;
+                       project.fonPlaced[level][index] =
+                           placedFon(project.fonObjects[object], object, x, y);
+                   } else {
+                       const int index = ++project.levelActive[level].activePlacedCount;
+                       project.activePlaced[level][index] =
+                           placedActive(project.activeObjects[object], object, x, y);
+                   }
+               });
 }
 
 void ProjectDocument::movePlacement(ObjectKind kind, int level, int index, int x, int y, int drag)
@@ -688,8 +688,8 @@ void ProjectDocument::duplicatePlacement(ObjectKind kind, int level, int index, 
     if (!isLevel(level) || index < 1 || index > placementCount(*m_project, kind, level))
         return;
     const bool fon = kind == ObjectKind::Fon;
-    const int object =
-        fon ? m_project->fonPlaced[level][index].object : m_project->activePlaced[level][index].object;
+    const int object = fon ? m_project->fonPlaced[level][index].object
+                           : m_project->activePlaced[level][index].object;
     if (!isDefinition(kind, object))
         return;
     if (placementCount(*m_project, kind, level) >= maxPlacements)
