@@ -312,20 +312,17 @@ void LevelCanvas::paintEvent(QPaintEvent *event)
 void LevelCanvas::paintMaps(QPainter &painter, const QRegion &exposed)
 {
     const Project &project = m_document.project();
-    const QRect bounds = exposed.boundingRect();
     for (int index = 1; index <= placementCount(project, ObjectKind::Fon, level()); ++index) {
         const Tfon2 &placed = project.fonPlaced[level()][index];
         const Tfon1 *definition = fonDefinition(project, placed.object);
         if (!definition || !onShownLayer(definition->layer, m_document.layerFilter()))
             continue;
         const QRect frame = toQRect(fonSelectionFrame(placed, *definition, zoom()));
-        if (!exposed.intersects(frame))
-            continue;
-        const ScaledStart left = scaledStart(placed.x, zoom());
-        const ScaledStart top = scaledStart(placed.y, zoom());
-        const QImage &map = m_maps.map(placed.object, *definition, zoom(), left.phase, top.phase);
-        const QRect drawn = frame & bounds;
-        painter.drawImage(drawn, map, drawn.translated(-left.origin, -top.origin));
+        // Part by part, so that a drag's two rectangles make no pieces between them.
+        for (const QRect &part : exposed) {
+            if (part.intersects(frame))
+                m_maps.draw(painter, part, placed.object, *definition, placed.x, placed.y, zoom());
+        }
     }
 }
 
@@ -355,11 +352,8 @@ void LevelCanvas::paintArmed(QPainter &painter)
         painter.drawImage(frame, previewImage(object));
         return;
     }
-    const ScaledStart left = scaledStart(m_pending.x(), zoom());
-    const ScaledStart top = scaledStart(m_pending.y(), zoom());
-    painter.drawImage(
-        QPoint(left.origin, top.origin),
-        m_maps.map(object, m_document.project().fonObjects[object], zoom(), left.phase, top.phase));
+    m_maps.draw(painter, frame, object, m_document.project().fonObjects[object], m_pending.x(),
+                m_pending.y(), zoom());
 }
 
 void LevelCanvas::paintGrid(QPainter &painter, const QRect &exposed)
