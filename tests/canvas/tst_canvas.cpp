@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -188,6 +190,7 @@ TEST_F(Canvas, HitsAreStrictAndAMapIsHitInsideABoxSmallerThanItsFrame)
     EXPECT_EQ(document().currentObject(), 1);
     EXPECT_EQ(canvas->selectionFrame(), QRect(20, 20, 40, 40));
     EXPECT_EQ(window->levelEditor().selectedReadout()->text(), "ВО(Х:10 ;Y:10 )");
+    EXPECT_EQ(window->levelEditor().pointerReadout()->text(), "Мышь(Х:10 ;Y:15 )");
 
     setTrackBar(50);
     showKind(ObjectKind::Fon);
@@ -306,6 +309,26 @@ TEST_F(Canvas, CtrlWheelZoomsAndTheTrackBarFollows)
     QApplication::sendEvent(canvas, &up);
     EXPECT_EQ(window->levelEditor().zoomTrackBar()->value(), 50 + TFrLevelEditor::zoomNotch);
     EXPECT_EQ(document().zoom(), zoomOfTrackPosition(50 + TFrLevelEditor::zoomNotch));
+}
+
+TEST_F(Canvas, WAndHResizeTheLevelAndTheMiddleButtonPans)
+{
+    TFrLevelEditor &editor = window->levelEditor();
+    editor.widthBox()->setValue(2000);
+    editor.heightBox()->setValue(1500);
+    EXPECT_EQ(project().levelWidth[1], 2000);
+    EXPECT_EQ(project().levelHeight[1], 1500);
+    EXPECT_EQ(canvas->size(), QSize(2000, 1500));
+    QTest::mousePress(canvas, Qt::MiddleButton, {}, {300, 300});
+    QTest::mouseMove(canvas, {200, 250});
+    QTest::mouseRelease(canvas, Qt::MiddleButton, {}, {200, 250});
+    EXPECT_EQ(editor.scrollArea()->horizontalScrollBar()->value(), 100);
+    EXPECT_EQ(editor.scrollArea()->verticalScrollBar()->value(), 50);
+    EXPECT_EQ(project().levelActive[1].activePlacedCount, 0);
+
+    document().newProject(NewProjectKind::Menu);
+    EXPECT_FALSE(editor.widthBox()->isEnabled());
+    EXPECT_FALSE(editor.heightBox()->isEnabled());
 }
 
 TEST_F(Canvas, InTrajectoryModeAPressGrabsNothingButTheReleaseStillSelects)
