@@ -222,6 +222,7 @@ TEST_F(Canvas, TheHigherIndexIsDrawnOnTopGrabbedAndSelected)
     EXPECT_EQ(pixel({115, 110}), QColor(0, 0, 255));
     EXPECT_EQ(pixel({105, 110}), QColor(0, 255, 0));
     click({115, 110});
+    EXPECT_EQ(window->statusBar()->currentMessage(), "враг №2 (X: 110, Y: 100)");
     EXPECT_EQ(canvas->selection().index, 2);
     EXPECT_EQ(document().currentObject(), 2);
     drag({115, 110}, {{125, 110}, {131, 110}});
@@ -340,8 +341,11 @@ TEST_F(Canvas, InTrajectoryModeAPressGrabsNothingButTheReleaseStillSelects)
     drag({40, 40}, {{80, 80}});
     EXPECT_EQ(activeAt(1), QPoint(32, 32));
     EXPECT_EQ(canvas->selection().index, 1);
+    emit window->trajectoryOverlay().statusMessage("точка 3");
+    EXPECT_EQ(window->statusBar()->currentMessage(), "точка 3");
     window->levelEditor().trajectoryButton()->click();
     EXPECT_FALSE(window->trajectoryOverlay().isActive());
+    EXPECT_FALSE(window->levelEditor().trajectoryButton()->isChecked());
 }
 
 TEST_F(Canvas, DrawingChangesNothingAndSurvivesDataItCannotDraw)
