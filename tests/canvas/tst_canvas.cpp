@@ -303,13 +303,22 @@ TEST_F(Canvas, KeysMoveDuplicateAndDeleteTheSelectedPlacement)
     EXPECT_EQ(project().levelActive[1].activePlacedCount, 1);
 }
 
-TEST_F(Canvas, CtrlWheelZoomsAndTheTrackBarFollows)
+TEST_F(Canvas, CtrlWheelZoomsUnderThePointerAndTheTrackBarFollows)
 {
-    QWheelEvent up(QPointF(100, 100), canvas->mapToGlobal(QPointF(100, 100)), QPoint(),
-                   QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    document().resizeLevel(1, 2000, 1500);
+    TFrLevelEditor &editor = window->levelEditor();
+    editor.scrollArea()->horizontalScrollBar()->setValue(100);
+    editor.scrollArea()->verticalScrollBar()->setValue(50);
+    // The level point (600, 450) lies under the pointer at (500, 400) of the view.
+    const QPointF at(600, 450);
+    QWheelEvent up(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &up);
-    EXPECT_EQ(window->levelEditor().zoomTrackBar()->value(), 50 + TFrLevelEditor::zoomNotch);
-    EXPECT_EQ(document().zoom(), zoomOfTrackPosition(50 + TFrLevelEditor::zoomNotch));
+    EXPECT_EQ(editor.zoomTrackBar()->value(), 50 + TFrLevelEditor::zoomNotch);
+    ASSERT_EQ(document().zoom(), 110);
+    EXPECT_EQ(editor.zoomField()->text(), "110");
+    EXPECT_EQ(editor.scrollArea()->horizontalScrollBar()->value(), 660 - 500);
+    EXPECT_EQ(editor.scrollArea()->verticalScrollBar()->value(), 495 - 400);
 }
 
 TEST_F(Canvas, WAndHResizeTheLevelAndTheMiddleButtonPans)
