@@ -201,6 +201,15 @@ int main(int argc, char **argv)
                         zoom, f.redraw, f.drag, f.zoomChange, f.baseline, f.redraw / f.baseline);
             met = met && f.redraw < 16 && f.drag < 4 && f.zoomChange < 150;
         }
+        // The grid at the smallest zoom, where its dots are densest.
+        document.setZoom(minZoom);
+        QImage target(visible, QImage::Format_RGB32);
+        const QRect area(QPoint(), visible);
+        canvas.render(&target, QPoint(), QRegion(area));
+        const double densest =
+            medianMilliseconds([&] { canvas.render(&target, QPoint(), QRegion(area)); }, 5);
+        std::printf("zoom 10 with the grid's dots 1.6 pixels apart: full redraw %.1f ms\n",
+                    densest);
         std::printf("caches after both zooms: %d pictures, %.1f MB\n", canvas.mapCache().count(),
                     canvas.mapCache().bytes() / 1048576.0);
     }

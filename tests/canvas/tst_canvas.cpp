@@ -4,6 +4,7 @@
 #include "gui/canvas/tfrleveleditor.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/tfrobjects.h"
+#include "gui/shell/qtbridge.h"
 #include "gui/shell/tmainform.h"
 #include "gui/trajectories/trajectoryoverlay.h"
 #include "model/definitionoperations.h"
@@ -381,6 +382,21 @@ TEST_F(Canvas, DrawingChangesNothingAndSurvivesDataItCannotDraw)
     EXPECT_EQ(picture.pixelColor(8, 8), QColor(255, 255, 0));
     EXPECT_EQ(picture.pixelColor(40, 8), QColor(255, 255, 0));
     EXPECT_EQ(picture.pixelColor(8, 24), QColor(0, 128, 128));
+}
+
+TEST_F(Canvas, TheGridButtonShowsADotAtEveryGridStep)
+{
+    const QColor grid = toQColor(document().settings().gridColor);
+    const QColor level(255, 255, 0);
+    ASSERT_NE(grid, level);
+    EXPECT_EQ(pixel({31, 31}), level);
+    window->levelEditor().gridButton()->click();
+    // The dot of level (32, 32) fills canvas 30..32 but its corners.
+    const std::pair<QPoint, bool> pixels[] = {{{31, 31}, true},  {{30, 31}, true},
+                                              {{32, 32}, false}, {{30, 30}, false},
+                                              {{40, 40}, false}, {{47, 15}, true}};
+    for (const auto &[at, dot] : pixels)
+        EXPECT_EQ(pixel(at), dot ? grid : level) << at.x() << "," << at.y();
 }
 
 TEST_F(Canvas, AChangedMapIsDrawnAnew)

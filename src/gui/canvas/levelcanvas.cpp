@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace zor::gui {
 namespace {
@@ -359,31 +361,45 @@ void LevelCanvas::paintArmed(QPainter &painter)
 void LevelCanvas::paintGrid(QPainter &painter, const QRect &exposed)
 {
     const Settings &settings = m_document.settings();
-    const int spacingX = std::max(settings.gridWidth, 1);
-    const int spacingY = std::max(settings.gridHeight, 1);
     const double scale = zoom() / 100.0;
-    const int lastColumn = rnd(width() / scale / spacingX);
-    const int lastRow = rnd(height() / scale / spacingY);
-    // Only the dots whose boxes reach into the exposed part.
-    const auto firstOf = [scale](int from, int origin, int spacing) {
-        return std::max(0, int(std::floor(((from - 2) / scale - origin) / spacing)));
+    // The boxes, start and end (exclusive), of the dots along one axis that reach into the
+    // exposed part from `from` to `to`.
+    const auto boxes = [scale](int from, int to, int origin, int spacing, int extent) {
+        spacing = std::max(spacing, 1);
+        const int last = rnd(extent / scale / spacing);
+        std::vector<std::pair<int, int>> found;
+        for (int i = std::max(0, int(std::floor(((from - 2) / scale - origin) / spacing)));
+             i <= std::min(last, int(std::ceil(((to + 2) / scale - origin) / spacing))); ++i) {
+            const double at = (i * spacing + origin) * scale;
+            found.emplace_back(rnd(at - 2), rnd(at + 1));
+        }
+        return found;
     };
-    const auto lastOf = [scale](int to, int origin, int spacing, int last) {
-        return std::min(last, int(std::ceil(((to + 2) / scale - origin) / spacing)));
-    };
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(settings.gridColor));
-    for (int i = firstOf(exposed.left(), settings.gridX, spacingX);
-         i <= lastOf(exposed.right(), settings.gridX, spacingX, lastColumn); ++i) {
-        const double x = (i * spacingX + settings.gridX) * scale;
-        for (int j = firstOf(exposed.top(), settings.gridY, spacingY);
-             j <= lastOf(exposed.bottom(), settings.gridY, spacingY, lastRow); ++j) {
-            const double y = (j * spacingY + settings.gridY) * scale;
-            const QPoint from(rnd(x - 2), rnd(y - 2));
-            painter.drawEllipse(QRect(from, QPoint(rnd(x + 1) - 1, rnd(y + 1) - 1)));
+    const auto columns =
+        boxes(exposed.left(), exposed.right(), settings.gridX, settings.gridWidth, width());
+    const auto rows =
+        boxes(exposed.top(), exposed.bottom(), settings.gridY, settings.gridHeight, height());
+    // Thousands of dots at small zooms: they are set pixel by pixel into one layer, each a
+    // small disc (its box without the corners once it is 3 pixels across).
+    QImage layer(exposed.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const QRgb colour = toQColor(settings.gridColor).rgba();
+    for (const auto &[top, bottom] : rows) {
+        for (int y = std::max(top, exposed.top()); y < std::min(bottom, exposed.bottom() + 1);
+             ++y) {
+            auto *line = reinterpret_cast<QRgb *>(layer.scanLine(y - exposed.top()));
+            const bool edgeRow = bottom - top >= 3 && (y == top || y == bottom - 1);
+            for (const auto &[left, right] : columns) {
+                const bool cutCorners = edgeRow && right - left >= 3;
+                for (int x = std::max(left, exposed.left());
+                     x < std::min(right, exposed.right() + 1); ++x) {
+                    if (!cutCorners || (x != left && x != right - 1))
+                        line[x - exposed.left()] = colour;
+                }
+            }
         }
     }
-    painter.setBrush(Qt::NoBrush);
+    painter.drawImage(exposed.topLeft(), layer);
 }
 
 // The mouse and the keyboard.
