@@ -335,7 +335,18 @@ TEST_F(Canvas, WAndHResizeTheLevelAndTheMiddleButtonPans)
     QTest::mouseRelease(canvas, Qt::MiddleButton, {}, {200, 250});
     EXPECT_EQ(editor.scrollArea()->horizontalScrollBar()->value(), 100);
     EXPECT_EQ(editor.scrollArea()->verticalScrollBar()->value(), 50);
-    EXPECT_EQ(project().levelActive[1].activePlacedCount, 0);
+    // Space and the left button pan as well, and grab nothing.
+    place(ObjectKind::Active, 496, 496, 1);
+    showKind(ObjectKind::Active);
+    QTest::keyPress(canvas, Qt::Key_Space);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, {500, 500});
+    QTest::mouseMove(canvas, {470, 480});
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, {470, 480});
+    QTest::keyRelease(canvas, Qt::Key_Space);
+    EXPECT_EQ(editor.scrollArea()->horizontalScrollBar()->value(), 130);
+    EXPECT_EQ(editor.scrollArea()->verticalScrollBar()->value(), 70);
+    EXPECT_EQ(activeAt(1), QPoint(496, 496));
+    EXPECT_EQ(canvas->selection().index, 0);
 
     document().newProject(NewProjectKind::Menu);
     EXPECT_FALSE(editor.widthBox()->isEnabled());
