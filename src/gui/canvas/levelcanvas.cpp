@@ -285,7 +285,7 @@ void LevelCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, QColor(191, 218, 255));
+    painter.fillRect(exposed, QColor::fromRgb(frameBackground));
     if (!hasLevel())
         return;
     const Project &project = m_document.project();

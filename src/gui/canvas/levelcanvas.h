@@ -28,6 +28,8 @@ class LevelCanvas : public QWidget
 public:
     static constexpr QRgb screenOutline = 0xFF64C896; // RGB(100, 200, 150)
     static constexpr QRgb selectionColour = 0xFFFF0000;
+    // Around the level, in the scroll frame.
+    static constexpr QRgb frameBackground = 0xFFBFDAFF; // RGB(191, 218, 255)
 
     struct Selection
     {

@@ -49,7 +49,7 @@ TFrLevelEditor::TFrLevelEditor(ProjectDocument &document, QWidget *parent)
     m_scroll->setWidgetResizable(false);
     m_scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = m_scroll->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(frameBackground));
+    palette.setColor(QPalette::Window, QColor::fromRgb(LevelCanvas::frameBackground));
     m_scroll->setPalette(palette);
     m_scroll->setBackgroundRole(QPalette::Window);
 

@@ -23,8 +23,6 @@ class TFrLevelEditor : public QWidget
     Q_OBJECT
 
 public:
-    // Background of the scroll frame around the level.
-    static constexpr QRgb frameBackground = 0xFFBFDAFF;
     // Track bar positions per notch of Ctrl+wheel.
     static constexpr int zoomNotch = 5;
 
