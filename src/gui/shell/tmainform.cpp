@@ -196,13 +196,13 @@ void TMainform::buildPanels()
     objects->setContentsMargins(0, 0, 0, 0);
     objects->addWidget(m_objectsList);
     connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
-    buildLevelEditor();
     connect(m_objectsList, &TfrObjects::deleteRequested, this, &TMainform::deleteObject);
     // Another kind of objects: the editors of the other kind and the text panel give way.
     connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    buildLevelEditor();
     followNumbers();
 }
 
