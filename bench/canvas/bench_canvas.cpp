@@ -11,7 +11,8 @@
 // 3. a zoom change (the cached maps made again) and the redraw. Goal: under 150 ms.
 // Each against drawing the visible area tile by tile without the cache in the same run. Then
 // the worst case: 100 distinct definitions, a redraw with nothing cached, and the caches'
-// memory after the view has passed over the whole level.
+// memory after the view has passed over the whole level. Also a redraw at zoom 10 with the
+// grid shown, where its dots are densest.
 #include "../benchtiming.h"
 #include "editing/canvasgeometry.h"
 #include "editing/definitiondefaults.h"
@@ -201,6 +202,8 @@ int main(int argc, char **argv)
                         zoom, f.redraw, f.drag, f.zoomChange, f.baseline, f.redraw / f.baseline);
             met = met && f.redraw < 16 && f.drag < 4 && f.zoomChange < 150;
         }
+        std::printf("caches after both zooms: %d pictures, %.1f MB\n", canvas.mapCache().count(),
+                    canvas.mapCache().bytes() / 1048576.0);
         // The grid at the smallest zoom, where its dots are densest.
         document.setZoom(minZoom);
         QImage target(visible, QImage::Format_RGB32);
@@ -210,8 +213,6 @@ int main(int argc, char **argv)
             medianMilliseconds([&] { canvas.render(&target, QPoint(), QRegion(area)); }, 5);
         std::printf("zoom 10 with the grid's dots 1.6 pixels apart: full redraw %.1f ms\n",
                     densest);
-        std::printf("caches after both zooms: %d pictures, %.1f MB\n", canvas.mapCache().count(),
-                    canvas.mapCache().bytes() / 1048576.0);
     }
     {
         // The worst case: every map its own definition, nothing cached, then the whole level
