@@ -205,6 +205,10 @@ constexpr std::array messages = {
     // Trajectories.
     std::pair{Msg::TooManyPathPoints, "В траектории %1 уже %2 точек: больше добавить нельзя"},
     std::pair{Msg::PathPointPosition, "Траектория %1, точка %2: Х %3, Y %4"},
+    // The level canvas.
+    std::pair{Msg::PointerReadout, "Мышь(Х:%1 ;Y:%2 )"},
+    std::pair{Msg::SelectedReadout, "ВО(Х:%1 ;Y:%2 )"},
+    std::pair{Msg::PlacementHint, "%1 №%2 (X: %3, Y: %4)"},
 };
 
 constexpr bool inOrder()

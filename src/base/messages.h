@@ -167,6 +167,10 @@ enum class Msg
     // Trajectories.
     TooManyPathPoints,
     PathPointPosition,
+    // The level canvas.
+    PointerReadout,
+    SelectedReadout,
+    PlacementHint,
 };
 
 // A message's text with its values filled in.

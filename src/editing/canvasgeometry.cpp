@@ -21,6 +21,20 @@ int snapToGrid(int levelPixel, int spacing)
     return spacing * rnd(double(levelPixel) / spacing);
 }
 
+ScaledStart scaledStart(int levelPixel, int zoom)
+{
+    const long long scaled = static_cast<long long>(levelPixel) * zoom;
+    long long pairs = scaled / 200;
+    if (scaled % 200 < 0)
+        --pairs;
+    return {static_cast<int>(2 * pairs), static_cast<int>(scaled - 200 * pairs)};
+}
+
+int scaledDistance(int phase, int levelDistance, int zoom)
+{
+    return rnd((phase + static_cast<double>(levelDistance) * zoom) / 100);
+}
+
 int zoomOfTrackPosition(int position)
 {
     return position <= 50 ? rnd(position * 1.8 + 10) : 2 * position;

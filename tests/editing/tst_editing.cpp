@@ -70,6 +70,23 @@ TEST(CanvasGeometry, TrackBarPositionsGiveTheZoom)
         EXPECT_EQ(zoomOfTrackPosition(position), zoom) << position;
 }
 
+TEST(CanvasGeometry, APictureDrawnAtOnePhaseLandsExactlyWhereverThatPhaseRecurs)
+{
+    // Maps are cached once per zoom and phase and put down at the origin: every cell edge must
+    // fall on the pixel that scaling its level position gives, halves and negatives included.
+    for (int zoom : {10, 33, 50, 55, 102, 150, 200}) {
+        for (int position = -130; position <= 130; ++position) {
+            const ScaledStart start = scaledStart(position, zoom);
+            ASSERT_EQ(start.origin % 2, 0);
+            ASSERT_TRUE(start.phase >= 0 && start.phase < 200) << start.phase;
+            for (int distance : {0, 1, 5, 16, 17, 48, 161})
+                ASSERT_EQ(start.origin + scaledDistance(start.phase, distance, zoom),
+                          levelToCanvas(position + distance, zoom))
+                    << position << " + " << distance << " at " << zoom;
+        }
+    }
+}
+
 namespace {
 
 // A map of the given rows of cell numbers; mapCols and mapRows follow the rows.

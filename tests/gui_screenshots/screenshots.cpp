@@ -1,6 +1,7 @@
 // Shows the main window and each dialog in turn and saves a picture of the whole screen for
 // each, so that their look can be checked by eye. Run it under a virtual X server
 // (scripts/screenshots.sh).
+#include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -27,12 +28,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QSlider>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 using namespace zor::gui;
 
@@ -139,6 +143,18 @@ int main(int argc, char **argv)
     window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("mainwindow-demo-active");
     shootTrajectory(window);
+
+    // Both demo levels on the canvas with the grid, at zoom 100 and 50.
+    window.objectsList().setMode(zor::ObjectKind::Fon);
+    window.levelEditor().gridButton()->setChecked(true);
+    for (int level = 1; level <= std::min(window.project().levelCount, 2); ++level) {
+        window.openLevel(level);
+        for (const auto &[position, zoom] : {std::pair{50, 100}, std::pair{22, 50}}) {
+            window.levelEditor().zoomTrackBar()->setValue(position);
+            shoot(QString("canvas-level%1-zoom%2").arg(level).arg(zoom));
+        }
+    }
+    window.levelEditor().zoomTrackBar()->setValue(50);
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

@@ -8,6 +8,7 @@
 #include "editing/definitionsstate.h"
 #include "editing/levelsstate.h"
 #include "editing/pathgeometry.h"
+#include "editing/placementsizes.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
@@ -629,25 +630,18 @@ void ProjectDocument::createPlacement(ObjectKind kind, int level, int x, int y, 
         return;
     if (placementCount(*m_project, kind, level) >= maxPlacements)
         throw Error(message(Msg::TooManyPlacements, maxPlacements));
-    editLevels(
-        "Размещение объекта", {EditPlace::Level, level}, {level},
-        [kind, level, x, y, object](Project &project) {
-            if (kind == ObjectKind::Fon) {
-                const Tfon1 &definition = project.fonObjects[object];
-                const int index = ++project.levelFon[level].fonPlacedCount;
-                project.fonPlaced[level][index] = {
-                    x, y, object, definition.name, tileWidth(definition), tileHeight(definition)};
-            } else {
-                const Tactive1 &definition = project.activeObjects[object];
-                const int index = ++project.levelActive[level].activePlacedCount;
-                project.activePlaced[level][index] = {x,
-                                                      y,
-                                                      object,
-                                                      definition.name,
-                                                      definition.previewWidth,
-                                                      definition.previewHeight};
-            }
-        });
+    editLevels("Размещение объекта", {EditPlace::Level, level}, {level},
+               [kind, level, x, y, object](Project &project) {
+                   if (kind == ObjectKind::Fon) {
+                       const int index = ++project.levelFon[level].fonPlacedCount;
+                       project.fonPlaced[level][index] =
+                           placedFon(project.fonObjects[object], object, x, y);
+                   } else {
+                       const int index = ++project.levelActive[level].activePlacedCount;
+                       project.activePlaced[level][index] =
+                           placedActive(project.activeObjects[object], object, x, y);
+                   }
+               });
 }
 
 void ProjectDocument::movePlacement(ObjectKind kind, int level, int index, int x, int y, int drag)
@@ -750,6 +744,51 @@ void ProjectDocument::setPathSuccessor(int level, int path, int point, int which
              [level, path, point, which, successor](Project &project) {
                  successorField(project.paths[level][path], point, which) = successor;
              });
+}
+
+// Level canvas.
+
+void ProjectDocument::cancelPlacement()
+{
+    const int level = m_project->currentLevel;
+    if (!isLevel(level))
+        return;
+    Tfon &fon = m_project->levelFon[level];
+    Tactive &active = m_project->levelActive[level];
+    if (!fon.placePending && !active.placePending)
+        return;
+    fon.placePending = false;
+    active.placePending = false;
+    emit placementArmed(level);
+}
+
+void ProjectDocument::duplicatePlacement(ObjectKind kind, int level, int index, int x, int y)
+{
+    if (!isLevel(level) || index < 1 || index > placementCount(*m_project, kind, level))
+        return;
+    const bool fon = kind == ObjectKind::Fon;
+    const int object = fon ? m_project->fonPlaced[level][index].object
+                           : m_project->activePlaced[level][index].object;
+    if (!isDefinition(kind, object))
+        return;
+    if (placementCount(*m_project, kind, level) >= maxPlacements)
+        throw Error(message(Msg::TooManyPlacements, maxPlacements));
+    editLevels("Копирование размещения", {EditPlace::Level, level}, {level},
+               [fon, level, index, x, y, object](Project &project) {
+                   if (fon) {
+                       const std::string label = project.fonPlaced[level][index].label;
+                       const int copy = ++project.levelFon[level].fonPlacedCount;
+                       project.fonPlaced[level][copy] =
+                           placedFon(project.fonObjects[object], object, x, y);
+                       project.fonPlaced[level][copy].label = label;
+                   } else {
+                       const std::string label = project.activePlaced[level][index].label;
+                       const int copy = ++project.levelActive[level].activePlacedCount;
+                       project.activePlaced[level][copy] =
+                           placedActive(project.activeObjects[object], object, x, y);
+                       project.activePlaced[level][copy].label = label;
+                   }
+               });
 }
 
 } // namespace zor::gui

@@ -162,6 +162,14 @@ public:
     void removeLastPathPoint(int level, int path);
     // Sets successor `which` (1, 2, 3: dirA, dirB, dirC) of a point; 0 is none.
     void setPathSuccessor(int level, int path, int point, int which, int successor);
+    // Level canvas.
+    // The program's settings as last applied: the canvas's grid and phone screen.
+    const Settings &settings() const { return m_settings; }
+    // Drops the placement armed on the current level (view state, as arming is).
+    void cancelPlacement();
+    // Puts a copy of a placement (its object and label) at (x, y) as the level's last
+    // placement.
+    void duplicatePlacement(ObjectKind kind, int level, int index, int x, int y);
 
 signals:
     void modifiedChanged(bool modified);
@@ -195,6 +203,7 @@ signals:
     void currentObjectChanged(int object);
     void zoomChanged(int zoom);
     void layerFilterChanged(int layer);
+    // A placement was armed on the level, or the armed one dropped.
     void placementArmed(int level);
 
 private:

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <exception>
 #include <filesystem>
 
+namespace zor {
+class Picture;
+}
+
 namespace zor::gui {
 
 // The core keeps colours as 0x00BBGGRR, text as UTF-8 and paths as std::filesystem.
 QColor toQColor(std::uint32_t colour);
+QImage toQImage(const Picture &picture);
 std::uint32_t fromQColor(const QColor &colour);
 QString toQString(const std::filesystem::path &path);
 std::filesystem::path toPath(const QString &text);

@@ -8,6 +8,8 @@
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
+#include "gui/canvas/levelcanvas.h"
+#include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -58,7 +60,6 @@ constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
 constexpr int layersPanelHeight = 145;
 constexpr int trajectoryPanelTop = 90;
-constexpr int statusNoteMilliseconds = 5000;
 constexpr QRgb windowColour = 0xBFDAFF; // 0x00FFDABF in the project's BGR order
 
 // One command: its menu caption, its command-bar caption where that differs, its hint, its
@@ -201,14 +202,29 @@ void TMainform::buildPanels()
 
     m_trajectoryOverlay = new TrajectoryOverlay(*m_document, this);
     m_trajectoryPanel = new TfrRed_gener(*m_document, *m_trajectoryOverlay, this);
-    connect(m_trajectoryOverlay, &TrajectoryOverlay::statusMessage, this,
-            [this](const QString &text) { m_status->showMessage(text, statusNoteMilliseconds); });
     // Another kind of objects: the editors of the other kind and the text panel give way.
     connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    buildLevelEditor();
     followNumbers();
+}
+
+void TMainform::buildLevelEditor()
+{
+    QWidget *levelPanel = workPanel(WorkPanel::Level);
+    m_levelEditor = new TFrLevelEditor(*m_document, levelPanel);
+    auto *layout = new QVBoxLayout(levelPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_levelEditor);
+    m_levelEditor->setOverlay(m_trajectoryOverlay);
+    m_levelEditor->canvas()->setShownKind(m_objectsList->mode());
+    connect(m_objectsList, &TfrObjects::modeChanged, m_levelEditor->canvas(),
+            &LevelCanvas::setShownKind);
+    connect(m_levelEditor, &TFrLevelEditor::statusMessage, m_status,
+            [this](const QString &text) { m_status->showMessage(text); });
+    connect(m_levelEditor, &TFrLevelEditor::closeRequested, levelPanel, &QWidget::hide);
 }
 
 void TMainform::followNumbers()

@@ -30,6 +30,7 @@ class QToolButton;
 namespace zor::gui {
 
 class ProjectDocument;
+class TFrLevelEditor;
 class TFrScriptEditor;
 class TfrLayers;
 class TfrObjects;
@@ -119,9 +120,12 @@ public:
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
-    // The level canvas's trajectory mode and the trajectory panel that shows with it.
+    // The level canvas on the level panel, its trajectory mode and the trajectory panel that
+    // shows with it.
+    TFrLevelEditor &levelEditor() { return *m_levelEditor; }
     TrajectoryOverlay &trajectoryOverlay() { return *m_trajectoryOverlay; }
     TfrRed_gener &trajectoryPanel() { return *m_trajectoryPanel; }
+    QStatusBar *statusBar() const { return m_status; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
@@ -164,6 +168,7 @@ private:
     void buildTopBar();
     void buildCommandBar();
     void buildPanels();
+    void buildLevelEditor();
     void layOut();
     void readSettings();
     QMenu *addMenuButton(const QString &caption, int index);
@@ -216,6 +221,7 @@ private:
     TFrScriptEditor *m_levelsList = nullptr;
     TfrObjects *m_objectsList = nullptr;
     TfrLayers *m_layerFilter = nullptr;
+    TFrLevelEditor *m_levelEditor = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
