@@ -201,6 +201,14 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // Event references.
+    std::pair{Msg::DeleteLevelQuestion, "Удалить уровень «%1»? Его называют события, которые "
+                                        "после удаления будут ссылаться на несуществующий "
+                                        "уровень:\n%2"},
+    std::pair{Msg::ObjectNamedByEvents, "Его называют и другие события; после удаления они "
+                                        "будут ссылаться на несуществующий объект:\n%1"},
+    std::pair{Msg::NamingEvent, "%1. %2"},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,11 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // Event references.
+    DeleteLevelQuestion,
+    ObjectNamedByEvents,
+    NamingEvent,
 };
 
 // A message's text with its values filled in.

@@ -127,7 +127,6 @@ TfrObjects::TfrObjects(ProjectDocument &document, QWidget *parent)
     connect(&m_document, &ProjectDocument::definitionsChanged, this, [this](ObjectKind kind) {
         if (kind == m_mode)
             start1();
-        emit eventsGridOutdated();
     });
     connect(&m_document, &ProjectDocument::projectReplaced, this, [this] {
         for (std::vector<QIcon> &icons : m_thumbnails)
@@ -163,7 +162,6 @@ void TfrObjects::setMode(ObjectKind mode)
     m_mode = mode;
     m_listSelected = 0;
     start1();
-    emit eventsGridOutdated();
     emit modeChanged(mode);
 }
 

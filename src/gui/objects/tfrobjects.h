@@ -20,7 +20,8 @@ class ProjectDocument;
 
 // The objects list: the definitions of one kind, background or active, each a thumbnail button
 // with its name under it, and on a click the menu of what can be done with it. Moving and
-// deleting are operations of the document; the entries repaint from its signals. Thumbnails
+// deleting are operations of the document, which announces the events they rewrite to the
+// events grid; the entries repaint from its signals. Thumbnails
 // are made once per change of a definition.
 class TfrObjects : public QWidget
 {
@@ -48,8 +49,6 @@ signals:
     void openRequested(ObjectKind kind, int slot);
     // "Удалить" or the Delete key on the selected entry; the window asks first.
     void deleteRequested(ObjectKind kind, int slot);
-    // The events grid's column headers name the definitions; it redraws after they change.
-    void eventsGridOutdated();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
