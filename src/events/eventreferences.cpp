@@ -287,13 +287,11 @@ Unprefixed unprefixed(const EventItem &item, ItemKind kind)
 
 // ---- what the values of an item name -------------------------------------------------------
 
-// What a number value of an entry names, told by the code around it: an object's instance
+// What an object number of an entry names, told by the code around it: an object's instance
 // loop variable ("kr", "krf") or its background layer ("fonPole[") follows the number's
-// object; L is always the level the item was made on.
+// object.
 std::optional<ReferenceKind> slotReferent(const CatalogueEntry &entry, std::string_view name)
 {
-    if (name == "L")
-        return ReferenceKind::Level;
     if (name != "N" && name != "M")
         return std::nullopt;
     const std::vector<TemplatePiece> pieces = templatePieces(entry.codeTemplate);
@@ -309,10 +307,10 @@ std::optional<ReferenceKind> slotReferent(const CatalogueEntry &entry, std::stri
     return std::nullopt;
 }
 
-// The value an object or level number of an entry is kept in.
+// The value an object number of an entry is kept in.
 int ItemValues::*slotMember(std::string_view name)
 {
-    return name == "N" ? &ItemValues::n : name == "M" ? &ItemValues::m : &ItemValues::l;
+    return name == "N" ? &ItemValues::n : &ItemValues::m;
 }
 
 // How the expression builder's texts write an object number ('#'): the display tokens, and in
@@ -532,6 +530,10 @@ Part renumberedPart(const Part &part, const Renumbering &renumbering)
     if (renumbering.kind() != ReferenceKind::Level)
         return renumbered;
 
+    // The level an item was made on follows its level; once that is deleted, the item was made
+    // on no level, as when none was open.
+    const int origin = renumbering(values.l);
+    values.l = origin == missingNumber(ReferenceKind::Level) ? 0 : origin;
     if (const std::optional<int> target = switchTarget(part)) {
         const int newTarget = renumbering(*target);
         if (newTarget == values.l + 1 && part.entry != &levelJumpEntry()) {

@@ -54,10 +54,13 @@ private:
 };
 
 // The levels and objects an item's texts name, each once, as the catalogue item that made the
-// texts puts them: its object numbers (N, M) and level (L), the level it switches to, and in
-// the expression builder's texts the object tokens ("Х[объект3]", "act[3-1][kr3]") and a
-// comparison of "уровень" with a number. A condition may be several joined with " и " and "&";
-// an action may carry the else prefixes. Texts that no catalogue item made name nothing.
+// texts puts them: its object numbers (N, M), the level it switches to, and in the expression
+// builder's texts the object tokens ("Х[объект3]", "act[3-1][kr3]") and a comparison of
+// "уровень" with a number. The level a switch was made on (L) is kept for the record only (the
+// game leaves whatever level runs), so it is no reference: it follows its level's moves and
+// becomes 0, no level, when its level is deleted. A condition may be several joined with " и "
+// and "&"; an action may carry the else prefixes. Texts that no catalogue item made name
+// nothing.
 std::vector<ItemReference> itemReferences(const EventItem &item, ItemKind kind);
 
 // The item as the catalogue makes it with the new numbers, display and code alike; texts that

@@ -486,8 +486,6 @@ TEST(EventReferences, EveryEntryNamesTheNumbersItWasMadeWith)
             expected.push_back({*kinds.n, numbers.n});
         if (kinds.m)
             expected.push_back({*kinds.m, numbers.m});
-        if (isLevelSwitch(entry))
-            expected.push_back({ReferenceKind::Level, numbers.l});
         if (entry.path.back() == "следующий уровень")
             expected.push_back({ReferenceKind::Level, numbers.l + 1});
         if (entry.path.back() == "предыдущий уровень")
@@ -594,10 +592,13 @@ TEST(EventReferences, LevelSwitchesKeepTheirLevelsAndSayWhereTheyGoNow)
         {made("переход на уровень", 2, " 3 "),
          level("swap", 2),
          {"уровень =  2 ", "{midlet.changeEtap(3,2);}"}},
+        // The level a switch was made on is kept for the record; deleted, it becomes none.
         {made("переход на уровень", 3, "2"),
          level("removal", 3),
-         {"уровень = 2", "{midlet.changeEtap(-1,2);}"},
-         true},
+         {"уровень = 2", "{midlet.changeEtap(0,2);}"}},
+        {made("следующий уровень", 2, ""),
+         level("removal", 2),
+         {"уровень = 2", "{midlet.changeEtap(0,2);}"}},
         // A target that is worked out names no level; only the level it was made on follows.
         {made("переход на уровень", 1, "уровень+1"),
          level("swap", 1),
