@@ -106,6 +106,12 @@ std::unique_ptr<Project> richProject()
     TEvent &third = project->events[3];
     third.actText[4][++third.actActCount[4]] = chase.text;
     third.actCode[4][third.actActCount[4]] = chase.code;
+    // An object's own action names it: the list moves with the object and follows its number.
+    values.n = 2;
+    const EventItem calm =
+        itemTexts(catalogueEntry(CatalogueMenu::ActiveActions, {"режим", "спокойствие"}), values);
+    third.actText[2][++third.actActCount[2]] = calm.text;
+    third.actCode[2][third.actActCount[2]] = calm.code;
     return project;
 }
 
@@ -375,6 +381,8 @@ TEST_F(Document, MovesAndDeletionsRewriteTheEventTextsInTheirStep)
     document.moveDefinitionDown(ObjectKind::Active, 2);
     EXPECT_EQ(condition(), "(act[3-1][kr3].collidesWith(fonPole[3-1],false))");
     EXPECT_EQ(chase(), "{act_upr[4-1][kr4]=2;kd=kr2;}");
+    EXPECT_EQ(project().events[3].actActCount[2], 0);
+    EXPECT_EQ(project().events[3].actCode[3][1], "{act_upr[3-1][kr3]=1;}");
     document.moveDefinitionUp(ObjectKind::Fon, 3);
     EXPECT_EQ(condition(), "(act[3-1][kr3].collidesWith(fonPole[2-1],false))");
     EXPECT_EQ(project().events[1].condText, "столкновение акт[3] с фон[2]");
