@@ -209,6 +209,13 @@ constexpr std::array messages = {
     std::pair{Msg::PointerReadout, "Мышь(Х:%1 ;Y:%2 )"},
     std::pair{Msg::SelectedReadout, "ВО(Х:%1 ;Y:%2 )"},
     std::pair{Msg::PlacementHint, "%1 №%2 (X: %3, Y: %4)"},
+    // Event references.
+    std::pair{Msg::DeleteLevelQuestion, "Удалить уровень «%1»? Его называют события, которые "
+                                        "после удаления будут ссылаться на несуществующий "
+                                        "уровень:\n%2"},
+    std::pair{Msg::ObjectNamedByEvents, "Его называют и другие события; после удаления они "
+                                        "будут ссылаться на несуществующий объект:\n%1"},
+    std::pair{Msg::NamingEvent, "%1. %2"},
 };
 
 constexpr bool inOrder()

@@ -171,6 +171,10 @@ enum class Msg
     PointerReadout,
     SelectedReadout,
     PlacementHint,
+    // Event references.
+    DeleteLevelQuestion,
+    ObjectNamedByEvents,
+    NamingEvent,
 };
 
 // A message's text with its values filled in.

@@ -15,33 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 13> valueNames{"MIN", "MAX", "K1", "K2", "N", "S", "L",
                                                       "M",   "P",   "D",  "J",  "F", "T"};
 
-struct TemplatePiece
-{
-    std::string_view literal;
-    std::string_view value; // a value name, or empty for a literal piece
-};
-
-std::vector<TemplatePiece> templatePieces(std::string_view text)
-{
-    std::vector<TemplatePiece> pieces;
-    while (!text.empty()) {
-        const size_t dollar = text.find('$');
-        if (dollar != 0) {
-            pieces.push_back({text.substr(0, dollar), {}});
-            text.remove_prefix(std::min(dollar, text.size()));
-            continue;
-        }
-        const auto name =
-            std::find_if(valueNames.begin(), valueNames.end(),
-                         [&](std::string_view n) { return text.substr(1).starts_with(n); });
-        if (name == valueNames.end())
-            throw Error(message(Msg::CatalogueUnknownValue, text));
-        pieces.push_back({{}, *name});
-        text.remove_prefix(1 + name->size());
-    }
-    return pieces;
-}
-
 std::string valueText(std::string_view name, const ItemValues &v)
 {
     if (name == "N")
@@ -355,6 +328,27 @@ const char *stateText(EntryState state)
 }
 
 } // namespace
+
+std::vector<TemplatePiece> templatePieces(std::string_view text)
+{
+    std::vector<TemplatePiece> pieces;
+    while (!text.empty()) {
+        const size_t dollar = text.find('$');
+        if (dollar != 0) {
+            pieces.push_back({text.substr(0, dollar), {}});
+            text.remove_prefix(std::min(dollar, text.size()));
+            continue;
+        }
+        const auto name =
+            std::find_if(valueNames.begin(), valueNames.end(),
+                         [&](std::string_view n) { return text.substr(1).starts_with(n); });
+        if (name == valueNames.end())
+            throw Error(message(Msg::CatalogueUnknownValue, text));
+        pieces.push_back({{}, *name});
+        text.remove_prefix(1 + name->size());
+    }
+    return pieces;
+}
 
 ItemKind itemKind(CatalogueMenu menu)
 {

@@ -81,6 +81,14 @@ const CatalogueEntry &catalogueEntry(CatalogueMenu menu, const std::vector<std::
 
 bool doesNothing(const CatalogueEntry &entry);
 
+// A template as literal pieces and values in their order.
+struct TemplatePiece
+{
+    std::string_view literal;
+    std::string_view value; // a value name, or empty for a literal piece
+};
+std::vector<TemplatePiece> templatePieces(std::string_view text);
+
 // The names of the values an entry's texts use ("N", "D", ...), each once, in template order.
 std::vector<std::string> neededValues(const CatalogueEntry &entry);
 

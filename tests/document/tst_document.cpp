@@ -1,5 +1,7 @@
 #include "base/error.h"
 #include "editing/definitiondefaults.h"
+#include "events/catalogue.h"
+#include "events/eventreferences.h"
 #include "gui/document/projectdocument.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
@@ -83,6 +85,34 @@ std::unique_ptr<Project> richProject()
         addAction(project->events[e], ObjectKind::Active, 1, "first");
     }
     project->events[2].actText[5][9] = "stale action";
+
+    // Texts made by the catalogue, which name levels and objects by number.
+    ItemValues values;
+    values.n = 2;
+    values.m = 3;
+    values.l = 1;
+    const EventItem collision = itemTexts(
+        catalogueEntry(CatalogueMenu::ActiveConditions, {"столкновение", "с фоновым объектом"}),
+        values);
+    project->events[1].condText = collision.text;
+    project->events[1].condCode = collision.code;
+    const EventItem next =
+        itemTexts(catalogueEntry(CatalogueMenu::LevelActions, {"следующий уровень"}), values);
+    TEvent &second = project->events[2];
+    second.generalText[3][++second.generalCount[3]] = next.text;
+    second.generalCode[3][second.generalCount[3]] = next.code;
+    values.n = 4;
+    const EventItem chase =
+        itemTexts(catalogueEntry(CatalogueMenu::ActiveActions, {"режим", "преследование"}), values);
+    TEvent &third = project->events[3];
+    third.actText[4][++third.actActCount[4]] = chase.text;
+    third.actCode[4][third.actActCount[4]] = chase.code;
+    // An object's own action names it: the list moves with the object and follows its number.
+    values.n = 2;
+    const EventItem calm =
+        itemTexts(catalogueEntry(CatalogueMenu::ActiveActions, {"режим", "спокойствие"}), values);
+    third.actText[2][++third.actActCount[2]] = calm.text;
+    third.actCode[2][third.actActCount[2]] = calm.code;
     refreshPlacementSizes(*project);
     return project;
 }
@@ -381,4 +411,73 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
     document.moveLevelUp(1);
     document.moveDefinitionDown(ObjectKind::Fon, project().fonCount);
     EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(Document, MovesAndDeletionsRewriteTheEventTextsInTheirStep)
+{
+    const std::unique_ptr<Project> start = contentOf(project());
+    int eventAnnouncements = 0;
+    QObject::connect(&document, &ProjectDocument::eventsChanged,
+                     [&eventAnnouncements] { ++eventAnnouncements; });
+    const auto condition = [this] { return project().events[1].condCode; };
+    const auto levelSwitch = [this] { return project().events[2].generalCode[3][1]; };
+    const auto chase = [this] { return project().events[3].actCode[4][1]; };
+
+    document.moveLevelUp(2);
+    EXPECT_EQ(levelSwitch(), "{midlet.changeEtap(2,2-1);}");
+    EXPECT_EQ(project().events[2].generalText[3][1], "уровень-1");
+    EXPECT_EQ(eventAnnouncements, 1);
+    document.moveDefinitionDown(ObjectKind::Active, 2);
+    EXPECT_EQ(condition(), "(act[3-1][kr3].collidesWith(fonPole[3-1],false))");
+    EXPECT_EQ(chase(), "{act_upr[4-1][kr4]=2;kd=kr2;}");
+    EXPECT_EQ(project().events[3].actActCount[2], 0);
+    EXPECT_EQ(project().events[3].actCode[3][1], "{act_upr[3-1][kr3]=1;}");
+    document.moveDefinitionUp(ObjectKind::Fon, 3);
+    EXPECT_EQ(condition(), "(act[3-1][kr3].collidesWith(fonPole[2-1],false))");
+    EXPECT_EQ(project().events[1].condText, "столкновение акт[3] с фон[2]");
+
+    // A deletion leaves the events that named the deleted one naming what does not exist.
+    document.deleteDefinition(ObjectKind::Fon, 2);
+    EXPECT_EQ(condition(), "(act[3-1][kr3].collidesWith(fonPole[0-1],false))");
+    EXPECT_TRUE(
+        namesMissing({project().events[1].condText, condition()}, ItemKind::Condition, project()));
+    document.deleteLevel(1);
+    EXPECT_EQ(levelSwitch(), "{midlet.changeEtap(1,-1);}");
+    EXPECT_EQ(document.undoStack()->count(), 5);
+
+    const std::unique_ptr<Project> end = contentOf(project());
+    while (document.undoStack()->canUndo())
+        document.undoStack()->undo();
+    EXPECT_TRUE(*contentOf(project()) == *start);
+    while (document.undoStack()->canRedo())
+        document.undoStack()->redo();
+    EXPECT_TRUE(*contentOf(project()) == *end);
+}
+
+TEST_F(Document, UndoingAMoveShowsTheMovedOneAtItsNumberAgain)
+{
+    std::vector<EditPlace> revisited;
+    QObject::connect(&document, &ProjectDocument::editRevisited,
+                     [&revisited](const EditPlace &place) { revisited.push_back(place); });
+    document.moveLevelUp(3);
+    document.moveLevelDown(1);
+    document.moveDefinitionDown(ObjectKind::Active, maxActionObjects);
+    document.moveDefinitionUp(ObjectKind::Fon, 4);
+    for (int step = 0; step < 4; ++step)
+        document.undoStack()->undo();
+    for (int step = 0; step < 4; ++step)
+        document.undoStack()->redo();
+    const EditPlace::Kind level = EditPlace::Level;
+    const EditPlace::Kind fon = EditPlace::Fon;
+    const EditPlace::Kind active = EditPlace::Active;
+    EXPECT_EQ(revisited, (std::vector<EditPlace>{
+                             {fon, 4},
+                             {active, maxActionObjects},
+                             {level, 1},
+                             {level, 3},
+                             {level, 2},
+                             {level, 2},
+                             {active, maxActionObjects + 1},
+                             {fon, 3},
+                         }));
 }

@@ -1,9 +1,11 @@
 #include "events/catalogue.h"
 #include "events/conditionobjectnumber.h"
+#include "events/eventreferences.h"
 #include "events/eventtable.h"
 #include "events/expressionbuilder.h"
 #include "events/phonekeys.h"
 #include "events/primitive.h"
+#include "events/renumberedevents.h"
 #include "events/valuedialogs.h"
 
 #include "base/error.h"
@@ -11,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace zor {
@@ -378,6 +382,308 @@ TEST(Catalogue, ItemsWriteTheirTexts)
         EXPECT_EQ(itemTexts(catalogueEntry(c.menu, c.path), values), (EventItem{c.text, c.code}));
     }
     EXPECT_THROW(catalogueEntry(Menu::SoundActions, {"нет такого"}), Error);
+}
+
+// ---- references to levels and objects --------------------------------------------------------
+
+} // namespace
+
+void PrintTo(const EventItem &item, std::ostream *out)
+{
+    *out << "{\"" << item.text << "\", \"" << item.code << "\"}";
+}
+
+namespace {
+
+// The numbers an item is made with: its object numbers N and M, the level L it was made on,
+// and the active and background objects that the builder's texts name.
+struct Numbers
+{
+    int n = 3;
+    int m = 5;
+    int l = 2;
+    int active = 4;
+    int fon = 6;
+};
+
+// What N and M name, told by the menus and the dialogs that supply them.
+struct ValueKinds
+{
+    std::optional<ReferenceKind> n;
+    std::optional<ReferenceKind> m;
+    bool builder = false;
+};
+
+ValueKinds valueKinds(const CatalogueEntry &entry)
+{
+    ValueKinds kinds;
+    const std::vector<std::string> needed = neededValues(entry);
+    const auto uses = [&](const char *name) {
+        return std::find(needed.begin(), needed.end(), name) != needed.end();
+    };
+    if (uses("N"))
+        kinds.n = entry.menu == Menu::FonConditions || entry.menu == Menu::FonActions
+                      ? ReferenceKind::Fon
+                      : ReferenceKind::Active;
+    if (uses("M") && entry.path.back() != "перемещение по траектории")
+        kinds.m =
+            entry.path.back() == "с фоновым объектом" ? ReferenceKind::Fon : ReferenceKind::Active;
+    kinds.builder = entry.dialog == ValueDialog::ExpressionBuilder;
+    return kinds;
+}
+
+EventItem itemWith(const CatalogueEntry &entry, const Numbers &numbers)
+{
+    ItemValues values = sampleValues();
+    values.n = numbers.n;
+    values.m = numbers.m;
+    values.l = numbers.l;
+    values.d = "Х[объект" + std::to_string(numbers.active) + "]+Y[фон" +
+               std::to_string(numbers.fon) + "]*2";
+    values.j = ExpressionBuilder::perevod(values.d).java;
+    return itemTexts(entry, values);
+}
+
+bool isLevelSwitch(const CatalogueEntry &entry)
+{
+    return entry.menu == Menu::LevelActions;
+}
+
+std::set<std::pair<int, int>> asSet(const std::vector<ItemReference> &references)
+{
+    std::set<std::pair<int, int>> set;
+    for (const ItemReference &reference : references)
+        set.insert({int(reference.kind), reference.number});
+    return set;
+}
+
+// Every entry that makes texts, with the else prefixes for the actions as well.
+template<typename Check>
+void forEachMadeEntry(Check check)
+{
+    for (const CatalogueEntry &entry : catalogue()) {
+        if (doesNothing(entry) || entry.dialog == ValueDialog::DrawingPrimitive)
+            continue;
+        SCOPED_TRACE(entry.path.back());
+        check(entry, false);
+        if (itemKind(entry.menu) == ItemKind::Action)
+            check(entry, true);
+    }
+}
+
+EventItem prefixed(const EventItem &item, bool otherwise)
+{
+    return otherwise ? EventItem{"иначе " + item.text, "}else{" + item.code} : item;
+}
+
+TEST(EventReferences, EveryEntryNamesTheNumbersItWasMadeWith)
+{
+    const Numbers numbers;
+    forEachMadeEntry([&](const CatalogueEntry &entry, bool otherwise) {
+        const ValueKinds kinds = valueKinds(entry);
+        std::vector<ItemReference> expected;
+        if (kinds.n)
+            expected.push_back({*kinds.n, numbers.n});
+        if (kinds.m)
+            expected.push_back({*kinds.m, numbers.m});
+        if (entry.path.back() == "следующий уровень")
+            expected.push_back({ReferenceKind::Level, numbers.l + 1});
+        if (entry.path.back() == "предыдущий уровень")
+            expected.push_back({ReferenceKind::Level, numbers.l - 1});
+        if (kinds.builder) {
+            expected.push_back({ReferenceKind::Active, numbers.active});
+            expected.push_back({ReferenceKind::Fon, numbers.fon});
+        }
+        const EventItem item = prefixed(itemWith(entry, numbers), otherwise);
+        EXPECT_EQ(asSet(itemReferences(item, itemKind(entry.menu))), asSet(expected))
+            << item.text << "\n"
+            << item.code;
+    });
+}
+
+TEST(EventReferences, SwapsAndRemovalsRewriteEveryEntryAsTheCatalogueMakesIt)
+{
+    const Numbers numbers;
+    const std::vector<Renumbering> renumberings = {
+        Renumbering::swap(ReferenceKind::Active, 3),
+        Renumbering::swap(ReferenceKind::Active, 4),
+        Renumbering::removal(ReferenceKind::Active, 1),
+        Renumbering::removal(ReferenceKind::Active, 5),
+        Renumbering::swap(ReferenceKind::Fon, 5),
+        Renumbering::swap(ReferenceKind::Fon, 2),
+        Renumbering::removal(ReferenceKind::Fon, 3),
+        Renumbering::removal(ReferenceKind::Fon, 6),
+    };
+    auto project = std::make_unique<Project>();
+    project->levelCount = 3;
+    project->fonCount = project->activeCount = 9;
+    forEachMadeEntry([&](const CatalogueEntry &entry, bool otherwise) {
+        if (isLevelSwitch(entry))
+            return;
+        const ValueKinds kinds = valueKinds(entry);
+        const ItemKind kind = itemKind(entry.menu);
+        const EventItem item = prefixed(itemWith(entry, numbers), otherwise);
+        EXPECT_FALSE(namesMissing(item, kind, *project));
+        for (const Renumbering &renumbering : renumberings) {
+            Numbers renumbered = numbers;
+            const auto follow = [&](std::optional<ReferenceKind> valueKind, int &number) {
+                if (valueKind == renumbering.kind())
+                    number = renumbering(number);
+            };
+            follow(kinds.n, renumbered.n);
+            follow(kinds.m, renumbered.m);
+            follow(kinds.builder ? std::optional(ReferenceKind::Active) : std::nullopt,
+                   renumbered.active);
+            follow(kinds.builder ? std::optional(ReferenceKind::Fon) : std::nullopt,
+                   renumbered.fon);
+            const EventItem expected = prefixed(itemWith(entry, renumbered), otherwise);
+            EXPECT_EQ(renumberedItem(item, kind, renumbering), expected) << item.code;
+            // A removed object is named by a number that no object has.
+            const bool lost = renumbered.n == 0 || renumbered.m == 0 || renumbered.active == 0 ||
+                              renumbered.fon == 0;
+            EXPECT_EQ(namesMissing(expected, kind, *project), lost) << expected.code;
+        }
+    });
+}
+
+TEST(EventReferences, LevelSwitchesKeepTheirLevelsAndSayWhereTheyGoNow)
+{
+    const auto entry = [](const char *caption) -> const CatalogueEntry & {
+        return catalogueEntry(Menu::LevelActions, {caption});
+    };
+    const auto made = [&](const char *caption, int level, const std::string &target) {
+        ItemValues values;
+        values.l = level;
+        values.d = target;
+        values.j = ExpressionBuilder::perevod(target).java;
+        return itemTexts(entry(caption), values);
+    };
+    const auto level = [](const char *which, int number) {
+        return std::string(which) == "swap" ? Renumbering::swap(ReferenceKind::Level, number)
+                                            : Renumbering::removal(ReferenceKind::Level, number);
+    };
+    const struct
+    {
+        EventItem item;
+        Renumbering renumbering;
+        EventItem expected;
+        bool missing = false;
+    } cases[] = {
+        {made("следующий уровень", 1, ""),
+         level("swap", 1),
+         {"уровень-1", "{midlet.changeEtap(2,2-1);}"}},
+        {made("следующий уровень", 1, ""),
+         level("swap", 2),
+         {"уровень = 3", "{midlet.changeEtap(1,3);}"}},
+        {made("следующий уровень", 2, ""),
+         level("swap", 4),
+         {"уровень+1", "{midlet.changeEtap(2,2+1);}"}},
+        {made("предыдущий уровень", 3, ""),
+         level("removal", 1),
+         {"уровень-1", "{midlet.changeEtap(2,2-1);}"}},
+        {made("предыдущий уровень", 2, ""),
+         level("removal", 1),
+         {"уровень = -1", "{midlet.changeEtap(1,-1);}"},
+         true},
+        // The title screen is level 0 and never moves.
+        {made("переход на уровень", 1, "0"),
+         level("swap", 1),
+         {"уровень = 0", "{midlet.changeEtap(2,0);}"}},
+        {made("переход на уровень", 2, " 3 "),
+         level("swap", 2),
+         {"уровень =  2 ", "{midlet.changeEtap(3,2);}"}},
+        // The level a switch was made on is kept for the record; deleted, it becomes none.
+        {made("переход на уровень", 3, "2"),
+         level("removal", 3),
+         {"уровень = 2", "{midlet.changeEtap(0,2);}"}},
+        {made("следующий уровень", 2, ""),
+         level("removal", 2),
+         {"уровень = 2", "{midlet.changeEtap(0,2);}"}},
+        // A target that is worked out names no level; only the level it was made on follows.
+        {made("переход на уровень", 1, "уровень+1"),
+         level("swap", 1),
+         {"уровень = уровень+1", "{midlet.changeEtap(2,level+1);}"}},
+        // A comparison of the running level with a number follows that level; an ordering
+        // comparison is left as it is.
+        {{"уровень==1", "(level==1)"}, level("swap", 1), {"уровень==2", "(level==2)"}},
+        {{" 3 != уровень ", "(3!=level)"}, level("removal", 2), {" 2 != уровень ", "(2!=level)"}},
+        {{"уровень>=1", "(level>=1)"}, level("swap", 1), {"уровень>=1", "(level>=1)"}},
+    };
+    auto project = std::make_unique<Project>();
+    project->levelCount = 3;
+    for (const auto &[item, renumbering, expected, missing] : cases) {
+        const ItemKind kind = item.code.starts_with("(") ? ItemKind::Condition : ItemKind::Action;
+        EXPECT_EQ(renumberedItem(item, kind, renumbering), expected) << item.code;
+        EXPECT_EQ(namesMissing(expected, kind, *project), missing) << expected.code;
+    }
+}
+
+TEST(EventReferences, JoinedConditionsAndForeignTextsAsTheDemoHasThem)
+{
+    const EventItem joined{
+        "столкновение акт[1] с акт[4] и уровень==1 и glob[1]>=5",
+        "(act[1-1][kr1].collidesWith(act[4-1][kr4],false))&(level==1)&(glob[1]>=5)"};
+    EXPECT_EQ(
+        asSet(itemReferences(joined, ItemKind::Condition)),
+        asSet({{ReferenceKind::Active, 1}, {ReferenceKind::Active, 4}, {ReferenceKind::Level, 1}}));
+    EXPECT_EQ(
+        renumberedItem(joined, ItemKind::Condition, Renumbering::swap(ReferenceKind::Active, 1)),
+        (EventItem{"столкновение акт[2] с акт[4] и уровень==1 и glob[1]>=5",
+                   "(act[2-1][kr2].collidesWith(act[4-1][kr4],false))&(level==1)&"
+                   "(glob[1]>=5)"}));
+    EXPECT_EQ(
+        renumberedItem(joined, ItemKind::Condition, Renumbering::swap(ReferenceKind::Level, 1))
+            .code,
+        "(act[1-1][kr1].collidesWith(act[4-1][kr4],false))&(level==2)&(glob[1]>=5)");
+
+    const EventItem compared{"столкновение акт[1] с акт[2] и Y[объект1]+12<Y[объект2]",
+                             "(act[1-1][kr1].collidesWith(act[2-1][kr2],false))&"
+                             "(act[1-1][kr1].getY()+12<act[2-1][kr2].getY())"};
+    EXPECT_EQ(renumberedItem(compared, ItemKind::Condition,
+                             Renumbering::removal(ReferenceKind::Active, 1)),
+              (EventItem{"столкновение акт[0] с акт[1] и Y[объект0]+12<Y[объект1]",
+                         "(act[0-1][kr0].collidesWith(act[1-1][kr1],false))&"
+                         "(act[0-1][kr0].getY()+12<act[1-1][kr1].getY())"}));
+
+    // Texts that no catalogue item made are left alone.
+    for (const EventItem &foreign :
+         {EventItem{"условие", "(k1)"}, EventItem{"act1", "act1;"}, EventItem{"", "x();"}}) {
+        EXPECT_EQ(renumberedItem(foreign, ItemKind::Action,
+                                 Renumbering::removal(ReferenceKind::Active, 1)),
+                  foreign);
+        EXPECT_TRUE(itemReferences(foreign, ItemKind::Condition).empty());
+    }
+}
+
+TEST(EventReferences, EventsNamingAnObjectLeaveOutItsOwnColumnAndRewritesUndoExactly)
+{
+    auto owned = std::make_unique<Project>();
+    Project &project = *owned;
+    project.activeCount = 3;
+    project.levelCount = 2;
+    const auto active = [](const char *caption, int n, int m) {
+        ItemValues values;
+        values.n = n;
+        values.m = m;
+        return itemTexts(catalogueEntry(Menu::ActiveActions, {"режим", caption}), values);
+    };
+    ASSERT_EQ(perevod(project, ChooserMode::New, 0, {"Всегда", "(obtime>0)"}), 1);
+    metka(project, {1, ColumnKind::Active, 2}, active("спокойствие", 2, 0), false);
+    ASSERT_EQ(perevod(project, ChooserMode::New, 0, {"Всегда", "(obtime>0)"}), 2);
+    metka(project, {2, ColumnKind::Active, 1}, active("преследование", 1, 2), true);
+    const auto before = std::make_unique<Project>(project);
+
+    EXPECT_EQ(eventsNaming(project, ReferenceKind::Active, 2), std::vector<int>{2});
+    EXPECT_EQ(eventsNaming(project, ReferenceKind::Active, 1), std::vector<int>{});
+
+    const RenumberedEvents rewrite(project, Renumbering::swap(ReferenceKind::Active, 1));
+    EXPECT_EQ(project.events[1].actCode[2][1], "{act_upr[1-1][kr1]=1;}");
+    EXPECT_EQ(project.events[2].actCode[1][1], "}else{{act_upr[2-1][kr2]=2;kd=kr1;}");
+    const auto after = std::make_unique<Project>(project);
+    rewrite.undo(project);
+    EXPECT_TRUE(project == *before);
+    rewrite.redo(project);
+    EXPECT_TRUE(project == *after);
 }
 
 // ---- the event table -------------------------------------------------------------------------

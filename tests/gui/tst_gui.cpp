@@ -4,6 +4,7 @@
 #include "base/rounding.h"
 #include "base/version.h"
 #include "build/buildpipeline.h"
+#include "events/catalogue.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/dialogs/taboutbox.h"
 #include "gui/dialogs/tfmsave_pr.h"
@@ -1458,9 +1459,9 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     window->document().undoStack()->undo();
     EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
     EXPECT_EQ(list.levelButton(1)->text(), "A");
-    // (The undo also shows the level its step named.)
-    ASSERT_EQ(tabTexts(*window), QStringList({"B[Уровень]    #2", "A[Уровень]    #1"}));
-    window->tabStrip().closeSelectedTab();
+    // The undo shows the moved level again, at its number before the move.
+    ASSERT_EQ(tabTexts(*window), QStringList({"B[Уровень]    #2"}));
+    EXPECT_EQ(window->project().currentLevel, 2);
 
     // Deleting closes the deleted level's tab and renumbers the others; undo puts it back.
     // The tab shown in place of the closed one shows its own level.
@@ -1731,4 +1732,61 @@ TEST_F(Gui, DeletingAnObjectAsksFirstNamingWhatGoesWithIt)
     EXPECT_EQ(prompts.questions.size(), 2);
     EXPECT_TRUE(prompts.questions[1].contains("«враг»") && prompts.questions[1].contains("(0)"));
     EXPECT_EQ(entryNames(list), QStringList{"герой"});
+}
+
+TEST_F(Gui, DeletingALevelOrAnObjectThatEventsNameAsksFirstListingThem)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    for (const char *name : {"A", "B", "C"})
+        createLevel(*project, name);
+    createActive(*project, "герой");
+    createActive(*project, "враг");
+    // Event 1 goes from level 1 to level 2; event 2 makes object 1 chase object 2.
+    ItemValues values;
+    values.l = 1;
+    values.n = 1;
+    values.m = 2;
+    const auto add = [&](TEvent &event, const EventItem &item, int &count, ActionTexts &text,
+                         ActionTexts &code) {
+        event.condText = "Всегда";
+        event.condCode = "(obtime>0)";
+        text[++count] = item.text;
+        code[count] = item.code;
+    };
+    TEvent &first = project->events[1];
+    add(first,
+        itemTexts(catalogueEntry(CatalogueMenu::LevelActions, {"следующий уровень"}), values),
+        first.generalCount[3], first.generalText[3], first.generalCode[3]);
+    TEvent &second = project->events[2];
+    add(second, itemTexts(catalogueEntry(CatalogueMenu::ActiveActions, {"режим", "атака"}), values),
+        second.actActCount[1], second.actText[1], second.actCode[1]);
+    project->eventCount = 2;
+    window->document().replaceProject(std::move(project));
+    window->show();
+
+    prompts.confirmAnswer = false;
+    runLevelCommand(*window, 2, "Удалить");
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(prompts.questions[0], "Удалить уровень «B»? Его называют события, которые после "
+                                    "удаления будут ссылаться на несуществующий уровень:\n"
+                                    "1. Всегда");
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
+    // A level that no event names goes without a question.
+    runLevelCommand(*window, 3, "Удалить");
+    EXPECT_EQ(prompts.questions.size(), 1);
+    EXPECT_EQ(levelNames(*window), QStringList({"A", "B"}));
+
+    window->objectsList().setMode(ObjectKind::Active);
+    runObjectCommand(*window, 2, "Удалить");
+    ASSERT_EQ(prompts.questions.size(), 2);
+    EXPECT_TRUE(prompts.questions[1].endsWith(
+        "(0).\nЕго называют и другие события; после удаления они будут ссылаться на "
+        "несуществующий объект:\n2. Всегда"))
+        << prompts.questions[1].toStdString();
+
+    prompts.confirmAnswer = true;
+    runLevelCommand(*window, 2, "Удалить");
+    EXPECT_EQ(levelNames(*window), QStringList({"A"}));
+    EXPECT_EQ(window->project().events[1].generalCode[3][1], "{midlet.changeEtap(1,-1);}");
 }

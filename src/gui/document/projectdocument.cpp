@@ -9,6 +9,7 @@
 #include "editing/levelsstate.h"
 #include "editing/pathgeometry.h"
 #include "editing/placementsizes.h"
+#include "events/renumberedevents.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
@@ -46,6 +47,17 @@ bool isSlot(int slot)
 EditPlace placeOf(ObjectKind kind, int slot)
 {
     return {kind == ObjectKind::Fon ? EditPlace::Fon : EditPlace::Active, slot};
+}
+
+ReferenceKind referenceKind(ObjectKind kind)
+{
+    return kind == ObjectKind::Fon ? ReferenceKind::Fon : ReferenceKind::Active;
+}
+
+// Of two neighbours that swap, the one that is not `moved`.
+int otherOf(int upper, int moved)
+{
+    return moved == upper ? upper + 1 : upper;
 }
 
 int definitionCount(const Project &project, ObjectKind kind)
@@ -292,27 +304,55 @@ int ProjectDocument::nextGesture()
 }
 
 void ProjectDocument::pushDone(const QString &text, EditPlace place, ProjectEdit::Step redo,
-                               ProjectEdit::Step undo, ProjectEdit::Announce changes)
+                               ProjectEdit::Step undo, ProjectEdit::Announce changes,
+                               std::optional<EditPlace> undoPlace)
 {
-    m_undoStack->push(
-        new ProjectEdit(*this, text, place, std::move(redo), std::move(undo), std::move(changes)));
+    m_undoStack->push(new ProjectEdit(*this, text, place, undoPlace.value_or(place),
+                                      std::move(redo), std::move(undo), std::move(changes)));
+}
+
+void ProjectDocument::pushRenumbered(const QString &text, EditPlace place, ProjectEdit::Step redo,
+                                     ProjectEdit::Step undo, ProjectEdit::Announce changes,
+                                     const NumberChange &numbers)
+{
+    auto rewrite = std::make_shared<const RenumberedEvents>(*m_project, numbers.renumbering);
+    pushDone(
+        text, place,
+        [redo = std::move(redo), rewrite](Project &project) {
+            redo(project);
+            rewrite->redo(project);
+        },
+        [undo = std::move(undo), rewrite](Project &project) {
+            rewrite->undo(project);
+            undo(project);
+        },
+        [changes = std::move(changes)](ProjectDocument &document) {
+            changes(document);
+            emit document.eventsChanged();
+        },
+        numbers.undoPlace);
 }
 
 template<typename State, typename Capture, typename Change>
 void ProjectDocument::editStates(const QString &text, EditPlace place, Capture capture,
-                                 Change change, ProjectEdit::Announce changes)
+                                 Change change, ProjectEdit::Announce changes,
+                                 std::optional<NumberChange> numbers)
 {
     auto before = std::make_shared<State>(capture(*m_project));
     change(*m_project);
     auto after = std::make_shared<State>(capture(*m_project));
-    pushDone(
-        text, place, [after](Project &project) { after->restore(project); },
-        [before](Project &project) { before->restore(project); }, std::move(changes));
+    ProjectEdit::Step redo = [after](Project &project) { after->restore(project); };
+    ProjectEdit::Step undo = [before](Project &project) { before->restore(project); };
+    if (numbers)
+        pushRenumbered(text, place, std::move(redo), std::move(undo), std::move(changes), *numbers);
+    else
+        pushDone(text, place, std::move(redo), std::move(undo), std::move(changes));
 }
 
 template<typename Change>
 void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
-                                 Change change, ProjectEdit::Announce alsoAnnounce)
+                                 Change change, ProjectEdit::Announce alsoAnnounce,
+                                 std::optional<NumberChange> numbers)
 {
     editStates<LevelsState>(
         text, place, [levels](const Project &project) { return LevelsState(project, levels); },
@@ -324,7 +364,8 @@ void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vect
             for (int level : levels)
                 emit document.placementsChanged(level);
             emit document.currentLevelChanged(document.project().currentLevel);
-        });
+        },
+        std::move(numbers));
 }
 
 template<typename Change>
@@ -405,27 +446,29 @@ void ProjectDocument::setLevelProperties(int level, const std::string &name, int
 void ProjectDocument::moveLevelUp(int level)
 {
     if (isLevel(level) && level >= 2)
-        swapLevels(level - 1, {EditPlace::Level, level - 1});
+        swapLevels(level - 1, level);
 }
 
 void ProjectDocument::moveLevelDown(int level)
 {
     if (isLevel(level) && level < m_project->levelCount)
-        swapLevels(level, {EditPlace::Level, level + 1});
+        swapLevels(level, level);
 }
 
-void ProjectDocument::swapLevels(int upper, EditPlace place)
+void ProjectDocument::swapLevels(int upper, int moved)
 {
-    // Swapping a level with the next is its own inverse: the step keeps nothing.
+    // Swapping a level with the next is its own inverse: the step keeps nothing of the levels.
     const auto swap = [upper](Project &project) { zor::moveLevelDown(project, upper); };
     swap(*m_project);
-    pushDone("Перемещение уровня", place, swap, swap, [upper](ProjectDocument &document) {
-        emit document.numbersSwapped({EditPlace::Level, upper});
-        emit document.levelsChanged();
-        emit document.placementsChanged(upper);
-        emit document.placementsChanged(upper + 1);
-        emit document.currentLevelChanged(document.project().currentLevel);
-    });
+    pushRenumbered("Перемещение уровня", {EditPlace::Level, otherOf(upper, moved)}, swap, swap,
+                   [upper](ProjectDocument &document) {
+                       emit document.numbersSwapped({EditPlace::Level, upper});
+                       emit document.levelsChanged();
+                       emit document.placementsChanged(upper);
+                       emit document.placementsChanged(upper + 1);
+                       emit document.currentLevelChanged(document.project().currentLevel);
+                   },
+                   {Renumbering::swap(ReferenceKind::Level, upper), {EditPlace::Level, moved}});
 }
 
 void ProjectDocument::deleteLevel(int level)
@@ -441,7 +484,8 @@ void ProjectDocument::deleteLevel(int level)
         [level](Project &project) { zor::deleteLevel(project, level); },
         [place, countBefore](ProjectDocument &document) {
             document.announceRemoval(place, countBefore, document.project().levelCount);
-        });
+        },
+        NumberChange{Renumbering::removal(ReferenceKind::Level, level), place});
 }
 
 void ProjectDocument::announceRemoval(const EditPlace &place, int countBefore, int countNow)
@@ -489,17 +533,19 @@ void ProjectDocument::createDefinition(ObjectKind kind, const std::string &name)
 void ProjectDocument::moveDefinitionUp(ObjectKind kind, int slot)
 {
     if (isDefinition(kind, slot) && slot >= 2)
-        swapDefinitions(kind, slot - 1, placeOf(kind, slot - 1));
+        swapDefinitions(kind, slot - 1, slot);
 }
 
 void ProjectDocument::moveDefinitionDown(ObjectKind kind, int slot)
 {
     if (isDefinition(kind, slot) && slot < definitionCount(*m_project, kind))
-        swapDefinitions(kind, slot, placeOf(kind, slot + 1));
+        swapDefinitions(kind, slot, slot);
 }
 
-void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, EditPlace place)
+void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, int moved)
 {
+    const EditPlace place = placeOf(kind, otherOf(upper, moved));
+    const NumberChange numbers{Renumbering::swap(referenceKind(kind), upper), placeOf(kind, moved)};
     const auto swap = [kind, upper](Project &project) {
         zor::moveDefinitionDown(project, kind, upper);
     };
@@ -516,11 +562,11 @@ void ProjectDocument::swapDefinitions(ObjectKind kind, int upper, EditPlace plac
             [kind, upper](const Project &project) {
                 return DefinitionsState(project, kind, {upper, upper + 1});
             },
-            swap, changes);
+            swap, changes, numbers);
         return;
     }
     swap(*m_project);
-    pushDone("Перемещение объекта", place, swap, swap, changes);
+    pushRenumbered("Перемещение объекта", place, swap, swap, changes, numbers);
 }
 
 void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
@@ -530,7 +576,7 @@ void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
     auto removed = std::make_shared<std::optional<RemovedDefinition>>();
     const int countBefore = definitionCount(*m_project, kind);
     removed->emplace(*m_project, kind, slot);
-    pushDone(
+    pushRenumbered(
         "Удаление объекта", placeOf(kind, slot),
         [removed, kind, slot](Project &project) { removed->emplace(project, kind, slot); },
         [removed](Project &project) { (*removed)->putBack(project); },
@@ -538,7 +584,8 @@ void ProjectDocument::deleteDefinition(ObjectKind kind, int slot)
             document.announceRemoval(placeOf(kind, slot), countBefore,
                                      definitionCount(document.project(), kind));
             document.announceDefinitions(kind);
-        });
+        },
+        {Renumbering::removal(referenceKind(kind), slot), placeOf(kind, slot)});
 }
 
 void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int level)

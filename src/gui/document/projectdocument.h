@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editplace.h"
+#include "events/eventreferences.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
 #include "positiondrag.h"
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,7 +187,8 @@ signals:
     void definitionChanged(ObjectKind kind, int slot);
     // A rectangle of a background map's cells changed (columns x, rows y, from 1).
     void cellsChanged(int object, const QRect &cells);
-    // The event table changed (the actions of definitions follow them when they move).
+    // The event table changed: the actions of definitions follow them when they move, and the
+    // texts that name levels and objects by number follow their moves and deletions.
     void eventsChanged();
     // The MIDlet identity or another project-wide value changed.
     void projectValuesChanged();
@@ -217,17 +220,34 @@ private:
     bool isLevel(int level) const;
     bool isDefinition(ObjectKind kind, int slot) const;
 
-    // Pushes a step whose change was just applied.
+    // Pushes a step whose change was just applied; its undo shows `undoPlace`, or `place`.
     void pushDone(const QString &text, EditPlace place, ProjectEdit::Step redo,
-                  ProjectEdit::Step undo, ProjectEdit::Announce changes);
+                  ProjectEdit::Step undo, ProjectEdit::Announce changes,
+                  std::optional<EditPlace> undoPlace = {});
+    // How a step changes numbers of levels or definitions: the event texts follow
+    // `renumbering`, and undoing the step shows `undoPlace`.
+    struct NumberChange
+    {
+        Renumbering renumbering;
+        EditPlace undoPlace;
+    };
+    // Pushes a step whose change of numbers was just applied, after rewriting the event texts
+    // that name them: the step redoes the rewrite after `redo`, undoes it before `undo`, and
+    // announces the events with `changes`.
+    void pushRenumbered(const QString &text, EditPlace place, ProjectEdit::Step redo,
+                        ProjectEdit::Step undo, ProjectEdit::Announce changes,
+                        const NumberChange &numbers);
     // Applies `change`, with the part of the project that `capture` saves (a State with
-    // restore()) saved before and after it, and pushes the step.
+    // restore()) saved before and after it, and pushes the step, the event texts following
+    // `numbers`.
     template<typename State, typename Capture, typename Change>
     void editStates(const QString &text, EditPlace place, Capture capture, Change change,
-                    ProjectEdit::Announce changes);
+                    ProjectEdit::Announce changes,
+                    std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
     void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change,
-                    ProjectEdit::Announce alsoAnnounce = {});
+                    ProjectEdit::Announce alsoAnnounce = {},
+                    std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
                          std::vector<int> slotNumbers, Change change);
@@ -240,9 +260,10 @@ private:
     void editDefinition(const QString &text, ObjectKind kind, int slot, int gesture, Change change);
     // After a deletion's step or its undo: which way it went shows in the count.
     void announceRemoval(const EditPlace &place, int countBefore, int countNow);
-    // Swaps level or definition `upper` with the next one as one step.
-    void swapLevels(int upper, EditPlace place);
-    void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
+    // Swaps level or definition `upper` with the next one as one step; `moved` is the one of
+    // the two that the user moved, shown again after undo and redo.
+    void swapLevels(int upper, int moved);
+    void swapDefinitions(ObjectKind kind, int upper, int moved);
     bool isPathPoint(int level, int path, int point) const;
     // Moves what `target` names to (x, y) as part of drag `drag`.
     void dragPosition(const QString &text, const PositionDrag::Target &target, int x, int y,

@@ -4,11 +4,12 @@
 
 namespace zor::gui {
 
-ProjectEdit::ProjectEdit(ProjectDocument &document, const QString &text, EditPlace place, Step redo,
-                         Step undo, Announce changes)
+ProjectEdit::ProjectEdit(ProjectDocument &document, const QString &text, EditPlace place,
+                         EditPlace undoPlace, Step redo, Step undo, Announce changes)
     : QUndoCommand(text)
     , m_document(document)
     , m_place(place)
+    , m_undoPlace(undoPlace)
     , m_redo(std::move(redo))
     , m_undo(std::move(undo))
     , m_changes(std::move(changes))
@@ -29,7 +30,7 @@ void ProjectEdit::undo()
 {
     m_undo(m_document.edited());
     m_changes(m_document);
-    emit m_document.editRevisited(m_place);
+    emit m_document.editRevisited(m_undoPlace);
 }
 
 } // namespace zor::gui

@@ -40,10 +40,9 @@ TFrScriptEditor::TFrScriptEditor(ProjectDocument &document, QWidget *parent)
             [this, current] { m_document.moveLevelDown(current()); });
     m_menu->addSeparator();
     m_delete = m_menu->addAction("Удалить");
-    connect(m_delete, &QAction::triggered, this, [this, current] {
-        // The action is disabled while only one level exists: the project keeps one.
-        m_document.deleteLevel(current());
-    });
+    // The action is disabled while only one level exists: the project keeps one.
+    connect(m_delete, &QAction::triggered, this,
+            [this, current] { emit deleteRequested(current()); });
 
     connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrScriptEditor::pereris);
     connect(&m_document, &ProjectDocument::projectReplaced, this, &TFrScriptEditor::pereris);

@@ -34,6 +34,8 @@ signals:
     // "Открыть уровень" and "Cвойства" for a level; the window opens its tab or its dialog.
     void openRequested(int level);
     void propertiesRequested(int level);
+    // "Удалить" for a level; the window asks first when events name it.
+    void deleteRequested(int level);
 
 private:
     void pereris();

@@ -115,7 +115,6 @@ TfrObjects::TfrObjects(ProjectDocument &document, QWidget *parent)
     connect(&m_document, &ProjectDocument::definitionsChanged, this, [this](ObjectKind kind) {
         if (kind == m_mode)
             start1();
-        emit eventsGridOutdated();
     });
     connect(&m_document, &ProjectDocument::projectReplaced, this, [this] {
         for (std::vector<QIcon> &icons : m_thumbnails)
@@ -151,7 +150,6 @@ void TfrObjects::setMode(ObjectKind mode)
     m_mode = mode;
     m_listSelected = 0;
     start1();
-    emit eventsGridOutdated();
     emit modeChanged(mode);
 }
 

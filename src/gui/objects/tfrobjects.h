@@ -20,8 +20,9 @@ class ProjectDocument;
 
 // The objects list: the definitions of one kind, background or active, each a thumbnail button
 // with its name under it, and on a click the menu of what can be done with it. Moving and
-// deleting are operations of the document; the entries repaint from its signals. Thumbnails
-// are made once per change of a definition.
+// deleting are operations of the document, which also announces the event texts they rewrite
+// (eventsChanged, for the events grid); the entries repaint from its signals. Thumbnails are
+// made once per change of a definition.
 class TfrObjects : public QWidget
 {
     Q_OBJECT
@@ -43,13 +44,12 @@ public:
     int listSelected() const { return m_listSelected; }
 
 signals:
+    // The shown kind changed (the events grid redraws on it too).
     void modeChanged(ObjectKind mode);
     // "Открыть": the window opens the definition's editor under its tab.
     void openRequested(ObjectKind kind, int slot);
     // "Удалить" or the Delete key on the selected entry; the window asks first.
     void deleteRequested(ObjectKind kind, int slot);
-    // The events grid's column headers name the definitions; it redraws after they change.
-    void eventsGridOutdated();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

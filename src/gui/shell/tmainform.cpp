@@ -8,6 +8,7 @@
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
+#include "events/eventreferences.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
@@ -88,6 +89,17 @@ QFrame *panel(QWidget *parent, const char *name)
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setAutoFillBackground(true);
     return frame;
+}
+
+// The events that name a level or an object, a line each with its number and condition; empty
+// when none does.
+std::string namingEvents(const Project &project, ReferenceKind kind, int number)
+{
+    std::string lines;
+    for (const int event : eventsNaming(project, kind, number))
+        lines += (lines.empty() ? "" : "\n") +
+                 message(Msg::NamingEvent, event, project.events[event].condText);
+    return lines;
 }
 
 } // namespace
@@ -191,6 +203,7 @@ void TMainform::buildPanels()
     connect(m_levelsList, &TFrScriptEditor::openRequested, this, &TMainform::openLevel);
     connect(m_levelsList, &TFrScriptEditor::propertiesRequested, this,
             &TMainform::showLevelProperties);
+    connect(m_levelsList, &TFrScriptEditor::deleteRequested, this, &TMainform::deleteLevel);
 
     m_layerFilter = new TfrLayers(*m_document, m_layersPanel);
     m_objectsList = new TfrObjects(*m_document, m_objectsPanel);
@@ -640,9 +653,25 @@ void TMainform::deleteObject(ObjectKind kind, int slot)
         return;
     const DefinitionUse use = useOf(shown, kind, slot);
     const std::string &name = fon ? shown.fonObjects[slot].name : shown.activeObjects[slot].name;
-    if (m_prompts->confirm(QString::fromStdString(
-            message(Msg::DeleteObjectQuestion, name, use.levels, use.events))))
+    std::string question = message(Msg::DeleteObjectQuestion, name, use.levels, use.events);
+    const std::string naming =
+        namingEvents(shown, fon ? ReferenceKind::Fon : ReferenceKind::Active, slot);
+    if (!naming.empty())
+        question += "\n" + message(Msg::ObjectNamedByEvents, naming);
+    if (m_prompts->confirm(QString::fromStdString(question)))
         m_document->deleteDefinition(kind, slot);
+}
+
+void TMainform::deleteLevel(int level)
+{
+    const Project &shown = project();
+    if (level < 1 || level > shown.levelCount)
+        return;
+    const std::string naming = namingEvents(shown, ReferenceKind::Level, level);
+    if (!naming.empty() && !m_prompts->confirm(QString::fromStdString(
+                               message(Msg::DeleteLevelQuestion, shown.levelNames[level], naming))))
+        return;
+    reportFailure([this, level] { m_document->deleteLevel(level); });
 }
 
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)

@@ -152,8 +152,11 @@ public:
     void openLevel(int level);
     // Shows a definition's editor under its own tab.
     void openObject(ObjectKind kind, int slot);
-    // Deletes a definition once the user agrees, told what goes with it.
+    // Deletes a definition once the user agrees, told what goes with it and which events name
+    // it.
     void deleteObject(ObjectKind kind, int slot);
+    // Deletes a level; when events name it, only once the user agrees, told which.
+    void deleteLevel(int level);
     // Uses the settings written by the settings dialog from now on.
     void applySettings(const Settings &settings);
     // Shows the levels column and the panels beside it once there is a project folder.
