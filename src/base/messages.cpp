@@ -201,6 +201,17 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // Event value dialogs.
+    std::pair{Msg::CannotReadSounds, "не удаётся прочитать звуки проекта: %1"},
+    std::pair{Msg::NoFonObjectToName, "В проекте нет фоновых объектов."},
+    std::pair{Msg::NoActiveObjectToName, "В проекте нет активных объектов."},
+    std::pair{Msg::SaveBeforeSound,
+              "Звук копируется в папку проекта, а она появится при первом сохранении. "
+              "Сохранить проект?"},
+    std::pair{Msg::UntranslatedPieces, "Не переводится в код: %1. Исправьте выражение."},
+    std::pair{Msg::EmptyExpression, "Введите выражение."},
+    std::pair{Msg::ChooseTextList, "Выберите «%1»."},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,15 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // Event value dialogs.
+    CannotReadSounds,
+    NoFonObjectToName,
+    NoActiveObjectToName,
+    SaveBeforeSound,
+    UntranslatedPieces,
+    EmptyExpression,
+    ChooseTextList,
 };
 
 // A message's text with its values filled in.
