@@ -66,6 +66,8 @@ TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *pare
     });
     row->addWidget(m_operator);
     m_field2 = addField(2);
+    if (!info.showsField1)
+        m_field2->setPlaceholderText("значение");
     row->addWidget(m_field2, 1);
     layout->addLayout(row);
 

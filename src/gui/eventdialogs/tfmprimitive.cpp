@@ -104,7 +104,7 @@ QGroupBox *TfmPrimitive::textGroup()
     form->addRow("координата Y", m_y);
     m_textColour = new ColourButton;
     m_textColour->setObjectName("textColour");
-    form->addRow("", m_textColour);
+    form->addRow("цвет", m_textColour);
     for (size_t list = 0; list < primitiveTextListCount; ++list) {
         const PrimitiveListInfo &info = primitiveListInfo(PrimitiveTextList(list));
         auto *box = new QComboBox;
