@@ -5,6 +5,7 @@
 #include "gui/eventdialogs/itemvalues.h"
 #include "gui/eventdialogs/tfmcompare.h"
 #include "gui/eventdialogs/tfmprimitive.h"
+#include "gui/shell/tmainform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -467,6 +468,25 @@ TEST_F(EventDialogs, TheSoundIsCopiedIntoTheProjectOrTheActionIsNotAdded)
             EXPECT_EQ(values.f, "boom.wav");
         }
     }
+}
+
+TEST_F(EventDialogs, SavingIntoAnotherFolderTakesTheSoundsAlong)
+{
+    test::TemporaryFolder folder;
+    for (const char *sub : {"projects", "first/res", "second/res"})
+        fs::create_directories(folder / sub);
+    test::ScriptedPrompts prompts;
+    TMainform window(StartupOptions{folder.path(), false, &prompts});
+    prompts.fileToSave = folder / "first" / "game.zor";
+    ASSERT_TRUE(window.save());
+    test::writeFile(folder / "first" / "res" / "boom.wav", "boom");
+    test::writeFile(folder / "first" / "res" / "theme.mid", "theme");
+    test::writeFile(folder / "second" / "res" / "theme.mid", "kept");
+    prompts.fileToSave = folder / "second" / "game.zor";
+    ASSERT_TRUE(window.saveAs());
+    EXPECT_EQ(test::readFile(folder / "second" / "res" / "boom.wav"), "boom");
+    EXPECT_EQ(test::readFile(folder / "second" / "res" / "theme.mid"), "kept");
+    EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 } // namespace
