@@ -119,8 +119,8 @@ bool askSound(QWidget *, const CatalogueEntry &, const ItemValuesContext &contex
 {
     UserPrompts &prompts = context.prompts;
     if (context.project.projectDir.empty() &&
-        !(prompts.confirm(QString::fromStdString(message(Msg::SaveBeforeSound))) &&
-          context.saveProject()))
+        (!prompts.confirm(QString::fromStdString(message(Msg::SaveBeforeSound))) ||
+         !context.saveProject() || context.project.projectDir.empty()))
         return false;
     const std::filesystem::path projectDir = context.project.projectDir;
     const std::optional<std::filesystem::path> chosen = prompts.soundToOpen(projectDir);
