@@ -216,6 +216,16 @@ constexpr std::array messages = {
     std::pair{Msg::ObjectNamedByEvents, "Его называют и другие события; после удаления они "
                                         "будут ссылаться на несуществующий объект:\n%1"},
     std::pair{Msg::NamingEvent, "%1. %2"},
+    // Event value dialogs.
+    std::pair{Msg::CannotReadSounds, "не удаётся прочитать звуки проекта: %1"},
+    std::pair{Msg::NoFonObjectToName, "В проекте нет фоновых объектов."},
+    std::pair{Msg::NoActiveObjectToName, "В проекте нет активных объектов."},
+    std::pair{Msg::SaveBeforeSound,
+              "Звук копируется в папку проекта, а она появится при первом сохранении. "
+              "Сохранить проект?"},
+    std::pair{Msg::UntranslatedPieces, "Не переводится в код: %1. Исправьте выражение."},
+    std::pair{Msg::EmptyExpression, "Введите выражение."},
+    std::pair{Msg::ChooseTextList, "Выберите «%1»."},
 };
 
 constexpr bool inOrder()

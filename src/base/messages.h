@@ -175,6 +175,14 @@ enum class Msg
     DeleteLevelQuestion,
     ObjectNamedByEvents,
     NamingEvent,
+    // Event value dialogs.
+    CannotReadSounds,
+    NoFonObjectToName,
+    NoActiveObjectToName,
+    SaveBeforeSound,
+    UntranslatedPieces,
+    EmptyExpression,
+    ChooseTextList,
 };
 
 // A message's text with its values filled in.

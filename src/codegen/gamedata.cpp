@@ -33,7 +33,6 @@ void appendNumber(std::string &text, long long value)
     char digits[24];
     text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
-constexpr int generatedPaths = 10;
 
 // Builds one array declaration: the prefix, each entry followed by ",", then "};".
 class ArrayText

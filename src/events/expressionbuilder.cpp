@@ -160,6 +160,28 @@ std::span<const BuilderKey> builderKeys()
     return keys;
 }
 
+std::vector<BuilderToken> builderTokens(const TokenScope &scope)
+{
+    std::vector<BuilderToken> tokens;
+    for (const char *word : {"минуты", "секунды", "сотые", "высота", "ширина", "уровень", "rand"})
+        tokens.push_back({"", std::string(" ") + word + " "});
+    const auto numbered = [&tokens](const std::string &group, const std::string &word, int count,
+                                    const char *close) {
+        for (int n = 1; n <= count; ++n)
+            tokens.push_back({group, " " + word + std::to_string(n) + close + " "});
+    };
+    numbered("glob", "glob", ExpressionBuilder::maxGlobalNumber, "");
+    numbered("Х[объект]", "Х[объект", scope.activeCount, "]");
+    numbered("Y[объект]", "Y[объект", scope.activeCount, "]");
+    numbered("Х[фон]", "Х[фон", scope.fonCount, "]");
+    numbered("Y[фон]", "Y[фон", scope.fonCount, "]");
+    if (scope.objectColumn) {
+        numbered("позиция[текст]", "позиция[текст", scope.textCount, "]");
+        numbered("кол[индикатор]", "кол[индикатор", scope.textCount, "]");
+    }
+    return tokens;
+}
+
 void ExpressionBuilder::activateField(int field)
 {
     if (field != 1 && field != 2)

@@ -46,6 +46,29 @@ struct BuilderKey
 };
 std::span<const BuilderKey> builderKeys();
 
+// A value token the builder's menu types into the active field, as the condition chooser
+// shows it: between blanks, which the translation drops.
+struct BuilderToken
+{
+    std::string group; // the submenu of numbered tokens; empty at the top of the menu
+    std::string text;
+
+    bool operator==(const BuilderToken &) const = default;
+};
+
+// What the tokens may name: the objects that exist, and whether the item's statement runs in
+// an object column, whose loops the text and indicator tokens need.
+struct TokenScope
+{
+    int fonCount = 0;
+    int activeCount = 0;
+    int textCount = 0;
+    bool objectColumn = false;
+};
+
+// The tokens in menu order: the words, then the numbered ones by group.
+std::vector<BuilderToken> builderTokens(const TokenScope &scope);
+
 // A field's text translated into Java. Whatever no rule knows is left out and listed in
 // `skipped`, one entry per run of such characters, so that the user can be told.
 struct Translation

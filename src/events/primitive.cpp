@@ -44,7 +44,8 @@ constexpr std::array<PrimitiveKindInfo, 9> kinds{{
 }};
 
 constexpr const char *horizontalOptions[] = {"LEFT", "HCENTER", "RIGHT"};
-constexpr const char *verticalOptions[] = {"TOP", "VCENTER", "BASELINE", "BOTTOM"};
+// MIDP refuses the vertical centre for text.
+constexpr const char *verticalOptions[] = {"TOP", "BASELINE", "BOTTOM"};
 constexpr const char *faceOptions[] = {"FACE_SYSTEM", "FACE_MONOSPACE", "FACE_PROPORTIONAL"};
 constexpr const char *styleOptions[] = {"STYLE_PLAIN", "STYLE_BOLD", "STYLE_ITALIC",
                                         "STYLE_UNDERLINED"};

@@ -54,4 +54,42 @@ void copySoundFile(const std::filesystem::path &chosen, const std::filesystem::p
         throw Error(chosen.string(), 0, message(Msg::CannotCopySound, folder, error.message()));
 }
 
+void carrySounds(const std::filesystem::path &fromProjectDir,
+                 const std::filesystem::path &toProjectDir)
+{
+    const std::filesystem::path from = fromProjectDir / "res";
+    std::error_code error;
+    if (std::filesystem::equivalent(from, toProjectDir / "res", error) ||
+        !std::filesystem::is_directory(from, error))
+        return;
+    for (const auto &file : std::filesystem::directory_iterator(from, error)) {
+        if (file.is_regular_file(error) && !soundFile(file.path()).contentType.empty())
+            copySoundFile(file.path(), toProjectDir);
+    }
+    if (error)
+        throw Error(from.string(), 0, message(Msg::CannotReadSounds, error.message()));
+}
+
+NumberedThing numberedThing(const CatalogueEntry &entry)
+{
+    if (entry.path.back() == "с фоновым объектом")
+        return NumberedThing::FonObject;
+    if (entry.path.back() == "перемещение по траектории")
+        return NumberedThing::Trajectory;
+    return NumberedThing::ActiveObject;
+}
+
+int highestNumber(NumberedThing thing, const Project &project)
+{
+    switch (thing) {
+    case NumberedThing::FonObject:
+        return project.fonCount;
+    case NumberedThing::ActiveObject:
+        return project.activeCount;
+    case NumberedThing::Trajectory:
+        return generatedPaths;
+    }
+    return 0;
+}
+
 } // namespace zor

@@ -14,6 +14,7 @@ constexpr int maxLevels = 10;
 constexpr int maxPlacements = 100; // placed objects of each kind per level
 constexpr int maxPaths = 100;      // trajectory slots 0..100 per level
 constexpr int persistedPaths = 20; // slots 1..20 are saved and generated
+constexpr int generatedPaths = 10; // trajectories 1..10 reach the game's data
 constexpr int maxPoints = 40;      // points per trajectory
 constexpr int maxEvents = 50;
 constexpr int maxActions = 50;       // actions in one cell of the event table

@@ -873,6 +873,31 @@ TEST(ExpressionBuilder, TranslatesEveryRuleAndSkipsTheRest)
     }
 }
 
+TEST(ExpressionBuilder, TokensNameWhatExistsAndTranslate)
+{
+    const auto texts = [](const TokenScope &scope) {
+        std::vector<std::string> all;
+        for (const BuilderToken &token : builderTokens(scope)) {
+            all.push_back(token.text);
+            // Every token translates whole.
+            EXPECT_TRUE(ExpressionBuilder::perevod(token.text).skipped.empty()) << token.text;
+        }
+        return all;
+    };
+    const std::vector<std::string> general = texts({2, 1, 1, false});
+    EXPECT_EQ(general.size(), 7u + 20 + 2 * 1 + 2 * 2);
+    EXPECT_EQ(general.front(), " минуты ");
+    for (const char *token : {" glob20 ", " Х[объект1] ", " Y[фон2] "})
+        EXPECT_NE(std::find(general.begin(), general.end(), token), general.end()) << token;
+    for (const char *token : {" Х[объект2] ", " Х[фон3] ", " позиция[текст1] "})
+        EXPECT_EQ(std::find(general.begin(), general.end(), token), general.end()) << token;
+    // Text and indicator values need an object column's loops.
+    const std::vector<std::string> object = texts({2, 1, 1, true});
+    EXPECT_EQ(std::vector(object.end() - 2, object.end()),
+              (std::vector<std::string>{" позиция[текст1] ", " кол[индикатор1] "}));
+    EXPECT_EQ(builderTokens({}).back(), (BuilderToken{"glob", " glob20 "}));
+}
+
 TEST(ExpressionBuilder, ConfirmGivesEachModesResults)
 {
     struct Case
@@ -1065,6 +1090,42 @@ TEST(Dialogs, SoundFileNameTypeAndCopy)
     copySoundFile(folder / "theme.wav", folder / "project");
     EXPECT_EQ(test::readFile(folder / "project" / "res" / "theme.wav"), "new");
     EXPECT_THROW(copySoundFile(folder / "missing.wav", folder / "project"), Error);
+
+    // Saved into another folder, the project takes its sounds along and keeps what is there.
+    test::writeFile(folder / "project" / "res" / "hit.mid", "hit");
+    test::writeFile(folder / "project" / "res" / "notes.txt", "no sound");
+    std::filesystem::create_directories(folder / "copy" / "res");
+    test::writeFile(folder / "copy" / "res" / "theme.wav", "other");
+    carrySounds(folder / "project", folder / "copy");
+    EXPECT_EQ(test::readFile(folder / "copy" / "res" / "hit.mid"), "hit");
+    EXPECT_EQ(test::readFile(folder / "copy" / "res" / "theme.wav"), "other");
+    EXPECT_FALSE(std::filesystem::exists(folder / "copy" / "res" / "notes.txt"));
+    carrySounds(folder / "project", folder / "project");
+    carrySounds(folder / "none", folder / "copy");
+}
+
+TEST(Dialogs, NumbersCountObjectsOrTrajectories)
+{
+    auto project = std::make_unique<Project>();
+    project->fonCount = 4;
+    project->activeCount = 6;
+    std::map<std::string, int> highest;
+    for (const CatalogueEntry &entry : catalogue()) {
+        if (entry.dialog == ValueDialog::ConditionObjectNumber ||
+            entry.dialog == ValueDialog::ActionObjectNumber ||
+            entry.dialog == ValueDialog::Detection)
+            highest[entry.path.back()] = highestNumber(numberedThing(entry), *project);
+    }
+    EXPECT_EQ(highest, (std::map<std::string, int>{{"обнаружение объекта", 6},
+                                                   {"с фоновым объектом", 4},
+                                                   {"с активным объектом", 6},
+                                                   {"слева", 6},
+                                                   {"справа", 6},
+                                                   {"сверху", 6},
+                                                   {"снизу", 6},
+                                                   {"преследование", 6},
+                                                   {"атака", 6},
+                                                   {"перемещение по траектории", 10}}));
 }
 
 } // namespace

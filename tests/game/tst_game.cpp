@@ -10,9 +10,11 @@
 
 #include "events/phonekeys.h"
 #include "events/primitive.h"
+#include "events/valuedialogs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <tuple>
@@ -50,7 +52,7 @@ ItemValues builderValues(BuilderMode mode, const std::string &tokens)
     return {};
 }
 
-// The drawing primitives of every kind, the text with a legal anchor.
+// The drawing primitives of every kind, the text with every entry its dialog's lists offer.
 std::vector<Primitive> everyPrimitive()
 {
     std::vector<Primitive> primitives;
@@ -63,8 +65,17 @@ std::vector<Primitive> everyPrimitive()
         p.x = 5;
         p.y = 300;
         p.textColour = yellow;
-        p.listTexts = {"LEFT", "BASELINE", "FACE_PROPORTIONAL", "STYLE_BOLD", "SIZE_LARGE"};
-        primitives.push_back(p);
+        size_t longest = 1;
+        for (size_t list = 0; list < primitiveTextListCount; ++list)
+            longest = std::max(longest, primitiveListInfo(PrimitiveTextList(list)).options.size());
+        const size_t texts = kind.kind == PrimitiveKind::DrawString ? longest : 1;
+        for (size_t entry = 0; entry < texts; ++entry) {
+            for (size_t list = 0; list < primitiveTextListCount; ++list) {
+                const auto options = primitiveListInfo(PrimitiveTextList(list)).options;
+                p.listTexts[list] = options[entry % options.size()];
+            }
+            primitives.push_back(p);
+        }
     }
     return primitives;
 }
@@ -148,6 +159,12 @@ std::unique_ptr<Project> everyItemProject()
             values.d = built.d;
             values.j = built.j;
         }
+        if (entry.dialog == ValueDialog::ConditionObjectNumber ||
+            entry.dialog == ValueDialog::ActionObjectNumber ||
+            entry.dialog == ValueDialog::Detection)
+            // The highest number the dialog offers: the last object, or a trajectory that the
+            // level leaves empty.
+            values.m = highestNumber(numberedThing(entry), *p);
         if (entry.dialog == ValueDialog::KeyDialog) {
             // One event per kind of key condition, joining the condition of every key.
             int event = 0;

@@ -10,6 +10,12 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/eventdialogs/tfmcompare.h"
+#include "gui/eventdialogs/tfmdetectionsetup.h"
+#include "gui/eventdialogs/tfmnumber_obj.h"
+#include "gui/eventdialogs/tfmnumberobject.h"
+#include "gui/eventdialogs/tfmprimitive.h"
+#include "gui/eventdialogs/tfmselectkey1.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
@@ -22,9 +28,12 @@
 #include "gui/trajectories/trajectoryoverlay.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -178,6 +187,46 @@ int main(int argc, char **argv)
 
     TAboutBox about;
     shootOver(window, about, "about");
+
+    // The value dialogs of the events editor, with the demo's objects.
+    const auto press = [](QWidget &dialog, const char *name) {
+        dialog.findChild<QPushButton *>(name)->click();
+    };
+    const zor::Project &demo = window.project();
+    const zor::TokenScope tokens{demo.fonCount, demo.activeCount, demo.textCount, true};
+    TfmCompare compareTwo(zor::BuilderMode::CompareTwo, tokens);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(compareTwo.findChild<QLineEdit *>("field1"), &click);
+    for (const char *key : {"key 1", "key 2", "key +", "key (", "key 3", "key *", "key 4", "key )"})
+        press(compareTwo, key);
+    shootOver(window, compareTwo, "builder-compare-two");
+    TfmCompare enterGlobal(zor::BuilderMode::EnterGlobal, tokens);
+    enterGlobal.show();
+    settle();
+    enterGlobal.move(window.geometry().center() - enterGlobal.rect().center());
+    auto *values = enterGlobal.findChild<QPushButton *>("объект");
+    values->menu()->popup(values->mapToGlobal(QPoint(0, values->height())));
+    shoot("builder-enter-global-tokens");
+    values->menu()->hide();
+    enterGlobal.hide();
+
+    TfmPrimitive primitive;
+    primitive.chooseKind(zor::PrimitiveKind::FillRoundRect);
+    shootOver(window, primitive, "primitive-shape");
+    primitive.chooseKind(zor::PrimitiveKind::DrawString);
+    primitive.findChild<QLineEdit *>("textEdit")->setText("Счёт");
+    primitive.findChild<QComboBox *>("гарнитура")->setCurrentIndex(2);
+    shootOver(window, primitive, "primitive-text");
+
+    TfmSelectKey1 keys;
+    shootOver(window, keys, "key");
+    TfmNumber_obj conditionNumber(demo.activeCount);
+    shootOver(window, conditionNumber, "number-condition");
+    TFmNumberObject actionNumber(zor::generatedPaths);
+    shootOver(window, actionNumber, "number-action");
+    TfmDetectionSetup detection(demo.activeCount);
+    shootOver(window, detection, "detection");
 
     // The console with the answer of a real command, and the conversion strip over the window.
     int finished = 0;

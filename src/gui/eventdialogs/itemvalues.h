@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/catalogue.h"
+#include "events/conditionobjectnumber.h"
 #include "model/project.h"
 
 #include <functional>
@@ -18,6 +19,9 @@ struct ItemValuesContext
     UserPrompts &prompts;
     // Saves the project, asking for its file when it has none; false when it was not saved.
     std::function<bool()> saveProject;
+    // The number the condition object-number dialog confirmed last, kept by the chooser from
+    // one use to the next; null: every use starts afresh.
+    ConditionObjectNumber *lastObjectNumber = nullptr;
 };
 
 // Runs the dialog that gives a catalogue item its values, as the entry's kind of value dialog

@@ -11,6 +11,7 @@
 #include "events/eventreferences.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
+#include "events/valuedialogs.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -772,8 +773,14 @@ bool TMainform::saveProject(bool askForFile)
         target = m_prompts->projectToSave(m_folders.projects());
     if (!target)
         return false;
-    // The project takes the file's name only once the file is written.
-    return reportFailure([this, &target] { m_document->saveTo(*target); });
+    // The project takes the file's name only once the file is written. Its sounds live in its
+    // folder, so they go along into another one.
+    const std::string previousDir = project().projectDir;
+    return reportFailure([this, &target, &previousDir] {
+        m_document->saveTo(*target);
+        if (!previousDir.empty())
+            carrySounds(previousDir, project().projectDir);
+    });
 }
 
 void TMainform::closeEvent(QCloseEvent *event)

@@ -1,0 +1,190 @@
+#include "tfmcompare.h"
+
+#include "base/messages.h"
+#include "gui/dialogs/dialogbuttons.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace zor::gui {
+namespace {
+
+constexpr int keypadColumns = 6;
+
+std::string quotedList(const std::vector<std::string> &pieces)
+{
+    std::string list;
+    for (const std::string &piece : pieces)
+        list += (list.empty() ? "«" : ", «") + piece + "»";
+    return list;
+}
+
+} // namespace
+
+TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *parent)
+    : QDialog(parent)
+    , m_builder(mode)
+    , m_global(new QSpinBox)
+    , m_operator(new QComboBox)
+    , m_refusal(refusalLabel())
+{
+    const BuilderModeInfo &info = builderModeInfo(mode);
+    setWindowTitle("Построитель выражений");
+    setObjectName("TfmCompare");
+    auto *layout = new QVBoxLayout(this);
+    auto *prompt = new QLabel(info.prompt);
+    prompt->setObjectName("prompt");
+    layout->addWidget(prompt);
+
+    auto *row = new QHBoxLayout;
+    m_global->setObjectName("global");
+    m_global->setRange(ExpressionBuilder::minGlobalNumber, ExpressionBuilder::maxGlobalNumber);
+    m_global->setPrefix("glob ");
+    m_global->setVisible(info.showsGlobalNumber);
+    connect(m_global, &QSpinBox::valueChanged, this,
+            [this](int number) { m_builder.setGlobalNumber(number); });
+    row->addWidget(m_global);
+    m_field1 = addField(1);
+    m_field1->setVisible(info.showsField1);
+    row->addWidget(m_field1, 1);
+    m_operator->setObjectName("operator");
+    for (const BuilderOperator &op : builderOperators())
+        m_operator->addItem(op.caption);
+    m_operator->setVisible(info.showsOperator);
+    connect(m_operator, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_builder.setOperator(index < 0 ? ExpressionBuilder::noOperator : index);
+    });
+    row->addWidget(m_operator);
+    m_field2 = addField(2);
+    if (!info.showsField1)
+        m_field2->setPlaceholderText("значение");
+    row->addWidget(m_field2, 1);
+    layout->addLayout(row);
+
+    layout->addWidget(keypad(tokens));
+    layout->addWidget(m_refusal, 1);
+    QPushButton *yes = nullptr;
+    layout->addLayout(yesCancelRow(this, yes));
+    connect(yes, &QPushButton::clicked, this, &TfmCompare::confirm);
+    setMinimumWidth(520);
+}
+
+QLineEdit *TfmCompare::addField(int field)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QString("field%1").arg(field));
+    edit->setReadOnly(true);
+    edit->setPlaceholderText(field == 1 ? "значение 1" : "значение 2");
+    edit->installEventFilter(this);
+    return edit;
+}
+
+QWidget *TfmCompare::keypad(const TokenScope &tokens)
+{
+    auto *pad = new QWidget;
+    auto *grid = new QGridLayout(pad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int index = 0;
+    const auto place = [&](QPushButton *button) {
+        button->setFocusPolicy(Qt::NoFocus);
+        grid->addWidget(button, index / keypadColumns, index % keypadColumns);
+        ++index;
+    };
+    for (const BuilderKey &key : builderKeys()) {
+        auto *button = new QPushButton(key.caption);
+        button->setObjectName(QString("key ") + key.caption);
+        const std::string text = key.text;
+        connect(button, &QPushButton::clicked, this, [this, text] { type(text); });
+        place(button);
+    }
+    const std::pair<const char *, void (ExpressionBuilder::*)()> edits[] = {
+        {"удалить", &ExpressionBuilder::deleteLast}, {"очистить", &ExpressionBuilder::clearField}};
+    for (const auto &[caption, change] : edits) {
+        auto *button = new QPushButton(caption);
+        button->setObjectName(caption);
+        connect(button, &QPushButton::clicked, this, [this, change] { edit(change); });
+        place(button);
+    }
+    // The game's values, typed as the condition chooser shows them.
+    auto *values = new QPushButton("объект");
+    values->setObjectName("объект");
+    values->setToolTip("Значения игры: время, размеры экрана, уровень, координаты объектов");
+    auto *menu = new QMenu(values);
+    menu->setObjectName("tokens");
+    std::map<std::string, QMenu *> groups;
+    for (const BuilderToken &token : builderTokens(tokens)) {
+        QMenu *into = menu;
+        if (!token.group.empty()) {
+            QMenu *&group = groups[token.group];
+            if (!group)
+                group = menu->addMenu(QString::fromStdString(token.group));
+            into = group;
+        }
+        const std::string text = token.text;
+        into->addAction(QString::fromStdString(text).trimmed(), this, [this, text] { type(text); });
+    }
+    values->setMenu(menu);
+    place(values);
+    return pad;
+}
+
+bool TfmCompare::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_field1 || watched == m_field2)) {
+        m_builder.activateField(watched == m_field1 ? 1 : 2);
+        showFields();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmCompare::type(const std::string &text)
+{
+    m_builder.type(text);
+    showFields();
+}
+
+void TfmCompare::edit(void (ExpressionBuilder::*change)())
+{
+    (m_builder.*change)();
+    showFields();
+}
+
+void TfmCompare::showFields()
+{
+    m_field1->setText(QString::fromStdString(m_builder.field(1)));
+    m_field2->setText(QString::fromStdString(m_builder.field(2)));
+    m_refusal->clear();
+}
+
+void TfmCompare::confirm()
+{
+    // An empty expression would leave a hole in the statement, so the game would not compile.
+    const BuilderModeInfo &info = builderModeInfo(m_builder.mode());
+    const auto blank = [this](int field) {
+        return QString::fromStdString(m_builder.field(field)).trimmed().isEmpty();
+    };
+    if ((info.showsField1 && blank(1)) || blank(2)) {
+        m_refusal->setText(QString::fromStdString(message(Msg::EmptyExpression)));
+        return;
+    }
+    BuilderResult result = m_builder.confirm();
+    if (!result.skipped.empty()) {
+        m_refusal->setText(
+            QString::fromStdString(message(Msg::UntranslatedPieces, quotedList(result.skipped))));
+        return;
+    }
+    m_result = std::move(result);
+    accept();
+}
+
+} // namespace zor::gui
