@@ -201,6 +201,13 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // Events editor.
+    std::pair{Msg::ObjectsWithoutColumns, "Объекты %1–%2 не показаны: действия можно задать "
+                                          "только объектам 1–%3"},
+    std::pair{Msg::PasteIntoOtherObject, "Действия вставляются только в столбец того же "
+                                         "объекта: в их тексте указан его номер"},
+    std::pair{Msg::NothingCopied, "Нечего вставлять: сначала скопируйте"},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,11 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // Events editor.
+    ObjectsWithoutColumns,
+    PasteIntoOtherObject,
+    NothingCopied,
 };
 
 // A message's text with its values filled in.

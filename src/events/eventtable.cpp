@@ -4,6 +4,7 @@
 #include "base/messages.h"
 
 #include <string>
+#include <utility>
 
 namespace zor {
 namespace {
@@ -15,10 +16,15 @@ struct CellLists
     int &count;
 };
 
-TEvent &existingEvent(Project &project, int event)
+void checkEvent(const Project &project, int event)
 {
     if (event < 1 || event > project.eventCount)
         throw Error(message(Msg::NoEvent, event));
+}
+
+TEvent &existingEvent(Project &project, int event)
+{
+    checkEvent(project, event);
     return project.events[event];
 }
 
@@ -136,6 +142,56 @@ void setGroup(Project &project, int event, int group)
     if (group < 1 || group > groupCount)
         throw Error(message(Msg::NoGroup, group));
     existingEvent(project, event).group = group;
+}
+
+std::vector<EventItem> cellActions(const Project &project, const ActionCell &cell)
+{
+    // The lists are only read.
+    const CellLists lists = cellLists(const_cast<Project &>(project), cell);
+    std::vector<EventItem> actions;
+    for (int k = 1; k <= lists.count; ++k)
+        actions.push_back({lists.text[k], lists.code[k]});
+    return actions;
+}
+
+void appendActions(Project &project, const ActionCell &cell, const std::vector<EventItem> &actions)
+{
+    const CellLists lists = cellLists(project, cell);
+    if (lists.count + int(actions.size()) > maxActions)
+        throw Error(message(Msg::TooManyActions, maxActions));
+    for (const EventItem &action : actions) {
+        ++lists.count;
+        lists.text[lists.count] = action.text;
+        lists.code[lists.count] = action.code;
+    }
+}
+
+void swapEvents(Project &project, int upper)
+{
+    checkEvent(project, upper);
+    checkEvent(project, upper + 1);
+    std::swap(project.events[upper], project.events[upper + 1]);
+}
+
+void deleteEvent(Project &project, int event)
+{
+    checkEvent(project, event);
+    for (int k = event; k < project.eventCount; ++k)
+        project.events[k] = std::move(project.events[k + 1]);
+    project.events[project.eventCount] = TEvent();
+    --project.eventCount;
+}
+
+void insertEvent(Project &project, int at, const TEvent &copy)
+{
+    if (project.eventCount >= maxEvents)
+        throw Error(message(Msg::TooManyEvents, maxEvents));
+    if (at < 1 || at > project.eventCount + 1)
+        throw Error(message(Msg::NoEvent, at));
+    for (int k = project.eventCount; k >= at; --k)
+        project.events[k + 1] = std::move(project.events[k]);
+    project.events[at] = copy;
+    ++project.eventCount;
 }
 
 } // namespace zor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editplace.h"
+#include "events/eventtable.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
 #include "projectedit.h"
@@ -140,6 +141,25 @@ public:
     void setMidletIdentity(const std::string &name, const std::string &vendor,
                            const std::string &version, const std::string &icon);
 
+    // The event table. Each step's place is the event row it changed.
+    // Stores a condition as the chooser's mode says; returns the event that holds it, or 0
+    // when its empty display text left the table as it was.
+    int storeCondition(ChooserMode mode, int currentEvent, const EventItem &condition);
+    void addAction(const ActionCell &cell, const EventItem &action, bool elseSwitch);
+    void deleteAction(const ActionCell &cell, int position);
+    // Removes the last event, whichever row is selected.
+    void deleteLastEvent();
+    void setEventGroup(int event, int group);
+    void renameGroup(int group, const std::string &name);
+    void moveEventUp(int event);
+    void moveEventDown(int event);
+    // Removes any event; the later ones move up.
+    void deleteEvent(int event);
+    // Puts a copy of an event in as event `at`; the later ones move down.
+    void insertEvent(int at, const TEvent &copy);
+    // Appends copied actions (with their else prefixes) to a cell.
+    void pasteActions(const ActionCell &cell, const std::vector<EventItem> &actions);
+
 signals:
     void modifiedChanged(bool modified);
     // Another project was loaded, created or restored: every view starts over.
@@ -204,6 +224,9 @@ private:
     // Swaps level or definition `upper` with the next one as one step.
     void swapLevels(int upper, EditPlace place);
     void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
+    // Applies `change` to the table with `events` (and the count) saved for undo.
+    template<typename Change>
+    void editEvents(const QString &text, int row, std::vector<int> events, Change change);
 
     std::string m_homeFolder;
     Settings m_settings;

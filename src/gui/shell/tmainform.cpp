@@ -16,6 +16,7 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/events/tfreventseditor.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
@@ -199,7 +200,24 @@ void TMainform::buildPanels()
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    buildEventsEditor();
     followNumbers();
+}
+
+void TMainform::buildEventsEditor()
+{
+    m_eventsEditor = new TFrEventsEditor(
+        *m_document, *m_prompts, [this] { return save(); }, workPanel(WorkPanel::Events));
+    auto *events = new QVBoxLayout(workPanel(WorkPanel::Events));
+    events->setContentsMargins(0, 0, 0, 0);
+    events->addWidget(m_eventsEditor);
+    m_eventsEditor->setObjectsMode(m_objectsList->mode());
+    connect(m_objectsList, &TfrObjects::modeChanged, m_eventsEditor,
+            &TFrEventsEditor::setObjectsMode);
+    connect(m_objectsList, &TfrObjects::eventsGridOutdated, m_eventsEditor,
+            &TFrEventsEditor::pereris);
+    connect(m_eventsEditor, &TFrEventsEditor::statusMessage, this,
+            [this](const QString &text) { m_status->showMessage(text, 10000); });
 }
 
 void TMainform::followNumbers()

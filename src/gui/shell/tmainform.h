@@ -30,6 +30,7 @@ class QToolButton;
 namespace zor::gui {
 
 class ProjectDocument;
+class TFrEventsEditor;
 class TFrScriptEditor;
 class TfrLayers;
 class TfrObjects;
@@ -114,6 +115,7 @@ public:
     TFrScriptEditor &levelsList() { return *m_levelsList; }
     TfrObjects &objectsList() { return *m_objectsList; }
     TfrLayers &layerFilter() { return *m_layerFilter; }
+    TFrEventsEditor &eventsEditor() { return *m_eventsEditor; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -159,6 +161,7 @@ private:
     void buildTopBar();
     void buildCommandBar();
     void buildPanels();
+    void buildEventsEditor();
     void layOut();
     void readSettings();
     QMenu *addMenuButton(const QString &caption, int index);
@@ -211,6 +214,7 @@ private:
     TFrScriptEditor *m_levelsList = nullptr;
     TfrObjects *m_objectsList = nullptr;
     TfrLayers *m_layerFilter = nullptr;
+    TFrEventsEditor *m_eventsEditor = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
