@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "cataloguemenus.h"
+#include "eventsdelegate.h"
 #include "eventsheader.h"
 #include "eventsmodel.h"
 #include "gui/document/projectdocument.h"
@@ -84,6 +85,7 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     m_grid->setObjectName("eventsGrid");
     m_grid->setModel(m_model);
     m_grid->setHorizontalHeader(new EventsHeader(*m_model, m_grid));
+    m_grid->setItemDelegate(new EventsDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(EventGridLayout::rowHeight);
