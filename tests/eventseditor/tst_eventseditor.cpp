@@ -16,6 +16,8 @@
 #include "support/guisupport.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -607,6 +609,20 @@ TEST_F(EventsEditor, ColumnsFollowTheObjectsAndSayWhichHaveNone)
     EXPECT_EQ(grid()->model()->columnCount(), 33);
     EXPECT_TRUE(editor->columnsNote()->isVisible());
     EXPECT_TRUE(editor->columnsNote()->text().contains("31–33"));
+}
+
+TEST_F(EventsEditor, ObjectColumnsShowTheirGlyphs)
+{
+    auto withPicture = std::make_unique<Project>(project());
+    withPicture->activeObjects[2].preview = Picture(20, 40, makeColour(255, 0, 0));
+    document.replaceProject(std::move(withPicture));
+    editor->setObjectsMode(ObjectKind::Active);
+    QHeaderView *header = grid()->horizontalHeader();
+    const QImage painted = header->grab().toImage();
+    const int centre = header->sectionViewportPosition(4) + header->sectionSize(4) / 2;
+    EXPECT_EQ(painted.pixelColor(centre, header->height() / 2), QColor(255, 0, 0));
+    const int besideBand = header->sectionViewportPosition(4) + 2;
+    EXPECT_EQ(painted.pixelColor(besideBand, header->height() / 2), QColor(0, 0, 0));
 }
 
 TEST_F(EventsEditor, GroupNamesAreRenamedInTheGroupsPanel)

@@ -9,6 +9,8 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/events/tfreventseditor.h"
+#include "gui/events/tfrnewevent.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
@@ -23,6 +25,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -100,6 +104,34 @@ int main(int argc, char **argv)
     shoot("mainwindow-demo-fon");
     window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("mainwindow-demo-active");
+
+    // The demo's events with the active objects' columns, the background objects' and the
+    // general columns; the chooser with a category menu; a cell's actions with its menu.
+    window.openEventsTab();
+    TFrEventsEditor &events = window.eventsEditor();
+    shoot("events-demo-active");
+    window.objectsList().setMode(zor::ObjectKind::Fon);
+    shoot("events-demo-fon");
+    events.toolButton(EventsTool::GeneralColumns)->click();
+    shoot("events-demo-general");
+    events.toolButton(EventsTool::GeneralColumns)->click();
+    window.objectsList().setMode(zor::ObjectKind::Active);
+    events.toolButton(EventsTool::NewEvent)->click();
+    events.chooser()->categoryButton(0)->click();
+    shoot("events-chooser");
+    QApplication::activePopupWidget()->close();
+    events.toolButton(EventsTool::NewEvent)->click();
+    QTableView *grid = events.grid();
+    const QModelIndex cell = grid->model()->index(1, 4);
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QMenu *list = events.actionList();
+    events.actionMenu(zor::CatalogueMenu::ActiveActions)
+        ->popup(list->geometry().topRight() +
+                QPoint(0, list->actionGeometry(list->actions().back()).top()));
+    shoot("events-actionmenu");
+    while (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

@@ -24,8 +24,12 @@ void EventsHeader::paintSection(QPainter *painter, const QRect &rect, int logica
     if (logicalIndex < EventGridLayout::fixedColumns)
         return;
     const QPixmap &glyph = m_model.glyph(logicalIndex);
+    // The style's section leaves a clip that would hide the glyph.
+    painter->save();
+    painter->setClipRect(rect);
     painter->drawPixmap(rect.left() + (rect.width() - glyph.width()) / 2,
                         rect.top() + (rect.height() - glyph.height()) / 2, glyph);
+    painter->restore();
 }
 
 } // namespace zor::gui
