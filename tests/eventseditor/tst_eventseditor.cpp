@@ -1,19 +1,25 @@
 // The events editor: the table operations it adds, the grid's columns and glyphs, the
 // document's events operations with their undo, and the editor driven through its grid, tool
 // strip and menus.
+#include "codegen/eventcode.h"
 #include "editing/eventsstate.h"
 #include "editing/headerglyph.h"
 #include "events/catalogue.h"
 #include "events/eventgrid.h"
 #include "events/eventtable.h"
+#include "events/valuetokens.h"
 #include "gui/document/projectdocument.h"
 #include "gui/events/tfreventseditor.h"
 #include "gui/events/tfrnewevent.h"
+#include "gui/objects/tfrobjects.h"
+#include "gui/shell/tabstrip.h"
+#include "gui/shell/tmainform.h"
 #include "model/definitionoperations.h"
 #include "model/projectstate.h"
 
 #include "base/error.h"
 #include "support/guisupport.h"
+#include "support/testsupport.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -22,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -136,6 +143,20 @@ TEST(EventGrid, ColumnsFollowTheSwitchAndTheObjectsList)
     const int widths[] = {33, 237, 93, 33, 33};
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(EventGridLayout::columnWidth(column), widths[column]);
+}
+
+TEST(ValueTokens, TextAndIndicatorTokensOnlyWhereTheGameOpensTheirLoops)
+{
+    // The builder's translations of "позиция[текст1]" and "кол[индикатор1]".
+    const std::string text = "x=tek_str[gr_text[1][krt1]];";
+    const std::string line = "x=line_tek[gr_text[1][krl1]];";
+    for (int m = 0; m <= int(Menu::ActiveActions); ++m) {
+        const auto menu = Menu(m);
+        const bool general = menu >= Menu::SpecialActions && menu < Menu::FonActions;
+        const bool opened = wrapInLoops(text, general).starts_with("for(int krt1=") &&
+                            wrapInLoops(line, general).starts_with("for(int krl1=");
+        EXPECT_EQ(offersTextAndIndicatorTokens(menu), opened) << m;
+    }
 }
 
 TEST(HeaderGlyph, PicturesFitByTheirLongerSide)
@@ -643,6 +664,38 @@ TEST_F(EventsEditor, GroupNamesAreRenamedInTheGroupsPanel)
     document.undoStack()->undo();
     document.undoStack()->undo();
     EXPECT_EQ(project().groupNames[2], "Группа 2");
+}
+
+TEST(EventsPanel, TheWindowsEventsTabShowsTheEditorThatFollowsTheObjectsList)
+{
+    test::startApplication();
+    test::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.path() / "projects");
+    test::ScriptedPrompts prompts;
+    gui::TMainform window(gui::StartupOptions{folder.path(), false, &prompts});
+    window.show();
+    window.document().replaceProject(fiveEvents());
+    window.openEventsTab();
+    TFrEventsEditor &editor = window.eventsEditor();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(window.workPanel(gui::WorkPanel::Events)->isAncestorOf(&editor));
+    window.objectsList().setMode(ObjectKind::Active);
+    EXPECT_EQ(editor.layout().kind, ColumnKind::Active);
+    window.document().createDefinition(ObjectKind::Active, "act4");
+    EXPECT_EQ(editor.grid()->model()->columnCount(), 7);
+    // A refusal shows in the window's status bar; undo brings the events tab back.
+    auto full = std::make_unique<Project>(window.project());
+    while (full->eventCount < maxEvents)
+        perevod(*full, ChooserMode::New, 0, {"c", "(c)"});
+    window.document().replaceProject(std::move(full));
+    editor.toolButton(EventsTool::NewEvent)->click();
+    EXPECT_TRUE(window.findChild<QStatusBar *>()->currentMessage().contains("50"));
+    editor.toolButton(EventsTool::DeleteLastEvent)->click();
+    window.tabStrip().closeTab(0);
+    EXPECT_FALSE(editor.isVisible());
+    window.document().undoStack()->undo();
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.currentEvent(), maxEvents);
 }
 
 } // namespace
