@@ -208,14 +208,13 @@ protected:
     void SetUp() override
     {
         test::startApplication();
-        document.replaceProject(fiveEvents());
-        metka(edited(), {3, ColumnKind::Active, 2}, {"A", "a"}, false);
+        auto project = fiveEvents();
+        metka(*project, {3, ColumnKind::Active, 2}, {"A", "a"}, false);
+        document.replaceProject(std::move(project));
         QObject::connect(&document, &ProjectDocument::editRevisited,
                          [this](const gui::EditPlace &place) { revisited = place; });
         QObject::connect(&document, &ProjectDocument::eventsChanged, [this] { ++announced; });
     }
-    // Only for the fixture's set-up.
-    Project &edited() { return const_cast<Project &>(document.project()); }
 
     ProjectDocument document{"/tmp"};
     gui::EditPlace revisited;
@@ -291,11 +290,13 @@ TEST_F(EventsDocument, RefusalsLeaveNoStep)
     EXPECT_EQ(document.storeCondition(ChooserMode::New, 0, {"", "(x)"}), 0);
     EXPECT_EQ(document.storeCondition(ChooserMode::Dob, 2, {"", "(x)"}), 0);
     EXPECT_EQ(document.project().eventCount, 5);
+    auto full = std::make_unique<Project>(document.project());
     for (int k = 2; k <= maxActions; ++k)
-        metka(edited(), {3, ColumnKind::Active, 2}, {"x", "x"}, false);
+        metka(*full, {3, ColumnKind::Active, 2}, {"x", "x"}, false);
+    while (full->eventCount < maxEvents)
+        perevod(*full, ChooserMode::New, 0, {"c", "(c)"});
+    document.replaceProject(std::move(full));
     EXPECT_THROW(document.addAction({3, ColumnKind::Active, 2}, {"B", "b"}, false), Error);
-    while (document.project().eventCount < maxEvents)
-        perevod(edited(), ChooserMode::New, 0, {"c", "(c)"});
     EXPECT_THROW(document.storeCondition(ChooserMode::New, 0, {"n", "(n)"}), Error);
     EXPECT_THROW(document.insertEvent(1, TEvent()), Error);
     EXPECT_EQ(document.undoStack()->count(), 0);
