@@ -478,6 +478,11 @@ TEST_F(EventsEditor, ConditionsGoWhereTheChooserWasOpenedFor)
     choose(editor->chooser()->menu(Menu::GeneralConditions1), {"Всегда"});
     EXPECT_EQ(shown(4, 1), "Всегда");
     EXPECT_EQ(project().events[4].condCode, "(obtime>0)");
+    EXPECT_EQ(grid()->model()->index(3, 1).data(Qt::ToolTipRole).toString(), "if((obtime>0))");
+    // The grid's context menu is the chooser's first menu.
+    emit grid()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(editor->chooser()->menu(Menu::GeneralConditions1)->isVisible());
+    editor->chooser()->menu(Menu::GeneralConditions1)->hide();
     // A second press of an opener only closes the chooser.
     editor->toolButton(EventsTool::NewEvent)->click();
     editor->toolButton(EventsTool::NewEvent)->click();

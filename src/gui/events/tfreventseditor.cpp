@@ -112,14 +112,14 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     buildGroupsPanel();
 
     connect(&m_document, &ProjectDocument::eventsChanged, this, &TFrEventsEditor::pereris);
-    connect(&m_document, &ProjectDocument::definitionsChanged, this, [this] {
+    // The column glyphs show the definitions' pictures.
+    const auto picturesChanged = [this] {
         m_model->forgetGlyphs();
         pereris();
-    });
-    connect(&m_document, &ProjectDocument::definitionChanged, this, [this] {
-        m_model->forgetGlyphs();
-        pereris();
-    });
+    };
+    connect(&m_document, &ProjectDocument::definitionsChanged, this, picturesChanged);
+    connect(&m_document, &ProjectDocument::definitionChanged, this, picturesChanged);
+    connect(&m_document, &ProjectDocument::cellsChanged, this, picturesChanged);
     connect(&m_document, &ProjectDocument::projectReplaced, this, [this] {
         m_chooser->hide();
         m_currentEvent = 0;
