@@ -90,6 +90,21 @@ struct GroupNames
     void restore(Project &project) const { project.groupNames = names; }
 };
 
+// One cell's actions, saved for undo: an action step keeps what its cell holds rather than
+// its whole event.
+struct CellActions
+{
+    ActionCell cell;
+    std::vector<EventItem> actions;
+
+    void restore(Project &project) const
+    {
+        for (int k = int(cellActions(project, cell).size()); k >= 1; --k)
+            deleteAction(project, cell, k);
+        appendActions(project, cell, actions);
+    }
+};
+
 const char *placementKindText(ObjectKind kind)
 {
     return kind == ObjectKind::Fon ? "fon" : "active";
@@ -643,6 +658,17 @@ void ProjectDocument::editEvents(const QString &text, int row, std::vector<int> 
         [](ProjectDocument &document) { emit document.eventsChanged(); });
 }
 
+template<typename Change>
+void ProjectDocument::editCell(const QString &text, const ActionCell &cell, Change change)
+{
+    editStates<CellActions>(
+        text, {EditPlace::Event, cell.event},
+        [cell](const Project &project) {
+            return CellActions{cell, cellActions(project, cell)};
+        },
+        change, [](ProjectDocument &document) { emit document.eventsChanged(); });
+}
+
 int ProjectDocument::storeCondition(ChooserMode mode, int currentEvent, const EventItem &condition)
 {
     if (condition.text.empty())
@@ -661,8 +687,8 @@ int ProjectDocument::storeCondition(ChooserMode mode, int currentEvent, const Ev
 void ProjectDocument::addAction(const ActionCell &cell, const EventItem &action, bool elseSwitch)
 {
     // A refused action changes nothing and leaves no step.
-    editEvents("Новое действие", cell.event, {cell.event},
-               [&](Project &edited) { metka(edited, cell, action, elseSwitch); });
+    editCell("Новое действие", cell,
+             [&](Project &project) { metka(project, cell, action, elseSwitch); });
 }
 
 void ProjectDocument::deleteAction(const ActionCell &cell, int position)
@@ -670,8 +696,8 @@ void ProjectDocument::deleteAction(const ActionCell &cell, int position)
     const int count = int(cellActions(*m_project, cell).size());
     if (position < 1 || position > count)
         return;
-    editEvents("Удаление действия", cell.event, {cell.event},
-               [&](Project &project) { zor::deleteAction(project, cell, position); });
+    editCell("Удаление действия", cell,
+             [&](Project &project) { zor::deleteAction(project, cell, position); });
 }
 
 void ProjectDocument::deleteLastEvent()
@@ -744,8 +770,8 @@ void ProjectDocument::pasteActions(const ActionCell &cell, const std::vector<Eve
 {
     if (actions.empty())
         return;
-    editEvents("Вставка действий", cell.event, {cell.event},
-               [&](Project &project) { appendActions(project, cell, actions); });
+    editCell("Вставка действий", cell,
+             [&](Project &project) { appendActions(project, cell, actions); });
 }
 
 } // namespace zor::gui

@@ -227,6 +227,9 @@ private:
     // Applies `change` to the table with `events` (and the count) saved for undo.
     template<typename Change>
     void editEvents(const QString &text, int row, std::vector<int> events, Change change);
+    // The same for a change of one cell's actions, with only that cell saved.
+    template<typename Change>
+    void editCell(const QString &text, const ActionCell &cell, Change change);
 
     std::string m_homeFolder;
     Settings m_settings;
