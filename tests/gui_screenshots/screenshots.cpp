@@ -132,6 +132,9 @@ int main(int argc, char **argv)
     shoot("events-actionmenu");
     while (QApplication::activePopupWidget())
         QApplication::activePopupWidget()->close();
+    events.toolButton(EventsTool::Groups)->click();
+    shoot("events-groups");
+    events.toolButton(EventsTool::Groups)->click();
 
     TSplashForm splash;
     shootOver(window, splash, "splash");
