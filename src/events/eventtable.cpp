@@ -4,17 +4,21 @@
 #include "base/messages.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace zor {
 namespace {
 
-struct CellLists
+// A cell's lists, writable or (for a const project) read-only.
+template<typename Texts, typename Count>
+struct Lists
 {
-    ActionTexts &text;
-    ActionTexts &code;
-    int &count;
+    Texts &text;
+    Texts &code;
+    Count &count;
 };
+using CellLists = Lists<ActionTexts, int>;
 
 void checkEvent(const Project &project, int event)
 {
@@ -36,22 +40,27 @@ void checkObject(int object, int count, Msg cannotCarryActions, Msg missing)
         throw Error(message(missing, object));
 }
 
-CellLists cellLists(Project &project, const ActionCell &cell)
+template<typename P>
+auto cellLists(P &project, const ActionCell &cell)
 {
-    TEvent &event = existingEvent(project, cell.event);
+    checkEvent(project, cell.event);
+    auto &event = project.events[cell.event];
+    using Found = Lists<std::remove_reference_t<decltype(event.generalText[1])>,
+                        std::remove_reference_t<decltype(event.generalCount[1])>>;
     const int object = cell.object;
     switch (cell.kind) {
     case ColumnKind::General:
         if (object < 1 || object > generalColumns)
             throw Error(message(Msg::NoGeneralColumn, object));
-        return {event.generalText[object], event.generalCode[object], event.generalCount[object]};
+        return Found{event.generalText[object], event.generalCode[object],
+                     event.generalCount[object]};
     case ColumnKind::Fon:
         checkObject(object, project.fonCount, Msg::FonObjectCannotCarryActions, Msg::NoFonObject);
-        return {event.fonText[object], event.fonCode[object], event.fonActCount[object]};
+        return Found{event.fonText[object], event.fonCode[object], event.fonActCount[object]};
     case ColumnKind::Active:
         checkObject(object, project.activeCount, Msg::ActiveObjectCannotCarryActions,
                     Msg::NoActiveObject);
-        return {event.actText[object], event.actCode[object], event.actActCount[object]};
+        return Found{event.actText[object], event.actCode[object], event.actActCount[object]};
     }
     throw Error(message(Msg::UnknownColumnKind));
 }
@@ -146,8 +155,7 @@ void setGroup(Project &project, int event, int group)
 
 std::vector<EventItem> cellActions(const Project &project, const ActionCell &cell)
 {
-    // The lists are only read.
-    const CellLists lists = cellLists(const_cast<Project &>(project), cell);
+    const auto lists = cellLists(project, cell);
     std::vector<EventItem> actions;
     for (int k = 1; k <= lists.count; ++k)
         actions.push_back({lists.text[k], lists.code[k]});
