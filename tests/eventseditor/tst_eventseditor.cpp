@@ -478,7 +478,15 @@ TEST_F(EventsEditor, ConditionsGoWhereTheChooserWasOpenedFor)
     choose(editor->chooser()->menu(Menu::GeneralConditions1), {"Всегда"});
     EXPECT_EQ(shown(4, 1), "Всегда");
     EXPECT_EQ(project().events[4].condCode, "(obtime>0)");
-    EXPECT_EQ(grid()->model()->index(3, 1).data(Qt::ToolTipRole).toString(), "if((obtime>0))");
+    EXPECT_EQ(grid()->model()->index(3, 1).data(Qt::ToolTipRole).toString(), "if((obtime>0)){…}");
+    clickCell(4, 1);
+    choose(editor->conditionMenu(), {"заменить условие"});
+    QListWidget *active = editor->chooser()->activeList();
+    QTest::mouseClick(active->viewport(), Qt::LeftButton, {},
+                      active->visualItemRect(active->item(1)).center());
+    choose(editor->chooser()->menu(Menu::ActiveConditions), {"режим", "смерть"});
+    EXPECT_EQ(grid()->model()->index(3, 1).data(Qt::ToolTipRole).toString(),
+              "for(int kr2=1;kr2<=quan_act[2-1];kr2++){if((act_upr[2-1][kr2]==5)){…}}");
     // The grid's context menu is the chooser's first menu.
     emit grid()->customContextMenuRequested(QPoint(5, 5));
     EXPECT_TRUE(editor->chooser()->menu(Menu::GeneralConditions1)->isVisible());

@@ -110,8 +110,9 @@ QVariant EventsModel::data(const QModelIndex &index, int role) const
 QString EventsModel::cellTooltip(int event, int column) const
 {
     const TEvent &shown = m_project.events[event];
+    // The condition in the loops over the instances it names, as the game tests it.
     if (column == 1)
-        return QString::fromStdString("if(" + shown.condCode + ")");
+        return QString::fromStdString(wrapInLoops("if(" + shown.condCode + "){…}", false));
     const std::optional<ActionCell> cell = m_layout.cell(event, column);
     if (!cell)
         return {};
