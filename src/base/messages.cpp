@@ -226,6 +226,12 @@ constexpr std::array messages = {
     std::pair{Msg::UntranslatedPieces, "Не переводится в код: %1. Исправьте выражение."},
     std::pair{Msg::EmptyExpression, "Введите выражение."},
     std::pair{Msg::ChooseTextList, "Выберите «%1»."},
+    // Events editor.
+    std::pair{Msg::ObjectsWithoutColumns, "Объекты %1–%2 не показаны: действия можно задать "
+                                          "только объектам 1–%3"},
+    std::pair{Msg::PasteIntoOtherObject, "Действия вставляются только в столбец того же "
+                                         "объекта: в их тексте указан его номер"},
+    std::pair{Msg::NothingCopied, "Нечего вставлять: сначала скопируйте"},
 };
 
 constexpr bool inOrder()

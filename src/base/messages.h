@@ -183,6 +183,10 @@ enum class Msg
     UntranslatedPieces,
     EmptyExpression,
     ChooseTextList,
+    // Events editor.
+    ObjectsWithoutColumns,
+    PasteIntoOtherObject,
+    NothingCopied,
 };
 
 // A message's text with its values filled in.

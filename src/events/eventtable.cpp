@@ -4,21 +4,31 @@
 #include "base/messages.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace zor {
 namespace {
 
-struct CellLists
+// A cell's lists, writable or (for a const project) read-only.
+template<typename Texts, typename Count>
+struct Lists
 {
-    ActionTexts &text;
-    ActionTexts &code;
-    int &count;
+    Texts &text;
+    Texts &code;
+    Count &count;
 };
+using CellLists = Lists<ActionTexts, int>;
 
-TEvent &existingEvent(Project &project, int event)
+void checkEvent(const Project &project, int event)
 {
     if (event < 1 || event > project.eventCount)
         throw Error(message(Msg::NoEvent, event));
+}
+
+TEvent &existingEvent(Project &project, int event)
+{
+    checkEvent(project, event);
     return project.events[event];
 }
 
@@ -30,22 +40,27 @@ void checkObject(int object, int count, Msg cannotCarryActions, Msg missing)
         throw Error(message(missing, object));
 }
 
-CellLists cellLists(Project &project, const ActionCell &cell)
+template<typename P>
+auto cellLists(P &project, const ActionCell &cell)
 {
-    TEvent &event = existingEvent(project, cell.event);
+    checkEvent(project, cell.event);
+    auto &event = project.events[cell.event];
+    using Found = Lists<std::remove_reference_t<decltype(event.generalText[1])>,
+                        std::remove_reference_t<decltype(event.generalCount[1])>>;
     const int object = cell.object;
     switch (cell.kind) {
     case ColumnKind::General:
         if (object < 1 || object > generalColumns)
             throw Error(message(Msg::NoGeneralColumn, object));
-        return {event.generalText[object], event.generalCode[object], event.generalCount[object]};
+        return Found{event.generalText[object], event.generalCode[object],
+                     event.generalCount[object]};
     case ColumnKind::Fon:
         checkObject(object, project.fonCount, Msg::FonObjectCannotCarryActions, Msg::NoFonObject);
-        return {event.fonText[object], event.fonCode[object], event.fonActCount[object]};
+        return Found{event.fonText[object], event.fonCode[object], event.fonActCount[object]};
     case ColumnKind::Active:
         checkObject(object, project.activeCount, Msg::ActiveObjectCannotCarryActions,
                     Msg::NoActiveObject);
-        return {event.actText[object], event.actCode[object], event.actActCount[object]};
+        return Found{event.actText[object], event.actCode[object], event.actActCount[object]};
     }
     throw Error(message(Msg::UnknownColumnKind));
 }
@@ -136,6 +151,55 @@ void setGroup(Project &project, int event, int group)
     if (group < 1 || group > groupCount)
         throw Error(message(Msg::NoGroup, group));
     existingEvent(project, event).group = group;
+}
+
+std::vector<EventItem> cellActions(const Project &project, const ActionCell &cell)
+{
+    const auto lists = cellLists(project, cell);
+    std::vector<EventItem> actions;
+    for (int k = 1; k <= lists.count; ++k)
+        actions.push_back({lists.text[k], lists.code[k]});
+    return actions;
+}
+
+void appendActions(Project &project, const ActionCell &cell, const std::vector<EventItem> &actions)
+{
+    const CellLists lists = cellLists(project, cell);
+    if (lists.count + int(actions.size()) > maxActions)
+        throw Error(message(Msg::TooManyActions, maxActions));
+    for (const EventItem &action : actions) {
+        ++lists.count;
+        lists.text[lists.count] = action.text;
+        lists.code[lists.count] = action.code;
+    }
+}
+
+void swapEvents(Project &project, int upper)
+{
+    checkEvent(project, upper);
+    checkEvent(project, upper + 1);
+    std::swap(project.events[upper], project.events[upper + 1]);
+}
+
+void deleteEvent(Project &project, int event)
+{
+    checkEvent(project, event);
+    for (int k = event; k < project.eventCount; ++k)
+        project.events[k] = std::move(project.events[k + 1]);
+    project.events[project.eventCount] = TEvent();
+    --project.eventCount;
+}
+
+void insertEvent(Project &project, int at, const TEvent &copy)
+{
+    if (project.eventCount >= maxEvents)
+        throw Error(message(Msg::TooManyEvents, maxEvents));
+    if (at < 1 || at > project.eventCount + 1)
+        throw Error(message(Msg::NoEvent, at));
+    for (int k = project.eventCount; k >= at; --k)
+        project.events[k + 1] = std::move(project.events[k]);
+    project.events[at] = copy;
+    ++project.eventCount;
 }
 
 } // namespace zor

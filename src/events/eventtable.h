@@ -3,6 +3,8 @@
 #include "eventitem.h"
 #include "model/project.h"
 
+#include <vector>
+
 namespace zor {
 
 // How the condition chooser stores what it built.
@@ -48,5 +50,22 @@ void deleteLastEvent(Project &project);
 
 // Puts an event into group 1..10.
 void setGroup(Project &project, int event, int group);
+
+// A cell's actions in order, as stored (the else prefix included).
+std::vector<EventItem> cellActions(const Project &project, const ActionCell &cell);
+
+// Appends actions as they stand (a pasted copy keeps its else prefixes). Refused as a whole
+// when the cell has no room for all of them.
+void appendActions(Project &project, const ActionCell &cell, const std::vector<EventItem> &actions);
+
+// Swaps event `upper` with the next one.
+void swapEvents(Project &project, int upper);
+
+// Removes any event; the later ones move up one place.
+void deleteEvent(Project &project, int event);
+
+// Puts `copy` in as event `at` (1 to `eventCount` + 1); the later ones move down one place.
+// Refused when the table is full.
+void insertEvent(Project &project, int at, const TEvent &copy);
 
 } // namespace zor

@@ -11,6 +11,7 @@
 #include "events/phonekeys.h"
 #include "events/primitive.h"
 #include "events/valuedialogs.h"
+#include "events/valuetokens.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace zor::game {
 namespace {
 
 // Every value token of the expression builder that a statement of any column may use, and
-// the two that need the loops of object columns.
+// the two that need the loops of text and indicator objects, which the general columns lack.
 const std::string anyColumnTokens = "минуты+секунды+сотые+высота+ширина+уровень+rand+Х[объект3]+"
                                     "Y[объект3]+Х[фон2]+Y[фон2]+glob4+abs(0-5)";
 const std::string objectColumnTokens = "позиция[текст1]+кол[индикатор1]";
@@ -150,10 +151,9 @@ std::unique_ptr<Project> everyItemProject()
     for (const CatalogueEntry &entry : catalogue()) {
         if (doesNothing(entry))
             continue;
-        const bool objectColumn =
-            entry.menu == CatalogueMenu::FonActions || entry.menu == CatalogueMenu::ActiveActions;
-        const std::string tokens =
-            objectColumn ? anyColumnTokens + "+" + objectColumnTokens : anyColumnTokens;
+        const std::string tokens = offersTextAndIndicatorTokens(entry.menu)
+                                       ? anyColumnTokens + "+" + objectColumnTokens
+                                       : anyColumnTokens;
         if (entry.dialog == ValueDialog::ExpressionBuilder) {
             const ItemValues built = builderValues(entry.builderMode, tokens);
             values.d = built.d;

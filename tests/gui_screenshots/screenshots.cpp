@@ -16,6 +16,8 @@
 #include "gui/eventdialogs/tfmnumberobject.h"
 #include "gui/eventdialogs/tfmprimitive.h"
 #include "gui/eventdialogs/tfmselectkey1.h"
+#include "gui/events/tfreventseditor.h"
+#include "gui/events/tfrnewevent.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
@@ -39,6 +41,8 @@
 #include <QSpinBox>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -164,6 +168,37 @@ int main(int argc, char **argv)
         }
     }
     window.levelEditor().zoomTrackBar()->setValue(50);
+
+    // The demo's events with the active objects' columns, the background objects' and the
+    // general columns; the chooser with a category menu; a cell's actions with its menu.
+    window.openEventsTab();
+    TFrEventsEditor &events = window.eventsEditor();
+    shoot("events-demo-active");
+    window.objectsList().setMode(zor::ObjectKind::Fon);
+    shoot("events-demo-fon");
+    events.toolButton(EventsTool::GeneralColumns)->click();
+    shoot("events-demo-general");
+    events.toolButton(EventsTool::GeneralColumns)->click();
+    window.objectsList().setMode(zor::ObjectKind::Active);
+    events.toolButton(EventsTool::NewEvent)->click();
+    events.chooser()->categoryButton(0)->click();
+    shoot("events-chooser");
+    QApplication::activePopupWidget()->close();
+    events.toolButton(EventsTool::NewEvent)->click();
+    QTableView *grid = events.grid();
+    const QModelIndex cell = grid->model()->index(1, 4);
+    grid->setCurrentIndex(cell);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QMenu *list = events.actionList();
+    events.actionMenu(zor::CatalogueMenu::ActiveActions)
+        ->popup(list->geometry().topRight() +
+                QPoint(0, list->actionGeometry(list->actions().back()).top()));
+    shoot("events-actionmenu");
+    while (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    events.toolButton(EventsTool::Groups)->click();
+    shoot("events-groups");
+    events.toolButton(EventsTool::Groups)->click();
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

@@ -2,6 +2,7 @@
 
 #include "editplace.h"
 #include "events/eventreferences.h"
+#include "events/eventtable.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
 #include "positiondrag.h"
@@ -172,6 +173,24 @@ public:
     // Puts a copy of a placement (its object and label) at (x, y) as the level's last
     // placement.
     void duplicatePlacement(ObjectKind kind, int level, int index, int x, int y);
+    // The event table. Each step's place is the event row it changed.
+    // Stores a condition as the chooser's mode says; returns the event that holds it, or 0
+    // when its empty display text left the table as it was.
+    int storeCondition(ChooserMode mode, int currentEvent, const EventItem &condition);
+    void addAction(const ActionCell &cell, const EventItem &action, bool elseSwitch);
+    void deleteAction(const ActionCell &cell, int position);
+    // Removes the last event, whichever row is selected.
+    void deleteLastEvent();
+    void setEventGroup(int event, int group);
+    void renameGroup(int group, const std::string &name);
+    void moveEventUp(int event);
+    void moveEventDown(int event);
+    // Removes any event; the later ones move up.
+    void deleteEvent(int event);
+    // Puts a copy of an event in as event `at`; the later ones move down.
+    void insertEvent(int at, const TEvent &copy);
+    // Appends copied actions (with their else prefixes) to a cell.
+    void pasteActions(const ActionCell &cell, const std::vector<EventItem> &actions);
 
 signals:
     void modifiedChanged(bool modified);
@@ -271,6 +290,15 @@ private:
     // Applies `change` to one trajectory as one step.
     template<typename Change>
     void editPath(const QString &text, int level, int path, Change change);
+    // Swaps level or definition `upper` with the next one as one step.
+    void swapLevels(int upper, EditPlace place);
+    void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
+    // Applies `change` to the table with `events` (and the count) saved for undo.
+    template<typename Change>
+    void editEvents(const QString &text, int row, std::vector<int> events, Change change);
+    // The same for a change of one cell's actions, with only that cell saved.
+    template<typename Change>
+    void editCell(const QString &text, const ActionCell &cell, Change change);
 
     std::string m_homeFolder;
     Settings m_settings;

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "events/valuedialogs.h"
+#include "events/valuetokens.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/userprompts.h"
 #include "tfmcompare.h"
@@ -28,10 +29,9 @@ bool askExpression(QWidget *parent, const CatalogueEntry &entry, const ItemValue
                    ItemValues &values)
 {
     const Project &project = context.project;
-    const bool objectColumn =
-        entry.menu == CatalogueMenu::FonActions || entry.menu == CatalogueMenu::ActiveActions;
     TfmCompare dialog(entry.builderMode,
-                      {project.fonCount, project.activeCount, project.textCount, objectColumn},
+                      {project.fonCount, project.activeCount, project.textCount,
+                       offersTextAndIndicatorTokens(entry.menu)},
                       parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

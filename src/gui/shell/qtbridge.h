@@ -20,6 +20,7 @@ QImage toQImage(const Picture &picture);
 std::uint32_t fromQColor(const QColor &colour);
 QString toQString(const std::filesystem::path &path);
 std::filesystem::path toPath(const QString &text);
+QImage toImage(const Picture &picture);
 
 // The message of a failure for a message box, with its file and line when it has them.
 QString errorText(const std::exception &error);

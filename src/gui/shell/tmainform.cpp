@@ -9,9 +9,9 @@
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
+#include "events/valuedialogs.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
-#include "events/valuedialogs.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -20,6 +20,7 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/events/tfreventseditor.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
@@ -222,6 +223,7 @@ void TMainform::buildPanels()
             workPanel(hidden)->hide();
     });
     buildLevelEditor();
+    buildEventsEditor();
     followNumbers();
 }
 
@@ -239,6 +241,20 @@ void TMainform::buildLevelEditor()
     connect(m_levelEditor, &TFrLevelEditor::statusMessage, m_status,
             [this](const QString &text) { m_status->showMessage(text); });
     connect(m_levelEditor, &TFrLevelEditor::closeRequested, levelPanel, &QWidget::hide);
+}
+
+void TMainform::buildEventsEditor()
+{
+    m_eventsEditor = new TFrEventsEditor(
+        *m_document, *m_prompts, [this] { return save(); }, workPanel(WorkPanel::Events));
+    auto *events = new QVBoxLayout(workPanel(WorkPanel::Events));
+    events->setContentsMargins(0, 0, 0, 0);
+    events->addWidget(m_eventsEditor);
+    m_eventsEditor->setObjectsMode(m_objectsList->mode());
+    connect(m_objectsList, &TfrObjects::modeChanged, m_eventsEditor,
+            &TFrEventsEditor::setObjectsMode);
+    connect(m_eventsEditor, &TFrEventsEditor::statusMessage, this,
+            [this](const QString &text) { m_status->showMessage(text, 10000); });
 }
 
 void TMainform::followNumbers()

@@ -31,6 +31,7 @@ namespace zor::gui {
 
 class ProjectDocument;
 class TFrLevelEditor;
+class TFrEventsEditor;
 class TFrScriptEditor;
 class TfrLayers;
 class TfrObjects;
@@ -117,6 +118,7 @@ public:
     TFrScriptEditor &levelsList() { return *m_levelsList; }
     TfrObjects &objectsList() { return *m_objectsList; }
     TfrLayers &layerFilter() { return *m_layerFilter; }
+    TFrEventsEditor &eventsEditor() { return *m_eventsEditor; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -172,6 +174,7 @@ private:
     void buildCommandBar();
     void buildPanels();
     void buildLevelEditor();
+    void buildEventsEditor();
     void layOut();
     void readSettings();
     QMenu *addMenuButton(const QString &caption, int index);
@@ -225,6 +228,7 @@ private:
     TfrObjects *m_objectsList = nullptr;
     TfrLayers *m_layerFilter = nullptr;
     TFrLevelEditor *m_levelEditor = nullptr;
+    TFrEventsEditor *m_eventsEditor = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
