@@ -201,6 +201,14 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // The active object editor.
+    std::pair{Msg::NoActiveObjectChosen,
+              "Активный объект не выбран. Откройте его в списке «Объекты» (режим «Активные»)."},
+    std::pair{Msg::ControlKindNeedsLevel, "Тип управления задаётся для уровня: откройте уровень."},
+    std::pair{Msg::ControlKindNotSaved,
+              "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "
+              "объектов с номерами до числа размещённых на нём активных объектов (%2)."},
 };
 
 constexpr bool inOrder()

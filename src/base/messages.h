@@ -163,6 +163,11 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // The active object editor.
+    NoActiveObjectChosen,
+    ControlKindNeedsLevel,
+    ControlKindNotSaved,
 };
 
 // A message's text with its values filled in.

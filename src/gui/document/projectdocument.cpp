@@ -7,6 +7,7 @@
 #include "editing/definitiondefaults.h"
 #include "editing/definitionsstate.h"
 #include "editing/levelsstate.h"
+#include "editing/spriteframes.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
@@ -671,6 +672,58 @@ void ProjectDocument::setMidletIdentity(const std::string &name, const std::stri
         "Настройки мидлета", {}, &MidletIdentity::of,
         [&wanted](Project &project) { wanted.restore(project); },
         [](ProjectDocument &document) { emit document.projectValuesChanged(); });
+}
+
+// Active objects.
+
+void ProjectDocument::loadActiveStrip(int slot, const Picture &strip)
+{
+    editDefinition("Картинка объекта", ObjectKind::Active, slot, 0, [&strip](Tactive1 &record) {
+        record.sheet = strip;
+        record.sheetWidth = strip.width();
+        record.sheetHeight = strip.height();
+        cutPreview(record);
+    });
+}
+
+void ProjectDocument::setFrameCount(int slot, int frameCount, int gesture)
+{
+    if (frameCount < 1)
+        return;
+    editDefinition("Количество кадров", ObjectKind::Active, slot, gesture,
+                   [frameCount](Tactive1 &record) { changeFrameCount(record, frameCount); });
+}
+
+void ProjectDocument::setAnimationFrame(int slot, int animSlot, int direction, int animKind,
+                                        int frame)
+{
+    if (animSlot < 1 || animSlot > animSlots || direction < 1 || direction > animDirections ||
+        animKind < 1 || animKind > animKinds || frame < 0)
+        return;
+    editDefinition("Анимационная последовательность", ObjectKind::Active, slot, 0,
+                   [=](Tactive1 &record) { record.anim[animSlot][direction][animKind] = frame; });
+}
+
+void ProjectDocument::setActiveSpeed(int slot, ActiveSpeed speed, int value, int gesture)
+{
+    const char *const texts[] = {"Скорость перемещения", "Скорость разгона", "Скорость торможения"};
+    editDefinition(texts[int(speed)], ObjectKind::Active, slot, gesture,
+                   [speed, value](Tactive1 &record) {
+                       (speed == ActiveSpeed::Move    ? record.moveSpeed
+                        : speed == ActiveSpeed::Accel ? record.accel
+                                                      : record.braking) = value;
+                   });
+}
+
+void ProjectDocument::setControlKind(int level, int object, int controlKind)
+{
+    if (!isLevel(level) || object < 1 || object > maxDefinitions ||
+        m_project->levelActive[level].controlKind[object] == controlKind)
+        return;
+    editLevels("Тип управления", {EditPlace::Active, object}, {level},
+               [level, object, controlKind](Project &project) {
+                   project.levelActive[level].controlKind[object] = controlKind;
+               });
 }
 
 } // namespace zor::gui

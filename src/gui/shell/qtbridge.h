@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+
+namespace zor {
+class Picture;
+}
 
 namespace zor::gui {
 
@@ -14,6 +19,8 @@ QColor toQColor(std::uint32_t colour);
 std::uint32_t fromQColor(const QColor &colour);
 QString toQString(const std::filesystem::path &path);
 std::filesystem::path toPath(const QString &text);
+// A picture of the core as an image to paint.
+QImage toQImage(const Picture &picture);
 
 // The message of a failure for a message box, with its file and line when it has them.
 QString errorText(const std::exception &error);

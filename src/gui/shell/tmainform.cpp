@@ -8,6 +8,7 @@
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
+#include "gui/active/tfrnewact.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -199,6 +200,11 @@ void TMainform::buildPanels()
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    m_activeEditor =
+        new TfrNewAct(*m_document, *m_prompts, m_folders.images(), workPanel(WorkPanel::Active));
+    auto *active = new QVBoxLayout(workPanel(WorkPanel::Active));
+    active->setContentsMargins(0, 0, 0, 0);
+    active->addWidget(m_activeEditor);
     followNumbers();
 }
 
@@ -230,6 +236,8 @@ void TMainform::followNumbers()
     });
     connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
     connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
+    // A definition renamed in its editor: its tab follows the name.
+    connect(m_document, &ProjectDocument::definitionChanged, this, &TMainform::refreshTabCaptions);
 }
 
 void TMainform::refreshTabCaptions()

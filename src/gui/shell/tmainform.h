@@ -32,6 +32,7 @@ namespace zor::gui {
 class ProjectDocument;
 class TFrScriptEditor;
 class TfrLayers;
+class TfrNewAct;
 class TfrObjects;
 class TabStrip;
 class TfrmConsole;
@@ -114,6 +115,7 @@ public:
     TFrScriptEditor &levelsList() { return *m_levelsList; }
     TfrObjects &objectsList() { return *m_objectsList; }
     TfrLayers &layerFilter() { return *m_layerFilter; }
+    TfrNewAct &activeEditor() { return *m_activeEditor; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -211,6 +213,7 @@ private:
     TFrScriptEditor *m_levelsList = nullptr;
     TfrObjects *m_objectsList = nullptr;
     TfrLayers *m_layerFilter = nullptr;
+    TfrNewAct *m_activeEditor = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
