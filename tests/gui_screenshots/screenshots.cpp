@@ -1,6 +1,8 @@
 // Shows the main window and each dialog in turn and saves a picture of the whole screen for
 // each, so that their look can be checked by eye. Run it under a virtual X server
 // (scripts/screenshots.sh).
+#include "gui/active/stripbox.h"
+#include "gui/active/tfrnewact.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -100,6 +103,28 @@ int main(int argc, char **argv)
     shoot("mainwindow-demo-fon");
     window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("mainwindow-demo-active");
+
+    // The active editor with each of the demo's objects, on a sequence that holds frames, with
+    // a frame picked on the strip.
+    for (int object = 1; object <= window.project().activeCount; ++object) {
+        window.openObject(zor::ObjectKind::Active, object);
+        TfrNewAct &editor = window.activeEditor();
+        const zor::Tactive1 &definition = window.project().activeObjects[object];
+        for (int kind = 9; kind >= 1; --kind)
+            for (int direction = 8; direction >= 1; --direction)
+                if (definition.anim[1][direction][kind] > 0) {
+                    editor.setCurrentKind(kind);
+                    editor.setCurrentDirection(direction);
+                }
+        const QPointF onSecondFrame(editor.stripBox()->width() * 0.3, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, onSecondFrame,
+                          editor.stripBox()->mapToGlobal(onSecondFrame), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.stripBox(), &press);
+        shoot(QString("active-editor-%1").arg(object));
+    }
+    window.document().setCurrentObject(0);
+    shoot("active-editor-no-object");
 
     TSplashForm splash;
     shootOver(window, splash, "splash");
