@@ -201,6 +201,9 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // Background object editor.
+    std::pair{Msg::NoObjectChosen, "Объект не выбран. Откройте его из списка «Объекты» справа."},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,9 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // Background object editor.
+    NoObjectChosen,
 };
 
 // A message's text with its values filled in.

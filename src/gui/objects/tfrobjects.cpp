@@ -6,6 +6,7 @@
 #include "gui/document/projectdocument.h"
 #include "gui/shell/artwork.h"
 #include "gui/shell/columnparts.h"
+#include "gui/shell/qtbridge.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -40,19 +41,6 @@ const std::string &nameOf(const Project &project, ObjectKind kind, int slot)
 {
     return kind == ObjectKind::Fon ? project.fonObjects[slot].name
                                    : project.activeObjects[slot].name;
-}
-
-QImage toImage(const Picture &picture)
-{
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const std::uint32_t colour = picture.pixel(x, y);
-            line[x] = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
-        }
-    }
-    return image;
 }
 
 } // namespace
@@ -223,7 +211,7 @@ const QIcon &TfrObjects::thumbnailIcon(int slot)
         const Picture picture = m_mode == ObjectKind::Fon
                                     ? thumbnailOf(project.fonObjects[slot])
                                     : thumbnailOf(project.activeObjects[slot]);
-        icon = QIcon(QPixmap::fromImage(toImage(picture)));
+        icon = QIcon(QPixmap::fromImage(toQImage(picture)));
     }
     return icon;
 }

@@ -15,6 +15,19 @@ std::uint32_t fromQColor(const QColor &colour)
     return makeColour(colour.red(), colour.green(), colour.blue());
 }
 
+QImage toQImage(const Picture &picture)
+{
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t colour = picture.pixel(x, y);
+            line[x] = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+        }
+    }
+    return image;
+}
+
 QString toQString(const std::filesystem::path &path)
 {
     return QString::fromStdString(path.string());
