@@ -202,9 +202,10 @@ constexpr std::array messages = {
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
 
+    // Background object editor.
+    std::pair{Msg::NoObjectChosen, "Объект не выбран. Откройте его из списка «Объекты» справа."},
+
     // The active object editor.
-    std::pair{Msg::NoActiveObjectChosen,
-              "Активный объект не выбран. Откройте его в списке «Объекты» (режим «Активные»)."},
     std::pair{Msg::ControlKindNeedsLevel, "Тип управления задаётся для уровня: откройте уровень."},
     std::pair{Msg::ControlKindNotSaved,
               "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "

@@ -164,8 +164,10 @@ enum class Msg
     FonObjectTooltip,
     ActiveObjectTooltip,
 
+    // Background object editor.
+    NoObjectChosen,
+
     // The active object editor.
-    NoActiveObjectChosen,
     ControlKindNeedsLevel,
     ControlKindNotSaved,
 };

@@ -1,3 +1,4 @@
+#include "base/filelimits.h"
 #include "base/messages.h"
 #include "base/pngfile.h"
 #include "editing/definitiondefaults.h"
@@ -146,6 +147,9 @@ TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePrevie
     history().undo();
     EXPECT_TRUE(definition().sheet.isEmpty());
     EXPECT_EQ(definition().previewWidth, 0);
+
+    QTest::mouseClick(editor().closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->workPanel(WorkPanel::Active)->isVisible());
 }
 
 TEST_F(ActiveEditor, APressOnTheStripPicksTheFrameUnderItCappedAtTheFrameCount)
@@ -322,6 +326,8 @@ TEST_F(ActiveEditor, APictureThatCannotBeReadLeavesTheObjectAsItWas)
         {"text.png", "просто текст"},
         {"truncated.png", png.substr(0, png.size() / 2)},
         {"header-only.png", png.substr(0, 8)},
+        {"too-wide.png", test::pngClaiming(maxPictureSide + 1, 1)},
+        {"too-many-pixels.png", test::pngClaiming(maxPictureSide, maxPictureSide)},
     };
     const Tactive1 before = definition();
     const int steps = history().count();
@@ -395,6 +401,9 @@ TEST_F(ActiveEditor, NameAndSpeedsAreStoredAsTypedWithinTheirRanges)
     }
     EXPECT_EQ(definition().accel, 10);
     EXPECT_EQ(definition().braking, 7);
+    auto *property = control<QLineEdit>("property2");
+    test::retype(property, "2*3");
+    EXPECT_EQ(definition().propValues[2], "2*3");
     // The arrows-only boxes take no typing.
     EXPECT_TRUE(control<QSpinBox>("tSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());
     EXPECT_TRUE(control<QSpinBox>("sSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());

@@ -2,12 +2,12 @@
 
 #include "animationpreview.h"
 #include "base/messages.h"
-#include "base/pngfile.h"
 #include "editing/spriteframes.h"
 #include "gui/dialogs/linetextvalidator.h"
 #include "gui/document/projectdocument.h"
+#include "gui/objects/picturechoice.h"
+#include "gui/objects/propertygrid.h"
 #include "gui/shell/qtbridge.h"
-#include "gui/shell/userprompts.h"
 #include "roseview.h"
 #include "slotpanel.h"
 #include "stripbox.h"
@@ -23,7 +23,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -93,25 +92,13 @@ QGroupBox *group(const QString &caption, QLayout *layout)
 
 TfrNewAct::TfrNewAct(ProjectDocument &document, UserPrompts &prompts,
                      std::filesystem::path imagesFolder, QWidget *parent)
-    : QWidget(parent)
+    : ObjectEditorFrame("Создание активных объектов", parent)
     , m_document(document)
     , m_prompts(prompts)
     , m_imagesFolder(std::move(imagesFolder))
 {
     setObjectName("TfrNewAct");
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(buildHeader());
-    m_pages = new QStackedLayout;
-    m_hint = new QLabel(QString::fromStdString(message(Msg::NoActiveObjectChosen)));
-    m_hint->setObjectName("noObjectHint");
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
-    m_content = buildContent();
-    m_pages->addWidget(m_hint);
-    m_pages->addWidget(m_content);
-    outer->addLayout(m_pages, 1);
+    setContent(buildContent());
 
     const auto followObject = [this](ObjectKind kind, int slot) {
         if (kind == ObjectKind::Active && slot == m_document.currentObject())
@@ -131,37 +118,15 @@ TfrNewAct::TfrNewAct(ProjectDocument &document, UserPrompts &prompts,
     open();
 }
 
-QWidget *TfrNewAct::buildHeader()
+QWidget *TfrNewAct::buildContent()
 {
-    auto *header = new QWidget;
-    header->setObjectName("header");
-    header->setAutoFillBackground(true);
-    header->setStyleSheet("#header { background: #bfdaff; }");
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(8, 3, 3, 3);
-    auto *title = new QLabel("Создание активных объектов");
-    title->setStyleSheet("font-weight: bold;");
+    auto *content = new QWidget;
+
     m_loadButton = new QToolButton;
     m_loadButton->setObjectName("loadStrip");
     m_loadButton->setText("Загрузить картинку…");
     m_loadButton->setToolTip("Полоса кадров одинаковой ширины из файла PNG");
     connect(m_loadButton, &QToolButton::clicked, this, &TfrNewAct::loadStrip);
-    auto *close = new QToolButton;
-    close->setObjectName("close");
-    close->setText("×");
-    close->setToolTip("Закрыть редактор");
-    connect(close, &QToolButton::clicked, this, [this] { parentWidget()->hide(); });
-    row->addWidget(title);
-    row->addSpacing(16);
-    row->addWidget(m_loadButton);
-    row->addStretch(1);
-    row->addWidget(close);
-    return header;
-}
-
-QWidget *TfrNewAct::buildContent()
-{
-    auto *content = new QWidget;
 
     m_name = new QLineEdit;
     m_name->setObjectName("sedit1");
@@ -179,11 +144,12 @@ QWidget *TfrNewAct::buildContent()
     });
     connect(m_layer, &QSpinBox::editingFinished, this, [this] { m_layerGesture = 0; });
     auto *nameRow = new QGridLayout;
-    nameRow->addWidget(new QLabel("Название"), 0, 0);
-    nameRow->addWidget(m_name, 0, 1);
-    nameRow->addWidget(new QLabel("Номер слоя"), 0, 2);
-    nameRow->addWidget(m_layer, 0, 3);
-    nameRow->addWidget(m_nameRefusal, 1, 1, 1, 3);
+    nameRow->addWidget(m_loadButton, 0, 0, 1, 2, Qt::AlignLeft);
+    nameRow->addWidget(new QLabel("Название"), 1, 0);
+    nameRow->addWidget(m_name, 1, 1);
+    nameRow->addWidget(new QLabel("Номер слоя"), 1, 2);
+    nameRow->addWidget(m_layer, 1, 3);
+    nameRow->addWidget(m_nameRefusal, 2, 1, 1, 3);
     nameRow->setColumnStretch(1, 1);
 
     m_strip = new StripBox;
@@ -268,6 +234,8 @@ QWidget *TfrNewAct::buildContent()
         m_document.setDefinitionTransparent(ObjectKind::Active, object(), ticked);
     });
 
+    m_properties = new PropertyGrid(m_document, ObjectKind::Active);
+
     auto *speedsGroup = group("Скорости", speeds);
     auto *controlGroup = group("Тип управления", controls);
     controlGroup->setMinimumWidth(190);
@@ -280,6 +248,7 @@ QWidget *TfrNewAct::buildContent()
     settings->addStretch(1);
     lower->addLayout(settings);
     lower->addWidget(controlGroup);
+    lower->addWidget(m_properties);
     lower->addStretch(1);
 
     auto *layout = new QVBoxLayout(content);
@@ -335,10 +304,11 @@ void TfrNewAct::start()
 void TfrNewAct::open()
 {
     const int slot = object();
-    m_pages->setCurrentWidget(slot ? m_content : static_cast<QWidget *>(m_hint));
-    m_loadButton->setEnabled(slot != 0);
-    if (slot != m_shownObject)
+    showObject(slot != 0);
+    if (slot != m_shownObject) {
         start();
+        m_properties->showDefinition(slot);
+    }
     m_shownObject = slot;
     if (!slot)
         return;
@@ -370,7 +340,7 @@ void TfrNewAct::renewal()
         return;
     const Tactive1 &definition = m_document.project().activeObjects[slot];
     const int kind = currentKind();
-    const int width = frameWidth(m_sheetImage.width(), definition.frameCount);
+    const int width = zor::frameWidth(m_sheetImage.width(), definition.frameCount);
     std::vector<int> sequence;
     for (int k = 1; k <= animSlots; ++k) {
         const int frame = definition.anim[k][m_currentDirection][kind];
@@ -417,17 +387,8 @@ void TfrNewAct::loadStrip()
     const int slot = object();
     if (!slot)
         return;
-    const auto file = m_prompts.pictureToOpen(m_imagesFolder, "PNG Image File (*.png)");
-    if (!file)
-        return;
-    Picture strip;
-    try {
-        strip = readPng(*file);
-    } catch (const std::exception &error) {
-        m_prompts.showError(errorText(error));
-        return;
-    }
-    m_document.loadActiveStrip(slot, strip);
+    if (const std::optional<Picture> strip = choosePngPicture(m_prompts, m_imagesFolder))
+        m_document.loadActiveStrip(slot, *strip);
 }
 
 void TfrNewAct::showEvent(QShowEvent *)

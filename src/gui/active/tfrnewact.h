@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/picture.h"
+#include "gui/objects/objecteditorframe.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,13 +15,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-class QStackedLayout;
 class QToolButton;
 
 namespace zor::gui {
 
 class AnimationPreview;
 class ProjectDocument;
+class PropertyGrid;
 class RoseView;
 class SlotPanel;
 class StripBox;
@@ -32,7 +33,7 @@ class UserPrompts;
 // the document's current object. Every control changes the definition through the document;
 // the controls follow the definition (also on undo). Without an object it shows a hint and
 // takes no input.
-class TfrNewAct : public QWidget
+class TfrNewAct : public ObjectEditorFrame
 {
     Q_OBJECT
 
@@ -69,7 +70,6 @@ protected:
 
 private:
     QWidget *buildContent();
-    QWidget *buildHeader();
     int object() const;
     void slotClicked(int slot, Qt::MouseButton button);
     void refreshControlKind();
@@ -80,9 +80,6 @@ private:
     UserPrompts &m_prompts;
     std::filesystem::path m_imagesFolder;
 
-    QStackedLayout *m_pages = nullptr;
-    QLabel *m_hint = nullptr;
-    QWidget *m_content = nullptr;
     QToolButton *m_loadButton = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_nameRefusal = nullptr;
@@ -97,6 +94,7 @@ private:
     QButtonGroup *m_controlKinds = nullptr;
     QLabel *m_controlNote = nullptr;
     QCheckBox *m_transparent = nullptr;
+    PropertyGrid *m_properties = nullptr;
 
     int m_shownObject = 0;
     int m_currentDirection = 1;

@@ -15,16 +15,6 @@ std::uint32_t fromQColor(const QColor &colour)
     return makeColour(colour.red(), colour.green(), colour.blue());
 }
 
-QString toQString(const std::filesystem::path &path)
-{
-    return QString::fromStdString(path.string());
-}
-
-std::filesystem::path toPath(const QString &text)
-{
-    return std::filesystem::path(text.toStdString());
-}
-
 QImage toQImage(const Picture &picture)
 {
     QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
@@ -36,6 +26,16 @@ QImage toQImage(const Picture &picture)
         }
     }
     return image;
+}
+
+QString toQString(const std::filesystem::path &path)
+{
+    return QString::fromStdString(path.string());
+}
+
+std::filesystem::path toPath(const QString &text)
+{
+    return std::filesystem::path(text.toStdString());
 }
 
 QString errorText(const std::exception &error)

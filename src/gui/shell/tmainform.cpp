@@ -205,6 +205,8 @@ void TMainform::buildPanels()
     auto *active = new QVBoxLayout(workPanel(WorkPanel::Active));
     active->setContentsMargins(0, 0, 0, 0);
     active->addWidget(m_activeEditor);
+    connect(m_activeEditor, &TfrNewAct::closeRequested, workPanel(WorkPanel::Active),
+            &QWidget::hide);
     followNumbers();
 }
 
