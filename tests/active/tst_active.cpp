@@ -8,6 +8,7 @@
 #include "gui/active/stripbox.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/document/projectdocument.h"
+#include "gui/objects/tfrobjects.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
@@ -121,7 +122,14 @@ protected:
 TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePreviewAgain)
 {
     EXPECT_TRUE(window->workPanel(WorkPanel::Active)->isVisible());
+    window->objectsList().setMode(ObjectKind::Active);
+    const auto thumbnail = [this] {
+        return window->objectsList().entryButton(1)->icon().pixmap(40, 40).toImage();
+    };
+    const QImage blank = thumbnail();
     loadStrip(folder / "images" / "hero.png");
+    // The objects list shows the new preview.
+    EXPECT_NE(thumbnail(), blank);
     EXPECT_EQ(prompts.pictureFilters.value(0), "PNG Image File (*.png)");
     EXPECT_EQ(prompts.pictureFolders.at(0), window->folders().images());
     EXPECT_EQ(definition().sheetWidth, 99);

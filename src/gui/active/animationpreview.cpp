@@ -24,6 +24,9 @@ AnimationPreview::AnimationPreview(QWidget *parent)
 
 void AnimationPreview::setSequence(const QImage &strip, int frameWidth, std::vector<int> frames)
 {
+    // The same sequence again (another field of the object changed) plays on undisturbed.
+    if (strip.cacheKey() == m_strip.cacheKey() && frameWidth == m_frameWidth && frames == m_frames)
+        return;
     m_strip = strip;
     m_frameWidth = frameWidth;
     m_frames = std::move(frames);

@@ -22,7 +22,7 @@ public:
     explicit AnimationPreview(QWidget *parent = nullptr);
 
     // `frames` are the frame numbers of the sequence (from 1), `frameWidth` the width of one
-    // frame on the strip; the sequence starts from its first frame.
+    // frame on the strip; another sequence than the one playing starts from its first frame.
     void setSequence(const QImage &strip, int frameWidth, std::vector<int> frames);
     // The frame number shown now; 0 for none.
     int shownFrame() const;
