@@ -123,6 +123,9 @@ int main(int argc, char **argv)
         QApplication::sendEvent(editor.stripBox(), &press);
         shoot(QString("active-editor-%1").arg(object));
     }
+    // Without an open level the control type cannot be chosen: the note says why.
+    window.document().setCurrentLevel(0);
+    shoot("active-editor-no-level");
     window.document().setCurrentObject(0);
     shoot("active-editor-no-object");
 

@@ -238,7 +238,7 @@ QWidget *TfrNewAct::buildContent()
 
     auto *speedsGroup = group("Скорости", speeds);
     auto *controlGroup = group("Тип управления", controls);
-    controlGroup->setMinimumWidth(190);
+    controlGroup->setFixedWidth(230);
     auto *lower = new QHBoxLayout;
     lower->addWidget(group("Направление", rose));
     lower->addWidget(group("Анимация", animation));
