@@ -2,6 +2,7 @@
 #include "base/messages.h"
 #include "base/pngfile.h"
 #include "editing/definitiondefaults.h"
+#include "editing/spriteframes.h"
 #include "gui/active/animationpreview.h"
 #include "gui/active/roseview.h"
 #include "gui/active/slotpanel.h"
@@ -415,4 +416,54 @@ TEST_F(ActiveEditor, NameAndSpeedsAreStoredAsTypedWithinTheirRanges)
     // The arrows-only boxes take no typing.
     EXPECT_TRUE(control<QSpinBox>("tSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());
     EXPECT_TRUE(control<QSpinBox>("sSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());
+}
+
+TEST_F(ActiveEditor, EachOfTheDemosObjectsCanBeBuiltFromItsStrip)
+{
+    ProjectDocument &document = window->document();
+    const std::unique_ptr<Project> demo = document.readFile(ZOR_DEMO);
+    ASSERT_GT(demo->activeCount, 0);
+    auto *kinds = control<QComboBox>("animationKind");
+    for (int object = 1; object <= demo->activeCount; ++object) {
+        const Tactive1 &wanted = demo->activeObjects[object];
+        SCOPED_TRACE(wanted.name);
+        document.createDefinition(ObjectKind::Active, wanted.name);
+        const int slot = window->project().activeCount;
+        window->openObject(ObjectKind::Active, slot);
+        loadStrip(fs::path(ZOR_IMAGES) / (wanted.name + ".png"));
+        control<QSpinBox>("seQuanCadre")->setValue(wanted.frameCount);
+        control<QSpinBox>("sSpinEdit1")->setValue(wanted.layer);
+        control<QSpinBox>("tSpinEdit1")->setValue(wanted.moveSpeed);
+        control<QSpinBox>("tsSpinEdit1")->setValue(wanted.accel);
+        control<QSpinBox>("tsSpinEdit2")->setValue(wanted.braking);
+        if (control<QAbstractButton>("sCheckBox1")->isChecked() != (wanted.transparent != 0))
+            QTest::mouseClick(control<QAbstractButton>("sCheckBox1"), Qt::LeftButton);
+        const Picture &strip = definition(slot).sheet;
+        const double scale =
+            stripBoxScale(strip.width(), strip.height(), StripBox::boxWidth, StripBox::boxHeight);
+        const int width = zor::frameWidth(strip.width(), wanted.frameCount);
+        for (int direction = 1; direction <= animDirections; ++direction) {
+            pickDirection(direction);
+            for (int kind = 1; kind <= 9; ++kind) {
+                kinds->setCurrentIndex(kind - 1);
+                for (int k = 1; k <= animSlots; ++k) {
+                    const int frame = wanted.anim[k][direction][kind];
+                    if (frame == 0)
+                        continue;
+                    pickFrameAt(int(((frame - 1) * width + width / 2.0) / scale));
+                    QTest::mouseClick(editor().slotPanel(k), Qt::LeftButton);
+                }
+            }
+        }
+        Tactive1 built = definition(slot);
+        EXPECT_TRUE(built.sheet == wanted.sheet);
+        EXPECT_TRUE(built.preview == wanted.preview);
+        // The rest of the record as the demo has it (its texts and properties are not typed here).
+        built.sheet = wanted.sheet;
+        built.preview = wanted.preview;
+        built.propNames = wanted.propNames;
+        built.propValues = wanted.propValues;
+        built.extraText = wanted.extraText;
+        EXPECT_TRUE(built == wanted);
+    }
 }
