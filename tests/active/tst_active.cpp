@@ -287,19 +287,23 @@ TEST_F(ActiveEditor, TheControlTypeBelongsToTheCurrentLevel)
     const auto button = [this](int kind) {
         return control<QAbstractButton>(qPrintable(QString("controlKind%1").arg(kind)));
     };
+    // A radio button takes clicks on its circle and its caption.
+    const auto click = [&](int kind) {
+        QTest::mouseClick(button(kind), Qt::LeftButton, {}, {8, button(kind)->height() / 2});
+    };
     const auto checked = [&] {
         for (int kind = 1; kind <= 3; ++kind)
             if (button(kind)->isChecked())
                 return kind;
         return 0;
     };
-    QTest::mouseClick(button(2), Qt::LeftButton);
+    click(2);
     EXPECT_EQ(window->project().levelActive[1].controlKind[1], 2);
     EXPECT_TRUE(editor().controlKindNote()->text().isEmpty());
 
     document.setCurrentLevel(2);
     EXPECT_EQ(checked(), 0);
-    QTest::mouseClick(button(3), Qt::LeftButton);
+    click(3);
     EXPECT_EQ(window->project().levelActive[2].controlKind[1], 3);
     document.setCurrentLevel(1);
     EXPECT_EQ(checked(), 2);
