@@ -179,6 +179,7 @@ TEST_F(ActiveEditor, APressOnTheStripPicksTheFrameUnderItCappedAtTheFrameCount)
         {1, 200, 10, 3, 188, 2}, // shrunk by its width: 188 × 200 / 377 = 99.7
         {1, 30, 82, 3, 14, 3},   // shrunk by its height: 14 × 2 = 28, frames of 10
         {1, 30, 82, 3, 100, 3},  // far right of the drawn strip
+        {1, 10, 41, 20, 3, 7},   // frames of half a pixel: they round to no width
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.frameWidth << "×" << c.height << " at " << c.x);
