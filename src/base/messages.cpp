@@ -232,6 +232,14 @@ constexpr std::array messages = {
     std::pair{Msg::PasteIntoOtherObject, "Действия вставляются только в столбец того же "
                                          "объекта: в их тексте указан его номер"},
     std::pair{Msg::NothingCopied, "Нечего вставлять: сначала скопируйте"},
+    // Background object editor.
+    std::pair{Msg::NoObjectChosen, "Объект не выбран. Откройте его из списка «Объекты» справа."},
+
+    // The active object editor.
+    std::pair{Msg::ControlKindNeedsLevel, "Тип управления задаётся для уровня: откройте уровень."},
+    std::pair{Msg::ControlKindNotSaved,
+              "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "
+              "объектов с номерами до числа размещённых на нём активных объектов (%2)."},
 };
 
 constexpr bool inOrder()

@@ -187,6 +187,12 @@ enum class Msg
     ObjectsWithoutColumns,
     PasteIntoOtherObject,
     NothingCopied,
+    // Background object editor.
+    NoObjectChosen,
+
+    // The active object editor.
+    ControlKindNeedsLevel,
+    ControlKindNotSaved,
 };
 
 // A message's text with its values filled in.

@@ -14,13 +14,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <functional>
 
 namespace fs = std::filesystem;
 using namespace zor;
+using zor::test::pngClaiming;
 using zor::test::readFile;
 using zor::test::TemporaryFolder;
 using zor::test::writeFile;
@@ -340,31 +340,6 @@ TEST(Png, WritesRgbWithTheTransparentColourAndReadsItBack)
     EXPECT_THROW(readPng(folder / "broken.png"), Error);
     EXPECT_THROW(readPng(folder / "missing.png"), Error);
 }
-
-namespace {
-
-std::string bigEndian(std::uint32_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string pngChunk(const std::string &type, const std::string &data)
-{
-    const std::string typed = type + data;
-    const auto crc = crc32(0, reinterpret_cast<const Bytef *>(typed.data()), uInt(typed.size()));
-    return bigEndian(std::uint32_t(data.size())) + typed + bigEndian(std::uint32_t(crc));
-}
-
-// A PNG whose header claims the given size; its pixel data is not there.
-std::string pngClaiming(std::uint32_t width, std::uint32_t height)
-{
-    const std::string rgb8 = std::string("\x08\x02\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) +
-           pngChunk("IHDR", bigEndian(width) + bigEndian(height) + rgb8) + pngChunk("IDAT", "xx") +
-           pngChunk("IEND", "");
-}
-
-} // namespace
 
 TEST(HostileFiles, AreRefusedNamingTheFileAndTheLineWithoutControlBytes)
 {

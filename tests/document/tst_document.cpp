@@ -182,6 +182,24 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
             [&] { document.setDefinitionLayer(kind(), pick(1, 6), pick(1, 3), gesture); },
             [&] { document.setDefinitionTransparent(kind(), pick(1, 6), pick(0, 1)); },
             [&] {
+                document.loadActiveStrip(pick(1, 6),
+                                         Picture(pick(1, 40), 8, std::uint32_t(pick(0, 9))));
+            },
+            [&] {
+                if (pick(0, 2) == 0)
+                    gesture = document.nextGesture();
+                document.setFrameCount(pick(1, 6), pick(1, 20), gesture);
+            },
+            [&] {
+                document.setAnimationFrame(pick(1, 6), pick(1, 6), pick(1, 8), pick(1, 9),
+                                           pick(0, 20));
+            },
+            [&] {
+                document.setActiveSpeed(pick(1, 6), ProjectDocument::ActiveSpeed(pick(0, 2)),
+                                        pick(1, 10), gesture);
+            },
+            [&] { document.setControlKind(pick(0, 4), pick(1, 36), pick(1, 3)); },
+            [&] {
                 document.setMidletIdentity("игра" + std::to_string(pick(1, 3)), "я", "1.0", "");
             },
         };

@@ -2,6 +2,8 @@
 // each, so that their look can be checked by eye. Run it under a virtual X server
 // (scripts/screenshots.sh).
 #include "gui/canvas/tfrleveleditor.h"
+#include "gui/active/stripbox.h"
+#include "gui/active/tfrnewact.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -199,6 +201,31 @@ int main(int argc, char **argv)
     events.toolButton(EventsTool::Groups)->click();
     shoot("events-groups");
     events.toolButton(EventsTool::Groups)->click();
+
+    // The active editor with each of the demo's objects, on a sequence that holds frames, with
+    // a frame picked on the strip.
+    for (int object = 1; object <= window.project().activeCount; ++object) {
+        window.openObject(zor::ObjectKind::Active, object);
+        TfrNewAct &editor = window.activeEditor();
+        const zor::Tactive1 &definition = window.project().activeObjects[object];
+        for (int kind = 9; kind >= 1; --kind)
+            for (int direction = 8; direction >= 1; --direction)
+                if (definition.anim[1][direction][kind] > 0) {
+                    editor.setCurrentKind(kind);
+                    editor.setCurrentDirection(direction);
+                }
+        const QPointF onSecondFrame(editor.stripBox()->width() * 0.3, 20);
+        QMouseEvent press(QEvent::MouseButtonPress, onSecondFrame,
+                          editor.stripBox()->mapToGlobal(onSecondFrame), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(editor.stripBox(), &press);
+        shoot(QString("active-editor-%1").arg(object));
+    }
+    // Without an open level the control type cannot be chosen: the note says why.
+    window.document().setCurrentLevel(0);
+    shoot("active-editor-no-level");
+    window.document().setCurrentObject(0);
+    shoot("active-editor-no-object");
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

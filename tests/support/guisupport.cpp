@@ -33,9 +33,10 @@ std::optional<std::filesystem::path> ScriptedPrompts::projectToSave(const std::f
     return fileToSave;
 }
 
-std::optional<std::filesystem::path> ScriptedPrompts::pictureToOpen(const std::filesystem::path &,
-                                                                    const QString &filter)
+std::optional<std::filesystem::path>
+ScriptedPrompts::pictureToOpen(const std::filesystem::path &folder, const QString &filter)
 {
+    pictureFolders.push_back(folder);
     pictureFilters << filter;
     return pictureFile;
 }

@@ -34,6 +34,7 @@ public:
     QStringList errors;
     QStringList questions;
     QStringList pictureFilters;
+    std::vector<std::filesystem::path> pictureFolders;
     bool confirmAnswer = true;
     gui::RecoveryChoice recoveryAnswer = gui::RecoveryChoice::KeepForLater;
     std::vector<std::filesystem::path> recoveryQuestions;

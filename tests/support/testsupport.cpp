@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,30 @@ std::unique_ptr<Project> randomProject(std::mt19937 &random, double scale)
     for (int group = 1; group <= groupCount; ++group)
         p->groupNames[group] = g.text();
     return p;
+}
+
+namespace {
+
+std::string bigEndian(std::uint32_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+std::string pngChunk(const std::string &type, const std::string &data)
+{
+    const std::string typed = type + data;
+    const auto crc = crc32(0, reinterpret_cast<const Bytef *>(typed.data()), uInt(typed.size()));
+    return bigEndian(std::uint32_t(data.size())) + typed + bigEndian(std::uint32_t(crc));
+}
+
+} // namespace
+
+std::string pngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    const std::string rgb8 = std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           pngChunk("IHDR", bigEndian(width) + bigEndian(height) + rgb8) + pngChunk("IDAT", "xx") +
+           pngChunk("IEND", "");
 }
 
 } // namespace zor::test

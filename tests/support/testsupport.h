@@ -2,6 +2,7 @@
 
 #include "model/project.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -50,6 +51,9 @@ public:
 private:
     std::string m_saved;
 };
+
+// The bytes of a PNG whose header claims the given size; its pixel data is not there.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height);
 
 // A project filled with random values within the tables' capacities; `scale` (0..1) bounds
 // how many definitions, levels, events and pixels it gets.

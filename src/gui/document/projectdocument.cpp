@@ -10,6 +10,7 @@
 #include "editing/levelsstate.h"
 #include "editing/pathgeometry.h"
 #include "editing/placementsizes.h"
+#include "editing/spriteframes.h"
 #include "events/renumberedevents.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
@@ -989,6 +990,58 @@ void ProjectDocument::pasteActions(const ActionCell &cell, const std::vector<Eve
         return;
     editCell("Вставка действий", cell,
              [&](Project &project) { appendActions(project, cell, actions); });
+}
+
+// Active objects.
+
+void ProjectDocument::loadActiveStrip(int slot, const Picture &strip)
+{
+    editDefinition("Картинка объекта", ObjectKind::Active, slot, 0, [&strip](Tactive1 &record) {
+        record.sheet = strip;
+        record.sheetWidth = strip.width();
+        record.sheetHeight = strip.height();
+        cutPreview(record);
+    });
+}
+
+void ProjectDocument::setFrameCount(int slot, int frameCount, int gesture)
+{
+    if (frameCount < 1)
+        return;
+    editDefinition("Количество кадров", ObjectKind::Active, slot, gesture,
+                   [frameCount](Tactive1 &record) { changeFrameCount(record, frameCount); });
+}
+
+void ProjectDocument::setAnimationFrame(int slot, int animSlot, int direction, int animKind,
+                                        int frame)
+{
+    if (animSlot < 1 || animSlot > animSlots || direction < 1 || direction > animDirections ||
+        animKind < 1 || animKind > animKinds || frame < 0)
+        return;
+    editDefinition("Анимационная последовательность", ObjectKind::Active, slot, 0,
+                   [=](Tactive1 &record) { record.anim[animSlot][direction][animKind] = frame; });
+}
+
+void ProjectDocument::setActiveSpeed(int slot, ActiveSpeed speed, int value, int gesture)
+{
+    const char *const texts[] = {"Скорость перемещения", "Скорость разгона", "Скорость торможения"};
+    editDefinition(texts[int(speed)], ObjectKind::Active, slot, gesture,
+                   [speed, value](Tactive1 &record) {
+                       (speed == ActiveSpeed::Move    ? record.moveSpeed
+                        : speed == ActiveSpeed::Accel ? record.accel
+                                                      : record.braking) = value;
+                   });
+}
+
+void ProjectDocument::setControlKind(int level, int object, int controlKind)
+{
+    if (!isLevel(level) || object < 1 || object > maxDefinitions ||
+        m_project->levelActive[level].controlKind[object] == controlKind)
+        return;
+    editLevels("Тип управления", {EditPlace::Active, object}, {level},
+               [level, object, controlKind](Project &project) {
+                   project.levelActive[level].controlKind[object] = controlKind;
+               });
 }
 
 } // namespace zor::gui

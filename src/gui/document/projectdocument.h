@@ -191,6 +191,25 @@ public:
     void insertEvent(int at, const TEvent &copy);
     // Appends copied actions (with their else prefixes) to a cell.
     void pasteActions(const ActionCell &cell, const std::vector<EventItem> &actions);
+    // Active objects, as their editor changes them.
+    // A new strip: the sheet and its size, and the preview cut again from its first frame.
+    void loadActiveStrip(int slot, const Picture &strip);
+    // How many frames the strip holds (at least 1); the frame size and the preview follow it,
+    // and the animation table keeps frame numbers above the new count.
+    void setFrameCount(int slot, int frameCount, int gesture);
+    // The frame (from 1; 0 for none) shown in `animSlot` 1..6 of the sequence of `direction`
+    // 1..8 and `animKind` 1..15.
+    void setAnimationFrame(int slot, int animSlot, int direction, int animKind, int frame);
+    enum class ActiveSpeed
+    {
+        Move,
+        Accel,
+        Braking
+    };
+    void setActiveSpeed(int slot, ActiveSpeed speed, int value, int gesture);
+    // The control type (1..3) of active definition `object` on `level`; it belongs to the
+    // level, whose file keeps it for the numbers up to its count of active placements.
+    void setControlKind(int level, int object, int controlKind);
 
 signals:
     void modifiedChanged(bool modified);

@@ -51,11 +51,11 @@ void EventsModel::makeGlyphs()
             break;
         case ColumnKind::Fon:
             m_glyphs.push_back(
-                QPixmap::fromImage(toImage(headerGlyphOf(m_project.fonObjects[object]))));
+                QPixmap::fromImage(toQImage(headerGlyphOf(m_project.fonObjects[object]))));
             break;
         case ColumnKind::Active:
             m_glyphs.push_back(
-                QPixmap::fromImage(toImage(headerGlyphOf(m_project.activeObjects[object]))));
+                QPixmap::fromImage(toQImage(headerGlyphOf(m_project.activeObjects[object]))));
             break;
         }
     }

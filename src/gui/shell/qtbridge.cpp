@@ -45,17 +45,4 @@ QString errorText(const std::exception &error)
     return QString::fromStdString(error.what());
 }
 
-QImage toImage(const Picture &picture)
-{
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const std::uint32_t colour = picture.pixel(x, y);
-            line[x] = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
-        }
-    }
-    return image;
-}
-
 } // namespace zor::gui

@@ -10,6 +10,7 @@
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
 #include "events/valuedialogs.h"
+#include "gui/active/tfrnewact.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
@@ -222,6 +223,13 @@ void TMainform::buildPanels()
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    m_activeEditor =
+        new TfrNewAct(*m_document, *m_prompts, m_folders.images(), workPanel(WorkPanel::Active));
+    auto *active = new QVBoxLayout(workPanel(WorkPanel::Active));
+    active->setContentsMargins(0, 0, 0, 0);
+    active->addWidget(m_activeEditor);
+    connect(m_activeEditor, &TfrNewAct::closeRequested, workPanel(WorkPanel::Active),
+            &QWidget::hide);
     buildLevelEditor();
     buildEventsEditor();
     followNumbers();
@@ -285,6 +293,8 @@ void TMainform::followNumbers()
     });
     connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
     connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
+    // A definition renamed in its editor: its tab follows the name.
+    connect(m_document, &ProjectDocument::definitionChanged, this, &TMainform::refreshTabCaptions);
 }
 
 void TMainform::refreshTabCaptions()

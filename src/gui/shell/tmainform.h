@@ -34,6 +34,7 @@ class TFrLevelEditor;
 class TFrEventsEditor;
 class TFrScriptEditor;
 class TfrLayers;
+class TfrNewAct;
 class TfrObjects;
 class TabStrip;
 class TfrmConsole;
@@ -119,6 +120,7 @@ public:
     TfrObjects &objectsList() { return *m_objectsList; }
     TfrLayers &layerFilter() { return *m_layerFilter; }
     TFrEventsEditor &eventsEditor() { return *m_eventsEditor; }
+    TfrNewAct &activeEditor() { return *m_activeEditor; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
@@ -229,6 +231,7 @@ private:
     TfrLayers *m_layerFilter = nullptr;
     TFrLevelEditor *m_levelEditor = nullptr;
     TFrEventsEditor *m_eventsEditor = nullptr;
+    TfrNewAct *m_activeEditor = nullptr;
     QFrame *m_layersPanel = nullptr;
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};

@@ -1,0 +1,23 @@
+#include "picturechoice.h"
+
+#include "base/pngfile.h"
+#include "gui/shell/qtbridge.h"
+#include "gui/shell/userprompts.h"
+
+namespace zor::gui {
+
+std::optional<Picture> choosePngPicture(UserPrompts &prompts, const std::filesystem::path &folder)
+{
+    const std::optional<std::filesystem::path> file =
+        prompts.pictureToOpen(folder, "PNG Image File (*.png)");
+    if (!file)
+        return std::nullopt;
+    try {
+        return readPng(*file);
+    } catch (const std::exception &error) {
+        prompts.showError(errorText(error));
+        return std::nullopt;
+    }
+}
+
+} // namespace zor::gui
