@@ -9,6 +9,8 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/fon/fonmapview.h"
+#include "gui/fon/tfrnewfon.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
@@ -100,6 +102,20 @@ int main(int argc, char **argv)
     shoot("mainwindow-demo-fon");
     window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("mainwindow-demo-active");
+
+    // The background object editor on the demo's objects, zoomed in on one, and without one.
+    window.objectsList().setMode(zor::ObjectKind::Fon);
+    for (int object = 1; object <= window.project().fonCount; ++object) {
+        window.openObject(zor::ObjectKind::Fon, object);
+        shoot(QString("fon-editor-%1").arg(object));
+    }
+    window.openObject(zor::ObjectKind::Fon, 1);
+    FonMapView &map = *window.fonEditor().mapView();
+    map.setZoom(200, map.cellCentre({2, 2}));
+    window.fonEditor().setTool(MapTool::Rectangle);
+    shoot("fon-editor-zoomed");
+    window.document().setCurrentObject(0);
+    shoot("fon-editor-no-object");
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

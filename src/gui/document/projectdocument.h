@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/tilepainting.h"
 #include "editplace.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
@@ -150,6 +151,19 @@ public:
     void setMidletIdentity(const std::string &name, const std::string &vendor,
                            const std::string &version, const std::string &icon);
 
+    // Background objects. A change of the tile set, the tile grid or the map size renders the
+    // map picture again; one whose picture would pass the picture limits is refused with a
+    // message and changes nothing.
+    void loadTileSet(int object, const Picture &tiles);
+    void setTileGrid(int object, int columns, int rows, int gesture);
+    void setMapSize(int object, int columns, int rows, int gesture);
+    // 0 neutral, 1 obstacle, 2 ladder.
+    void setFonKind(int object, int kind);
+    // Fills, each one step: the region of equal cells connected to `start`, or the rectangle
+    // between two corners, with `tile`.
+    void fillRegion(int object, MapCell start, int tile);
+    void fillRectangle(int object, MapCell corner, MapCell opposite, int tile);
+
 signals:
     void modifiedChanged(bool modified);
     // Another project was loaded, created or restored: every view starts over.
@@ -218,6 +232,12 @@ private:
     void editDefinition(const QString &text, ObjectKind kind, int slot, int gesture, Change change);
     // After a deletion's step or its undo: which way it went shows in the count.
     void announceRemoval(const EditPlace &place, int countBefore, int countNow);
+    // Makes cell changes of a background map, already worked out, one step (merged with the
+    // previous one of the same `stroke`), the map picture following them.
+    void changeCells(const QString &text, int object, int stroke, const CellChanges &changes);
+    // A change of a background map's tile set or grids, checked against the picture limits.
+    template<typename Change>
+    void editMapGeometry(const QString &text, int object, int gesture, Change change);
     // Swaps level or definition `upper` with the next one as one step.
     void swapLevels(int upper, EditPlace place);
     void swapDefinitions(ObjectKind kind, int upper, EditPlace place);

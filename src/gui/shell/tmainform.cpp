@@ -16,6 +16,7 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/fon/tfrnewfon.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
@@ -199,6 +200,12 @@ void TMainform::buildPanels()
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
             workPanel(hidden)->hide();
     });
+    m_fonEditor = new TfrNewFon(*m_document, *m_prompts, m_folders.images());
+    auto *fon = new QVBoxLayout(workPanel(WorkPanel::Fon));
+    fon->setContentsMargins(0, 0, 0, 0);
+    fon->addWidget(m_fonEditor);
+    connect(m_fonEditor, &ObjectEditorFrame::closeRequested, workPanel(WorkPanel::Fon),
+            &QWidget::hide);
     followNumbers();
 }
 

@@ -34,6 +34,7 @@ class TFrScriptEditor;
 class TfrLayers;
 class TfrObjects;
 class TabStrip;
+class TfrNewFon;
 class TfrmConsole;
 class UserPrompts;
 struct TabEntry;
@@ -117,6 +118,7 @@ public:
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
+    TfrNewFon &fonEditor() { return *m_fonEditor; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
@@ -216,6 +218,7 @@ private:
     std::array<QFrame *, 5> m_workPanels{};
     QStatusBar *m_status = nullptr;
     TfrmConsole *m_console = nullptr;
+    TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
 };
 
