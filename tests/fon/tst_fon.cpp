@@ -5,6 +5,7 @@
 #include "gui/fon/fonmapview.h"
 #include "gui/fon/tfrnewfon.h"
 #include "gui/objects/propertygrid.h"
+#include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "model/definitionoperations.h"
 #include "model/projectfile.h"
@@ -305,6 +306,33 @@ TEST_F(Fon, APictureThatCannotBeUsedLeavesTheObjectAsItWas)
     QTest::mouseClick(control<QWidget>("loadTiles"), Qt::LeftButton);
     EXPECT_TRUE(prompts.errors.isEmpty());
     EXPECT_TRUE(fon() == start);
+}
+
+TEST_F(Fon, EachControlWritesTheObjectAsOneStepAndTheTabFollowsTheName)
+{
+    const Tfon1 start = fon();
+    QLineEdit *name = control<QLineEdit>("sEdit1");
+    name->setFocus();
+    name->selectAll();
+    typeInto(name, "луг");
+    QTest::keyClick(name, Qt::Key_Tab);
+    QSpinBox *layer = control("sSpinEdit1");
+    layer->stepUp();
+    layer->stepUp();
+    QTest::mouseClick(control<QWidget>("fonKind2"), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(control<QWidget>("sCheckBox1"), Qt::LeftButton, {}, {5, 5});
+
+    EXPECT_EQ(fon().name, "луг");
+    EXPECT_EQ(window->tabStrip().entry(window->tabStrip().count() - 1).caption, "луг");
+    EXPECT_EQ(fon().layer, 3);
+    EXPECT_EQ(fon().fonKind, 2);
+    EXPECT_EQ(fon().transparent, 1);
+    EXPECT_EQ(steps(), 4);
+    while (document().undoStack()->canUndo())
+        document().undoStack()->undo();
+    EXPECT_TRUE(fon() == start);
+    EXPECT_EQ(name->text(), "трава");
+    EXPECT_EQ(layer->value(), start.layer);
 }
 
 TEST_F(Fon, WithoutAnObjectTheEditorShowsAHintAndTakesNoInput)

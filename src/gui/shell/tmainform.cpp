@@ -237,6 +237,8 @@ void TMainform::followNumbers()
     });
     connect(m_document, &ProjectDocument::levelsChanged, this, &TMainform::refreshTabCaptions);
     connect(m_document, &ProjectDocument::definitionsChanged, this, &TMainform::refreshTabCaptions);
+    // A definition renamed in its editor.
+    connect(m_document, &ProjectDocument::definitionChanged, this, &TMainform::refreshTabCaptions);
 }
 
 void TMainform::refreshTabCaptions()
