@@ -5,6 +5,7 @@
 #include "gui/fon/fonmapview.h"
 #include "gui/fon/tfrnewfon.h"
 #include "gui/objects/propertygrid.h"
+#include "gui/shell/qtbridge.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "model/definitionoperations.h"
@@ -132,12 +133,15 @@ TEST_F(Fon, ShrinkingTheMapKeepsHiddenCellsAndEveryChangeRendersTheMapAtItsSize)
         const char *spinBox;
         int value;
         int width, height; // of the map picture
+        QColor shown;      // by the map view a little left of the centre of cell (3, 2)
     };
+    const QColor tileColour = toQColor(makeColour(4, 3, 7));
     const Step steps[] = {
-        {"SpinEdit3", 2, 8, 16},
-        {"SpinEdit3", 3, 12, 16},
-        {"SpinEdit1", 1, 24, 16}, // tile 2 now lies beyond the 1 × 1 grid: a mark
-        {"SpinEdit1", 2, 12, 16},
+        {"SpinEdit3", 2, 8, 16, QColor()},
+        {"SpinEdit3", 3, 12, 16, tileColour},
+        // Tile 2 now lies beyond the 1 × 1 grid: a mark.
+        {"SpinEdit1", 1, 24, 16, toQColor(missingTileColour)},
+        {"SpinEdit1", 2, 12, 16, tileColour},
     };
     for (const Step &step : steps) {
         control(step.spinBox)->setValue(step.value);
@@ -145,6 +149,12 @@ TEST_F(Fon, ShrinkingTheMapKeepsHiddenCellsAndEveryChangeRendersTheMapAtItsSize)
         EXPECT_EQ(fon().mapPicture.width(), step.width) << step.spinBox << "=" << step.value;
         EXPECT_EQ(fon().mapPicture.height(), step.height) << step.spinBox << "=" << step.value;
         EXPECT_EQ(fon().mapPicture, renderMapPicture(fon()));
+        if (step.shown.isValid()) {
+            const QPoint centre = map().cellCentre({3, 2});
+            const QPoint left = centre - QPoint(map().cellSize().width() / 4, 0);
+            EXPECT_EQ(map().grab().toImage().pixelColor(left), step.shown)
+                << step.spinBox << "=" << step.value;
+        }
     }
     // Cell (3, 2), shown again, holds tile 2 again.
     EXPECT_EQ(fon().mapPicture.pixel(11, 15), makeColour(7, 7, 7));

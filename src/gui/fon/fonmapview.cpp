@@ -139,7 +139,7 @@ void FonMapView::paintEvent(QPaintEvent *event)
     for (int row = std::max(first.row, 1); row <= std::min(last.row, shown->mapRows); ++row)
         for (int column = std::max(first.column, 1);
              column <= std::min(last.column, shown->mapCols); ++column)
-            paintCell(painter, *shown, {column, row});
+            drawCell(painter, *shown, {column, row});
     // Grid lines once the cells are large enough to tell apart.
     if (size.width() >= 8 && size.height() >= 8) {
         painter.setPen(gridColour);
@@ -161,7 +161,7 @@ void FonMapView::paintEvent(QPaintEvent *event)
     }
 }
 
-void FonMapView::paintCell(QPainter &painter, const Tfon1 &map, MapCell cell) const
+void FonMapView::drawCell(QPainter &painter, const Tfon1 &map, MapCell cell) const
 {
     const QRect target = cellRect(cell);
     const int tile = map.cells[cell.row][cell.column];

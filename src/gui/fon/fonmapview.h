@@ -74,7 +74,7 @@ private:
     MapCell cellAt(QPoint point) const;
     QRect cellRect(MapCell cell) const;
     int tileFor(Qt::MouseButton button) const;
-    void paintCell(QPainter &painter, const Tfon1 &map, MapCell cell) const;
+    void drawCell(QPainter &painter, const Tfon1 &map, MapCell cell) const;
     void resizeToMap();
 
     ProjectDocument &m_document;

@@ -98,15 +98,15 @@ TfrNewFon::TfrNewFon(ProjectDocument &document, UserPrompts &prompts,
     });
 
     m_map = new FonMapView(m_document);
-    m_mapArea = new QScrollArea;
-    m_mapArea->setObjectName("mapArea");
-    m_mapArea->setBackgroundRole(QPalette::Dark);
-    m_mapArea->setWidget(m_map);
+    auto *mapArea = new QScrollArea;
+    mapArea->setObjectName("mapArea");
+    mapArea->setBackgroundRole(QPalette::Dark);
+    mapArea->setWidget(m_map);
     connect(m_map, &FonMapView::tilePicked, this, &TfrNewFon::setCurrentTile);
 
     auto *centre = new QVBoxLayout;
     centre->addWidget(buildTools());
-    centre->addWidget(m_mapArea, 1);
+    centre->addWidget(mapArea, 1);
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_palette);

@@ -13,7 +13,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QScrollArea;
 class QSpinBox;
 
 namespace zor::gui {
@@ -74,7 +73,6 @@ private:
     int m_object = 0;
 
     QListWidget *m_palette = nullptr;
-    QScrollArea *m_mapArea = nullptr;
     FonMapView *m_map = nullptr;
     QButtonGroup *m_tools = nullptr;
     QLabel *m_zoom = nullptr;
