@@ -324,7 +324,8 @@ TEST_F(Fon, EachControlWritesTheObjectAsOneStepAndTheTabFollowsTheName)
     QLineEdit *name = control<QLineEdit>("sEdit1");
     name->setFocus();
     name->selectAll();
-    typeInto(name, "луг");
+    // The tools' letters are text in a text field.
+    typeInto(name, "Forest");
     QTest::keyClick(name, Qt::Key_Tab);
     QSpinBox *layer = control("sSpinEdit1");
     layer->stepUp();
@@ -332,8 +333,9 @@ TEST_F(Fon, EachControlWritesTheObjectAsOneStepAndTheTabFollowsTheName)
     QTest::mouseClick(control<QWidget>("fonKind2"), Qt::LeftButton, {}, {5, 5});
     QTest::mouseClick(control<QWidget>("sCheckBox1"), Qt::LeftButton, {}, {5, 5});
 
-    EXPECT_EQ(fon().name, "луг");
-    EXPECT_EQ(window->tabStrip().entry(window->tabStrip().count() - 1).caption, "луг");
+    EXPECT_EQ(fon().name, "Forest");
+    EXPECT_EQ(map().tool(), MapTool::Brush);
+    EXPECT_EQ(window->tabStrip().entry(window->tabStrip().count() - 1).caption, "Forest");
     EXPECT_EQ(fon().layer, 3);
     EXPECT_EQ(fon().fonKind, 2);
     EXPECT_EQ(fon().transparent, 1);

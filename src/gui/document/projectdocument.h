@@ -126,8 +126,9 @@ public:
     void copyDefinition(ObjectKind kind, int from, int to, int level);
     // Empties a slot, its action lists and its placements on `level` (clear_ob).
     void clearDefinition(ObjectKind kind, int slot, int level);
-    // Paints one cell of a background map; the cells painted with one `stroke` number (a
-    // press, the moves and the release) are one undo step.
+    // Paints one cell of a background map (a cell off the map as shown is left alone); the
+    // cells painted with one `stroke` number (a press, the moves and the release) are one undo
+    // step. The map picture follows, only the painted cells being drawn again.
     void paintCell(int object, int row, int column, int tile, int stroke);
 
     // A definition's own fields, as its editor changes them. The changes of one field made with
