@@ -201,6 +201,10 @@ constexpr std::array messages = {
                                          "(%3)."},
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
+
+    // Trajectories.
+    std::pair{Msg::TooManyPathPoints, "В траектории %1 уже %2 точек: больше добавить нельзя"},
+    std::pair{Msg::PathPointPosition, "Траектория %1, точка %2: Х %3, Y %4"},
 };
 
 constexpr bool inOrder()

@@ -163,6 +163,10 @@ enum class Msg
     DeleteObjectQuestion,
     FonObjectTooltip,
     ActiveObjectTooltip,
+
+    // Trajectories.
+    TooManyPathPoints,
+    PathPointPosition,
 };
 
 // A message's text with its values filled in.

@@ -35,6 +35,8 @@ class TfrLayers;
 class TfrObjects;
 class TabStrip;
 class TfrmConsole;
+class TfrRed_gener;
+class TrajectoryOverlay;
 class UserPrompts;
 struct TabEntry;
 
@@ -117,6 +119,9 @@ public:
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
+    // The level canvas's trajectory mode and the trajectory panel that shows with it.
+    TrajectoryOverlay &trajectoryOverlay() { return *m_trajectoryOverlay; }
+    TfrRed_gener &trajectoryPanel() { return *m_trajectoryPanel; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
@@ -216,6 +221,8 @@ private:
     std::array<QFrame *, 5> m_workPanels{};
     QStatusBar *m_status = nullptr;
     TfrmConsole *m_console = nullptr;
+    TrajectoryOverlay *m_trajectoryOverlay = nullptr;
+    TfrRed_gener *m_trajectoryPanel = nullptr;
     BuildPipeline *m_pipeline = nullptr;
 };
 
