@@ -202,6 +202,10 @@ constexpr std::array messages = {
     std::pair{Msg::FonObjectTooltip, "%1\nфоновый объект, карта %2 × %3, слой %4"},
     std::pair{Msg::ActiveObjectTooltip, "%1\nактивный объект, картинка %2 × %3, слой %4"},
 
+    // Trajectories.
+    std::pair{Msg::TooManyPathPoints, "В траектории %1 уже %2 точек: больше добавить нельзя"},
+    std::pair{Msg::PathPointPosition, "Траектория %1, точка %2: Х %3, Y %4"},
+
     // Background object editor.
     std::pair{Msg::NoObjectChosen, "Объект не выбран. Откройте его из списка «Объекты» справа."},
 };

@@ -164,6 +164,10 @@ enum class Msg
     FonObjectTooltip,
     ActiveObjectTooltip,
 
+    // Trajectories.
+    TooManyPathPoints,
+    PathPointPosition,
+
     // Background object editor.
     NoObjectChosen,
 };

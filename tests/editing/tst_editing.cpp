@@ -6,13 +6,16 @@
 #include "editing/directionrose.h"
 #include "editing/mappicturelimits.h"
 #include "editing/maprendering.h"
+#include "editing/pathgeometry.h"
 #include "editing/spriteframes.h"
 #include "editing/thumbnail.h"
 #include "editing/tilepainting.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -559,6 +562,106 @@ TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
             << (c.kind == ObjectKind::Fon ? "fon " : "active ") << c.x << "," << c.y << " at "
             << c.zoom;
     EXPECT_EQ(activeFrame(p.activePlaced[1][1], sprite, 200), (CanvasRect{20, 20, 60, 40}));
+}
+
+TEST(PathGeometry, SquaresAndLabelsSitAtTheZoomedPointRoundedHalvesToEven)
+{
+    struct Case
+    {
+        PathPoint point;
+        int zoom;
+        CanvasRect square;
+        CanvasPoint label;
+    };
+    const Case cases[] = {
+        {{50, 30}, 200, {97, 57, 103, 63}, {110, 70}},
+        {{5, 5}, 55, {0, 0, 6, 6}, {13, 13}},
+        // 0.5 and 1.5: the corners at -2.5, 3.5, -1.5 and 4.5 go to the even neighbours.
+        {{1, 3}, 50, {-2, -2, 4, 4}, {10, 12}},
+        {{5, 5}, 50, {0, 0, 6, 6}, {12, 12}},
+        {{7, 13}, 10, {-2, -2, 4, 4}, {11, 11}},
+        {{15, 3}, 33, {2, -2, 8, 4}, {15, 11}},
+        {{-10, 0}, 100, {-13, -3, -7, 3}, {0, 10}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(pathPointSquare(c.point, c.zoom), c.square) << c.point.x << "," << c.point.y;
+        EXPECT_EQ(pathLabelOrigin(c.point, c.zoom), c.label) << c.point.x << "," << c.point.y;
+    }
+}
+
+TEST(PathGeometry, APressFindsTheTopmostExistingPointWhoseSquareCoversIt)
+{
+    Trajectory path;
+    path.pointCount = 2;
+    path.points[1] = {50, 30};
+    path.points[2] = {51, 30}; // at zoom 200 its square overlaps the first one's
+    path.points[3] = {10, 10}; // removed: beyond the count
+    struct Case
+    {
+        int x, y, expected;
+    };
+    const Case cases[] = {
+        {100, 60, 2}, {99, 60, 2},  {98, 60, 1},  {97, 60, 1},  {96, 60, 0},
+        {103, 60, 2}, {104, 60, 2}, {105, 60, 0}, {100, 57, 2}, {100, 56, 0},
+        {100, 62, 2}, {100, 63, 0}, {20, 20, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(pathPointAt(path, c.x, c.y, 200), c.expected) << c.x << "," << c.y;
+    path.pointCount = 1;
+    EXPECT_EQ(pathPointAt(path, 102, 60, 200), 1);
+    EXPECT_EQ(pathPointAt(path, 103, 60, 200), 0);
+    path.pointCount = 0;
+    EXPECT_EQ(pathPointAt(path, 100, 60, 200), 0);
+}
+
+TEST(PathGeometry, LinksGoToOtherExistingPointsOnceEach)
+{
+    Trajectory path;
+    path.pointCount = 4;
+    path.dirA[1] = 2;
+    path.dirB[1] = 2;
+    path.dirC[1] = 3;
+    path.dirA[2] = 2; // itself
+    path.dirB[2] = 5; // beyond the count
+    path.dirC[2] = 1;
+    path.dirB[3] = 4;
+    path.dirA[4] = -1;
+    path.dirC[4] = 41; // beyond the table
+    path.dirA[5] = 1;  // a removed point's
+    const std::vector<PathLink> expected{{1, 2}, {1, 3}, {2, 1}, {3, 4}};
+    EXPECT_EQ(pathLinks(path), expected);
+    path.pointCount = 0;
+    EXPECT_TRUE(pathLinks(path).empty());
+}
+
+TEST(PathGeometry, ArrowsRunBetweenTheSquaresWithTheHeadAtTheSuccessor)
+{
+    const auto near = [](double value, double expected) {
+        return std::abs(value - expected) < 1e-9;
+    };
+    const std::optional<LinkArrow> across = linkArrow({0, 0}, {100, 0}, 100);
+    ASSERT_TRUE(across);
+    EXPECT_TRUE(near(across->tailX, 5) && near(across->tailY, 0));
+    EXPECT_TRUE(near(across->tipX, 95) && near(across->tipY, 0));
+    // Pointing right on a canvas whose y grows downwards, its left is up.
+    EXPECT_TRUE(near(across->leftX, 88) && near(across->leftY, -3));
+    EXPECT_TRUE(near(across->rightX, 88) && near(across->rightY, 3));
+    EXPECT_EQ(arrowBounds(*across), (CanvasRect{4, -4, 96, 4}));
+
+    // At zoom 200 the points (0, 0) and (15, 20) are 50 canvas pixels apart.
+    const std::optional<LinkArrow> slanted = linkArrow({0, 0}, {15, 20}, 200);
+    ASSERT_TRUE(slanted);
+    EXPECT_TRUE(near(slanted->tailX, 3) && near(slanted->tailY, 4));
+    EXPECT_TRUE(near(slanted->tipX, 27) && near(slanted->tipY, 36));
+    EXPECT_TRUE(near(slanted->leftX, 25.2) && near(slanted->leftY, 28.6));
+    EXPECT_TRUE(near(slanted->rightX, 20.4) && near(slanted->rightY, 32.2));
+    EXPECT_EQ(arrowBounds(*slanted), (CanvasRect{2, 3, 28, 37}));
+
+    // Squares that nearly touch leave no room for an arrow.
+    EXPECT_FALSE(linkArrow({0, 0}, {17, 0}, 100));
+    EXPECT_TRUE(linkArrow({0, 0}, {18, 0}, 100));
+    EXPECT_FALSE(linkArrow({0, 0}, {100, 0}, 10));
+    EXPECT_FALSE(linkArrow({4, 4}, {4, 4}, 200));
 }
 
 TEST(DefinitionDefaults, NewAndLoadedDefinitionsHoldWhatTheEditorsShow)

@@ -14,16 +14,21 @@
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
+#include "gui/shell/qtbridge.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "gui/shell/tsplashform.h"
 #include "gui/srcview/tfmcode_red.h"
+#include "gui/trajectories/tfrred_gener.h"
+#include "gui/trajectories/trajectoryoverlay.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -51,6 +56,39 @@ void shoot(const QString &name)
     const QString file = outputFolder + "/" + name + ".png";
     QApplication::primaryScreen()->grabWindow(0).save(file);
     std::printf("%s\n", qPrintable(file));
+}
+
+// A trajectory of the open level with links between its points, as the canvas's trajectory
+// mode draws it over a plain background, and the main window with the trajectory panel.
+void shootTrajectory(TMainform &window)
+{
+    ProjectDocument &document = window.document();
+    TrajectoryOverlay &overlay = window.trajectoryOverlay();
+    overlay.setPathSlot(3);
+    const int level = overlay.level();
+    const zor::PathPoint points[] = {{40, 40},  {170, 30},  {230, 120}, {130, 180},
+                                     {30, 140}, {220, 230}, {90, 90}};
+    for (const zor::PathPoint &point : points)
+        document.addPathPoint(level, 3, point.x, point.y);
+    const int links[][3] = {{1, 2, 0}, {2, 1, 3}, {3, 4, 6}, {4, 5, 7},
+                            {5, 1, 0}, {6, 4, 0}, {7, 0, 0}};
+    for (int point = 1; point <= 7; ++point)
+        for (int which = 1; which <= 3; ++which)
+            document.setPathSuccessor(level, 3, point, which, links[point - 1][which - 1]);
+    document.setZoom(150);
+    QImage picture(420, 400, QImage::Format_RGB32);
+    picture.fill(toQColor(document.project().bgColor));
+    QPainter painter(&picture);
+    overlay.paint(painter, picture.rect());
+    painter.end();
+    const QString file = outputFolder + "/trajectory.png";
+    picture.save(file);
+    std::printf("%s\n", qPrintable(file));
+
+    window.trajectoryPanel().startPoint()->setValue(3);
+    shoot("mainwindow-trajectory");
+    overlay.setActive(false);
+    document.setZoom(100);
 }
 
 void shootOver(QWidget &window, QWidget &dialog, const QString &name)
@@ -102,6 +140,7 @@ int main(int argc, char **argv)
     shoot("mainwindow-demo-fon");
     window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("mainwindow-demo-active");
+    shootTrajectory(window);
 
     // The background object editor on the demo's objects, zoomed in on one, and without one.
     window.objectsList().setMode(zor::ObjectKind::Fon);

@@ -6,7 +6,9 @@
 namespace zor::gui {
 namespace {
 
-constexpr int definitionEditId = 2;
+// QUndoStack merges steps of one id only, so each kind of merging step has its own id (cell
+// strokes 1, drags 2).
+constexpr int definitionEditId = 3;
 
 } // namespace
 

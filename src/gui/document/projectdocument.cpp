@@ -9,15 +9,16 @@
 #include "editing/levelsstate.h"
 #include "editing/mappicturelimits.h"
 #include "editing/maprendering.h"
+#include "editing/pathgeometry.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
-#include "placementdrag.h"
 #include "projectedit.h"
 
 #include <QUndoStack>
 
+#include <algorithm>
 #include <optional>
 
 namespace zor::gui {
@@ -86,6 +87,21 @@ const char *placementKindText(ObjectKind kind)
 {
     return kind == ObjectKind::Fon ? "fon" : "active";
 }
+
+bool isPathNumber(int path)
+{
+    return path >= 0 && path <= maxPaths;
+}
+
+// One trajectory of a level, saved for undo.
+struct PathState
+{
+    int level = 0;
+    int path = 0;
+    Trajectory trajectory;
+
+    void restore(Project &project) const { project.paths[level][path] = trajectory; }
+};
 
 } // namespace
 
@@ -654,16 +670,20 @@ void ProjectDocument::movePlacement(ObjectKind kind, int level, int index, int x
 {
     if (!isLevel(level) || index < 1 || index > placementCount(*m_project, kind, level))
         return;
-    int &placedX = kind == ObjectKind::Fon ? m_project->fonPlaced[level][index].x
-                                           : m_project->activePlaced[level][index].x;
-    int &placedY = kind == ObjectKind::Fon ? m_project->fonPlaced[level][index].y
-                                           : m_project->activePlaced[level][index].y;
-    const PlacementDrag::Position from{placedX, placedY};
-    if (from == PlacementDrag::Position{x, y})
+    dragPosition("Перемещение объекта", PositionDrag::Target::placement(kind, level, index), x, y,
+                 drag);
+}
+
+void ProjectDocument::dragPosition(const QString &text, const PositionDrag::Target &target, int x,
+                                   int y, int drag)
+{
+    auto [atX, atY] = PositionDrag::coordinates(*m_project, target);
+    const PositionDrag::Position from{atX, atY};
+    if (from == PositionDrag::Position{x, y})
         return;
-    placedX = x;
-    placedY = y;
-    m_undoStack->push(new PlacementDrag(*this, kind, level, index, drag, from, {x, y}));
+    atX = x;
+    atY = y;
+    m_undoStack->push(new PositionDrag(*this, text, target, drag, from, {x, y}));
 }
 
 void ProjectDocument::deletePlacement(ObjectKind kind, int level, int index)
@@ -687,6 +707,65 @@ void ProjectDocument::setMidletIdentity(const std::string &name, const std::stri
         "Настройки мидлета", {}, &MidletIdentity::of,
         [&wanted](Project &project) { wanted.restore(project); },
         [](ProjectDocument &document) { emit document.projectValuesChanged(); });
+}
+
+bool ProjectDocument::isPathPoint(int level, int path, int point) const
+{
+    return isLevel(level) && isPathNumber(path) && point >= 1 &&
+           point <= std::min(m_project->paths[level][path].pointCount, maxPoints);
+}
+
+template<typename Change>
+void ProjectDocument::editPath(const QString &text, int level, int path, Change change)
+{
+    editStates<PathState>(
+        text, {EditPlace::Level, level},
+        [level, path](const Project &project) {
+            return PathState{level, path, project.paths[level][path]};
+        },
+        change, [level](ProjectDocument &document) { emit document.placementsChanged(level); });
+}
+
+void ProjectDocument::addPathPoint(int level, int path, int x, int y)
+{
+    if (!isLevel(level) || !isPathNumber(path))
+        return;
+    if (m_project->paths[level][path].pointCount >= maxEditedPathPoints)
+        throw Error(message(Msg::TooManyPathPoints, path, maxEditedPathPoints));
+    editPath("Точка траектории", level, path, [level, path, x, y](Project &project) {
+        Trajectory &trajectory = project.paths[level][path];
+        const int point = ++trajectory.pointCount;
+        trajectory.points[point] = {x, y};
+        trajectory.dirA[point] = trajectory.dirB[point] = trajectory.dirC[point] = 0;
+    });
+}
+
+void ProjectDocument::movePathPoint(int level, int path, int point, int x, int y, int drag)
+{
+    if (!isPathPoint(level, path, point))
+        return;
+    dragPosition("Перемещение точки траектории",
+                 PositionDrag::Target::pathPoint(level, path, point), x, y, drag);
+}
+
+void ProjectDocument::removeLastPathPoint(int level, int path)
+{
+    if (!isLevel(level) || !isPathNumber(path) || m_project->paths[level][path].pointCount < 1)
+        return;
+    editPath("Удаление точки траектории", level, path,
+             [level, path](Project &project) { --project.paths[level][path].pointCount; });
+}
+
+void ProjectDocument::setPathSuccessor(int level, int path, int point, int which, int successor)
+{
+    if (!isPathPoint(level, path, point) || which < 1 || which > 3)
+        return;
+    if (successorField(m_project->paths[level][path], point, which) == successor)
+        return;
+    editPath("Направление траектории", level, path,
+             [level, path, point, which, successor](Project &project) {
+                 successorField(project.paths[level][path], point, which) = successor;
+             });
 }
 
 template<typename Change>

@@ -4,6 +4,7 @@
 #include "editplace.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
+#include "positiondrag.h"
 #include "projectedit.h"
 
 #include <QObject>
@@ -152,6 +153,18 @@ public:
     void setMidletIdentity(const std::string &name, const std::string &vendor,
                            const std::string &version, const std::string &icon);
 
+    // Trajectories: `path` is a trajectory number of `level`, `point` one of its points, from 1.
+    // Adds a point at level position (x, y) with no successors; a trajectory that already has
+    // the editor's 20 points refuses it.
+    void addPathPoint(int level, int path, int x, int y);
+    // Moves a point to (x, y); the moves with one `drag` number are one undo step, and a drag
+    // that ends where it started leaves none.
+    void movePathPoint(int level, int path, int point, int x, int y, int drag);
+    // Removes the last point; its values stay in the table until a new point takes its place.
+    void removeLastPathPoint(int level, int path);
+    // Sets successor `which` (1, 2, 3: dirA, dirB, dirC) of a point; 0 is none.
+    void setPathSuccessor(int level, int path, int point, int which, int successor);
+
     // Background objects. A change of the tile set, the tile grid or the map size renders the
     // map picture again; one whose picture would pass the picture limits is refused with a
     // message and changes nothing.
@@ -202,7 +215,7 @@ signals:
 private:
     friend class ProjectEdit;
     friend class CellStroke;
-    friend class PlacementDrag;
+    friend class PositionDrag;
     friend class DefinitionEdit;
 
     Project &edited() { return *m_project; }
@@ -242,6 +255,13 @@ private:
     // Swaps level or definition `upper` with the next one as one step.
     void swapLevels(int upper, EditPlace place);
     void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
+    bool isPathPoint(int level, int path, int point) const;
+    // Moves what `target` names to (x, y) as part of drag `drag`.
+    void dragPosition(const QString &text, const PositionDrag::Target &target, int x, int y,
+                      int drag);
+    // Applies `change` to one trajectory as one step.
+    template<typename Change>
+    void editPath(const QString &text, int level, int path, Change change);
 
     std::string m_homeFolder;
     Settings m_settings;

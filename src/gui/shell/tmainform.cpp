@@ -21,6 +21,8 @@
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/srcview/tfmcode_red.h"
+#include "gui/trajectories/tfrred_gener.h"
+#include "gui/trajectories/trajectoryoverlay.h"
 #include "qtbridge.h"
 #include "tabstrip.h"
 #include "tsplashform.h"
@@ -56,6 +58,8 @@ constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
 constexpr int layersPanelHeight = 145;
+constexpr int trajectoryPanelTop = 90;
+constexpr int statusNoteMilliseconds = 5000;
 constexpr QRgb windowColour = 0xBFDAFF; // 0x00FFDABF in the project's BGR order
 
 // One command: its menu caption, its command-bar caption where that differs, its hint, its
@@ -195,6 +199,11 @@ void TMainform::buildPanels()
     objects->addWidget(m_objectsList);
     connect(m_objectsList, &TfrObjects::openRequested, this, &TMainform::openObject);
     connect(m_objectsList, &TfrObjects::deleteRequested, this, &TMainform::deleteObject);
+
+    m_trajectoryOverlay = new TrajectoryOverlay(*m_document, this);
+    m_trajectoryPanel = new TfrRed_gener(*m_document, *m_trajectoryOverlay, this);
+    connect(m_trajectoryOverlay, &TrajectoryOverlay::statusMessage, this,
+            [this](const QString &text) { m_status->showMessage(text, statusNoteMilliseconds); });
     // Another kind of objects: the editors of the other kind and the text panel give way.
     connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
         for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
@@ -523,9 +532,12 @@ void TMainform::layOut()
                           h - top - 53);
     const int statusHeight = m_status->sizeHint().height();
     m_status->setGeometry(0, h - statusHeight - frameHeight, w - frameWidth, statusHeight);
+    m_trajectoryPanel->setGeometry(0, trajectoryPanelTop, TfrRed_gener::panelWidth,
+                                   TfrRed_gener::panelHeight);
     m_tabs->raise();
     m_status->raise();
     m_logo->raise();
+    m_trajectoryPanel->raise();
 }
 
 void TMainform::readSettings()

@@ -36,6 +36,8 @@ class TfrObjects;
 class TabStrip;
 class TfrNewFon;
 class TfrmConsole;
+class TfrRed_gener;
+class TrajectoryOverlay;
 class UserPrompts;
 struct TabEntry;
 
@@ -118,6 +120,9 @@ public:
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
     TfrmConsole &console() { return *m_console; }
+    // The level canvas's trajectory mode and the trajectory panel that shows with it.
+    TrajectoryOverlay &trajectoryOverlay() { return *m_trajectoryOverlay; }
+    TfrRed_gener &trajectoryPanel() { return *m_trajectoryPanel; }
     TfrNewFon &fonEditor() { return *m_fonEditor; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
@@ -218,6 +223,8 @@ private:
     std::array<QFrame *, 5> m_workPanels{};
     QStatusBar *m_status = nullptr;
     TfrmConsole *m_console = nullptr;
+    TrajectoryOverlay *m_trajectoryOverlay = nullptr;
+    TfrRed_gener *m_trajectoryPanel = nullptr;
     TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
 };

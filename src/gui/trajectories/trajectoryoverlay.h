@@ -6,6 +6,10 @@
 
 class QPainter;
 
+namespace zor {
+struct Trajectory;
+}
+
 namespace zor::gui {
 
 class ProjectDocument;
@@ -24,6 +28,15 @@ public:
     bool isActive() const { return m_active; }
     void setActive(bool active);
 
+    // The trajectory being edited, 1..10 (the numbers the game uses); 1 at first.
+    int pathSlot() const { return m_pathSlot; }
+    // Chooses a trajectory (kept within 1..10) and enters the trajectory mode.
+    void setPathSlot(int path);
+    // The level whose trajectory is edited: the current level, 0 while none is open.
+    int level() const;
+    // The trajectory being edited; null while no level is open.
+    const Trajectory *trajectory() const;
+
     // Draws the trajectory in canvas pixels at the document's zoom; `exposed` is the part of
     // the canvas being repainted.
     void paint(QPainter &painter, const QRect &exposed) const;
@@ -32,16 +45,34 @@ public:
     void move(const QPoint &canvasPoint);
     void release(const QPoint &canvasPoint);
 
+    // What the overlay draws for the whole trajectory and, for one point, its square, its
+    // label and the arrows that start or end there (canvas pixels).
+    QRect drawnExtent() const;
+    QRect pointExtent(int point) const;
+
 signals:
     void activeChanged(bool active);
     // The canvas repaints this rectangle (canvas pixels).
     void repaintNeeded(const QRect &canvasRect);
     // A short note for the status bar.
     void statusMessage(const QString &text);
+    void pathSlotChanged(int path);
 
 private:
+    // Repaints what was drawn last and what is to be drawn now.
+    void refreshShown();
+    void endDrag();
+    void notePosition(int point);
+
     ProjectDocument &m_document;
     bool m_active = false;
+    int m_pathSlot = 1;
+    // The point being dragged (0 = none), the drag's number for the document, and where in the
+    // point's square it was grabbed.
+    int m_dragPoint = 0;
+    int m_drag = 0;
+    QPoint m_grabOffset;
+    QRect m_shown;
 };
 
 } // namespace zor::gui
