@@ -49,6 +49,14 @@ public:
             detach();
         (*m_pixels)[std::size_t(y) * m_width + x] = colour;
     }
+    // The pixels of row y, so that a run of them is read or written at once.
+    const std::uint32_t *row(int y) const { return m_pixels->data() + std::size_t(y) * m_width; }
+    std::uint32_t *writableRow(int y)
+    {
+        if (m_pixels.use_count() > 1)
+            detach();
+        return m_pixels->data() + std::size_t(y) * m_width;
+    }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
 
     bool operator==(const Picture &other) const;

@@ -97,4 +97,23 @@ void renderMapCells(const Tfon1 &definition, Picture &map, MapCell first, MapCel
     }
 }
 
+bool mapPictureFitsMap(const Tfon1 &definition)
+{
+    const Picture &map = definition.mapPicture;
+    return definition.tilesWidth > 0 && !map.isEmpty() &&
+           map.width() == shownColumns(definition) * tileWidth(definition) &&
+           map.height() == shownRows(definition) * tileHeight(definition) &&
+           definition.mapWidth == map.width() && definition.mapHeight == map.height();
+}
+
+void refreshMapPicture(Tfon1 &definition, const std::vector<MapCell> &changed)
+{
+    if (!mapPictureFitsMap(definition)) {
+        storeMapPicture(definition);
+        return;
+    }
+    for (const MapCell &cell : changed)
+        renderMapCells(definition, definition.mapPicture, cell, cell);
+}
+
 } // namespace zor

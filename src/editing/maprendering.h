@@ -36,4 +36,10 @@ void storeMapPicture(Tfon1 &definition);
 // picture that renderMapPicture made, so that painting a cell redraws that cell only.
 void renderMapCells(const Tfon1 &definition, Picture &map, MapCell first, MapCell last);
 
+// Whether mapPicture is, in size, the rendering of the map with its tile set and grids as they
+// are now, so that a change of some cells needs only those cells drawn again.
+bool mapPictureFitsMap(const Tfon1 &definition);
+// Brings mapPicture up to date after the cells `changed` changed: only they are drawn again
+// when the picture fits the map, else the map is rendered and stored anew (storeMapPicture).
+void refreshMapPicture(Tfon1 &definition, const std::vector<MapCell> &changed);
 } // namespace zor

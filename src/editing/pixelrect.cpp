@@ -13,10 +13,11 @@ void copyPixels(const Picture &from, PixelRect source, Picture &to, int toX, int
         std::min({source.x + source.width, from.width(), source.x + to.width() - toX});
     const int bottom =
         std::min({source.y + source.height, from.height(), source.y + to.height() - toY});
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x)
-            to.setPixel(toX + x - source.x, toY + y - source.y, from.pixel(x, y));
-    }
+    if (left >= right)
+        return;
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(from.row(y) + left, right - left,
+                    to.writableRow(toY + y - source.y) + toX + left - source.x);
 }
 
 void fillPixels(Picture &picture, PixelRect area, std::uint32_t colour)
@@ -25,10 +26,10 @@ void fillPixels(Picture &picture, PixelRect area, std::uint32_t colour)
     const int top = std::max(area.y, 0);
     const int right = std::min(area.x + area.width, picture.width());
     const int bottom = std::min(area.y + area.height, picture.height());
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x)
-            picture.setPixel(x, y, colour);
-    }
+    if (left >= right)
+        return;
+    for (int y = top; y < bottom; ++y)
+        std::fill_n(picture.writableRow(y) + left, right - left, colour);
 }
 
 } // namespace zor

@@ -179,6 +179,16 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
                                           std::to_string(pick(0, 9)), gesture);
             },
             [&] { document.renameDefinition(kind(), pick(1, 6), "имя", 0); },
+            [&] { document.loadTileSet(pick(1, 6), Picture(pick(1, 16), pick(1, 16), 0x102030)); },
+            [&] { document.setTileGrid(pick(1, 6), pick(1, 3), pick(1, 3), gesture); },
+            [&] { document.setMapSize(pick(1, 6), pick(1, 6), pick(1, 6), gesture); },
+            [&] {
+                document.fillRegion(pick(1, 6), {pick(1, 5), pick(1, 5)}, pick(0, 9));
+            },
+            [&] {
+                document.fillRectangle(pick(1, 6), {pick(1, 5), pick(1, 5)},
+                                       {pick(1, 5), pick(1, 5)}, pick(0, 9));
+            },
             [&] { document.setDefinitionLayer(kind(), pick(1, 6), pick(1, 3), gesture); },
             [&] { document.setDefinitionTransparent(kind(), pick(1, 6), pick(0, 1)); },
             [&] {

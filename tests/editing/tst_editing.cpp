@@ -254,6 +254,48 @@ TEST(MapRendering, CellsShowTheirTilesEmptyCellsWhiteAndUnknownNumbersAMark)
     EXPECT_EQ(updated, renderMapPicture(definition));
 }
 
+TEST(MapRendering, RefreshingDrawsOnlyChangedCellsOfAFittingPictureElseRendersAnew)
+{
+    Tfon1 definition = mapOf({{1, 2, 3}, {4, 0, 1}});
+    definition.tilesPicture = numberedPicture(8, 6);
+    definition.tilesWidth = 8;
+    definition.tilesHeight = 6;
+    definition.tileCols = 2;
+    definition.tileRows = 2;
+    storeMapPicture(definition);
+    ASSERT_TRUE(mapPictureFitsMap(definition));
+
+    // A fitting picture: the changed cell only is drawn, the rest is kept as it was.
+    const Picture before = definition.mapPicture;
+    definition.mapPicture.setPixel(11, 5, 0x123456); // outside the changed cell
+    definition.cells[1][1] = 4;
+    refreshMapPicture(definition, {{1, 1}});
+    EXPECT_EQ(definition.mapPicture.pixel(0, 0), makeColour(4, 3, 7));
+    EXPECT_EQ(definition.mapPicture.pixel(11, 5), 0x123456u);
+    EXPECT_EQ(before.pixel(0, 0), makeColour(0, 0, 7)); // a copy is not changed
+
+    // Pictures that do not fit the map are rendered anew.
+    struct Case
+    {
+        const char *what;
+        void (*spoil)(Tfon1 &);
+    };
+    const Case cases[] = {
+        {"another map size", [](Tfon1 &d) { d.mapCols = 2; }},
+        {"another tile grid", [](Tfon1 &d) { d.tileCols = 1; }},
+        {"a stale stored width", [](Tfon1 &d) { d.mapWidth = 5; }},
+        {"no picture", [](Tfon1 &d) { d.mapPicture = Picture(); }},
+    };
+    for (const Case &c : cases) {
+        Tfon1 spoiled = definition;
+        c.spoil(spoiled);
+        EXPECT_FALSE(mapPictureFitsMap(spoiled)) << c.what;
+        refreshMapPicture(spoiled, {{1, 1}});
+        EXPECT_EQ(spoiled.mapPicture, renderMapPicture(spoiled)) << c.what;
+        EXPECT_TRUE(mapPictureFitsMap(spoiled)) << c.what;
+    }
+}
+
 TEST(MapRendering, TileGeometryRoundsHalvesToEvenAndTheSetMayEndInsideATile)
 {
     struct Case

@@ -20,6 +20,8 @@
 #include "gui/eventdialogs/tfmselectkey1.h"
 #include "gui/events/tfreventseditor.h"
 #include "gui/events/tfrnewevent.h"
+#include "gui/fon/fonmapview.h"
+#include "gui/fon/tfrnewfon.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
@@ -226,6 +228,19 @@ int main(int argc, char **argv)
     shoot("active-editor-no-level");
     window.document().setCurrentObject(0);
     shoot("active-editor-no-object");
+    // The background object editor on the demo's objects, zoomed in on one, and without one.
+    window.objectsList().setMode(zor::ObjectKind::Fon);
+    for (int object = 1; object <= window.project().fonCount; ++object) {
+        window.openObject(zor::ObjectKind::Fon, object);
+        shoot(QString("fon-editor-%1").arg(object));
+    }
+    window.openObject(zor::ObjectKind::Fon, 1);
+    FonMapView &map = *window.fonEditor().mapView();
+    map.setZoom(200, map.cellCentre({2, 2}));
+    window.fonEditor().setTool(MapTool::Rectangle);
+    shoot("fon-editor-zoomed");
+    window.document().setCurrentObject(0);
+    shoot("fon-editor-no-object");
 
     TSplashForm splash;
     shootOver(window, splash, "splash");

@@ -387,7 +387,8 @@ void TfrNewAct::loadStrip()
     const int slot = object();
     if (!slot)
         return;
-    if (const std::optional<Picture> strip = choosePngPicture(m_prompts, m_imagesFolder))
+    if (const std::optional<Picture> strip =
+            choosePngPicture(m_prompts, m_imagesFolder, "PNG Image File (*.png)"))
         m_document.loadActiveStrip(slot, *strip);
 }
 

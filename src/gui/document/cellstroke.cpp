@@ -1,8 +1,11 @@
 #include "cellstroke.h"
 
+#include "editing/maprendering.h"
 #include "projectdocument.h"
 
 #include <QRect>
+
+#include <vector>
 
 namespace zor::gui {
 namespace {
@@ -11,14 +14,16 @@ constexpr int cellStrokeId = 1;
 
 } // namespace
 
-CellStroke::CellStroke(ProjectDocument &document, int object, int stroke, int row, int column,
-                       int before, int after)
-    : QUndoCommand(QStringLiteral("Рисование"))
+CellStroke::CellStroke(ProjectDocument &document, const QString &text, int object, int stroke,
+                       const CellChanges &changes, std::optional<MapPicture> pictureBefore)
+    : QUndoCommand(text)
     , m_document(document)
     , m_object(object)
     , m_stroke(stroke)
+    , m_pictureBefore(std::move(pictureBefore))
 {
-    m_cells[{row, column}] = {before, after};
+    for (const CellChange &change : changes)
+        m_cells[{change.cell.row, change.cell.column}] = {change.before, change.after};
 }
 
 int CellStroke::id() const
@@ -38,13 +43,18 @@ bool CellStroke::mergeWith(const QUndoCommand *other)
         if (entry->second.before == entry->second.after)
             m_cells.erase(entry);
     }
-    setObsolete(m_cells.empty());
+    // Painted back as it was: nothing is left to undo, unless the map picture was rendered anew.
+    const Tfon1 &map = m_document.project().fonObjects[m_object];
+    const bool samePicture = !m_pictureBefore || (m_pictureBefore->picture == map.mapPicture &&
+                                                  m_pictureBefore->width == map.mapWidth &&
+                                                  m_pictureBefore->height == map.mapHeight);
+    setObsolete(m_cells.empty() && samePicture);
     return true;
 }
 
 void CellStroke::redo()
 {
-    // The first time the cells already hold these tiles: writing them again only announces them.
+    // The first time the cells already hold these tiles: they are only announced.
     put(true);
     if (m_done)
         emit m_document.editRevisited({EditPlace::Fon, m_object});
@@ -61,11 +71,25 @@ void CellStroke::put(bool after)
 {
     Tfon1 &map = m_document.edited().fonObjects[m_object];
     QRect changed;
+    std::vector<MapCell> cells;
+    cells.reserve(m_cells.size());
     for (const auto &[cell, change] : m_cells) {
-        map.cells[cell.first][cell.second] = after ? change.after : change.before;
+        if (m_done)
+            map.cells[cell.first][cell.second] = after ? change.after : change.before;
+        cells.push_back({cell.second, cell.first});
         changed |= QRect(cell.second, cell.first, 1, 1);
     }
+    if (m_done) {
+        if (!after && m_pictureBefore) {
+            map.mapPicture = m_pictureBefore->picture;
+            map.mapWidth = m_pictureBefore->width;
+            map.mapHeight = m_pictureBefore->height;
+        } else {
+            refreshMapPicture(map, cells);
+        }
+    }
     emit m_document.cellsChanged(m_object, changed);
+    emit m_document.definitionChanged(ObjectKind::Fon, m_object);
 }
 
 } // namespace zor::gui

@@ -8,6 +8,8 @@
 #include "editing/definitionsstate.h"
 #include "editing/eventsstate.h"
 #include "editing/levelsstate.h"
+#include "editing/mappicturelimits.h"
+#include "editing/maprendering.h"
 #include "editing/pathgeometry.h"
 #include "editing/placementsizes.h"
 #include "editing/spriteframes.h"
@@ -636,14 +638,28 @@ void ProjectDocument::clearDefinition(ObjectKind kind, int slot, int level)
 
 void ProjectDocument::paintCell(int object, int row, int column, int tile, int stroke)
 {
-    if (!isDefinition(ObjectKind::Fon, object))
+    if (isDefinition(ObjectKind::Fon, object))
+        changeCells("Рисование", object, stroke,
+                    zor::paintCell(m_project->fonObjects[object], {column, row}, tile));
+}
+
+void ProjectDocument::changeCells(const QString &text, int object, int stroke,
+                                  const CellChanges &changes)
+{
+    if (changes.empty())
         return;
-    int &cell = m_project->fonObjects[object].cells[row][column];
-    if (cell == tile)
-        return;
-    const int before = cell;
-    cell = tile;
-    m_undoStack->push(new CellStroke(*this, object, stroke, row, column, before, tile));
+    Tfon1 &map = m_project->fonObjects[object];
+    std::optional<CellStroke::MapPicture> pictureBefore;
+    if (!mapPictureFitsMap(map))
+        pictureBefore = CellStroke::MapPicture{map.mapPicture, map.mapWidth, map.mapHeight};
+    applyCellChanges(map, changes);
+    std::vector<MapCell> cells;
+    cells.reserve(changes.size());
+    for (const CellChange &change : changes)
+        cells.push_back(change.cell);
+    refreshMapPicture(map, cells);
+    m_undoStack->push(
+        new CellStroke(*this, text, object, stroke, changes, std::move(pictureBefore)));
 }
 
 template<typename Change>
@@ -1042,6 +1058,68 @@ void ProjectDocument::setControlKind(int level, int object, int controlKind)
                [level, object, controlKind](Project &project) {
                    project.levelActive[level].controlKind[object] = controlKind;
                });
+}
+
+// Background objects.
+
+template<typename Change>
+void ProjectDocument::editMapGeometry(const QString &text, int object, int gesture, Change change)
+{
+    if (!isDefinition(ObjectKind::Fon, object))
+        return;
+    Tfon1 changed = m_project->fonObjects[object];
+    change(changed);
+    checkMapPictureSize(changed);
+    editDefinition(text, ObjectKind::Fon, object, gesture, [&change](Tfon1 &record) {
+        change(record);
+        storeMapPicture(record);
+    });
+}
+
+void ProjectDocument::loadTileSet(int object, const Picture &tiles)
+{
+    editMapGeometry("Загрузка картинки", object, 0, [&tiles](Tfon1 &record) {
+        record.tilesPicture = tiles;
+        record.tilesWidth = tiles.width();
+        record.tilesHeight = tiles.height();
+        record.mapPicture = Picture();
+    });
+}
+
+void ProjectDocument::setTileGrid(int object, int columns, int rows, int gesture)
+{
+    editMapGeometry("Кол-во кадров", object, gesture, [columns, rows](Tfon1 &record) {
+        record.tileCols = columns;
+        record.tileRows = rows;
+    });
+}
+
+void ProjectDocument::setMapSize(int object, int columns, int rows, int gesture)
+{
+    editMapGeometry("Кол-во ячеек", object, gesture, [columns, rows](Tfon1 &record) {
+        record.mapCols = columns;
+        record.mapRows = rows;
+    });
+}
+
+void ProjectDocument::setFonKind(int object, int kind)
+{
+    editDefinition("Тип фона", ObjectKind::Fon, object, 0,
+                   [kind](Tfon1 &record) { record.fonKind = kind; });
+}
+
+void ProjectDocument::fillRegion(int object, MapCell start, int tile)
+{
+    if (isDefinition(ObjectKind::Fon, object))
+        changeCells("Заливка", object, nextGesture(),
+                    zor::fillRegion(m_project->fonObjects[object], start, tile));
+}
+
+void ProjectDocument::fillRectangle(int object, MapCell corner, MapCell opposite, int tile)
+{
+    if (isDefinition(ObjectKind::Fon, object))
+        changeCells("Заливка прямоугольника", object, nextGesture(),
+                    zor::fillRectangle(m_project->fonObjects[object], corner, opposite, tile));
 }
 
 } // namespace zor::gui

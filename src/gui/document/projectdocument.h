@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/tilepainting.h"
 #include "editplace.h"
 #include "events/eventreferences.h"
 #include "events/eventtable.h"
@@ -129,8 +130,9 @@ public:
     void copyDefinition(ObjectKind kind, int from, int to, int level);
     // Empties a slot, its action lists and its placements on `level` (clear_ob).
     void clearDefinition(ObjectKind kind, int slot, int level);
-    // Paints one cell of a background map; the cells painted with one `stroke` number (a
-    // press, the moves and the release) are one undo step.
+    // Paints one cell of a background map (a cell off the map as shown is left alone); the
+    // cells painted with one `stroke` number (a press, the moves and the release) are one undo
+    // step. The map picture follows, only the painted cells being drawn again.
     void paintCell(int object, int row, int column, int tile, int stroke);
 
     // A definition's own fields, as its editor changes them. The changes of one field made with
@@ -210,6 +212,19 @@ public:
     // The control type (1..3) of active definition `object` on `level`; it belongs to the
     // level, whose file keeps it for the numbers up to its count of active placements.
     void setControlKind(int level, int object, int controlKind);
+
+    // Background objects. A change of the tile set, the tile grid or the map size renders the
+    // map picture again; one whose picture would pass the picture limits is refused with a
+    // message and changes nothing.
+    void loadTileSet(int object, const Picture &tiles);
+    void setTileGrid(int object, int columns, int rows, int gesture);
+    void setMapSize(int object, int columns, int rows, int gesture);
+    // 0 neutral, 1 obstacle, 2 ladder.
+    void setFonKind(int object, int kind);
+    // Fills, each one step: the region of equal cells connected to `start`, or the rectangle
+    // between two corners, with `tile`.
+    void fillRegion(int object, MapCell start, int tile);
+    void fillRectangle(int object, MapCell corner, MapCell opposite, int tile);
 
 signals:
     void modifiedChanged(bool modified);
@@ -302,6 +317,12 @@ private:
     // the two that the user moved, shown again after undo and redo.
     void swapLevels(int upper, int moved);
     void swapDefinitions(ObjectKind kind, int upper, int moved);
+    // Makes cell changes of a background map, already worked out, one step (merged with the
+    // previous one of the same `stroke`), the map picture following them.
+    void changeCells(const QString &text, int object, int stroke, const CellChanges &changes);
+    // A change of a background map's tile set or grids, checked against the picture limits.
+    template<typename Change>
+    void editMapGeometry(const QString &text, int object, int gesture, Change change);
     bool isPathPoint(int level, int path, int point) const;
     // Moves what `target` names to (x, y) as part of drag `drag`.
     void dragPosition(const QString &text, const PositionDrag::Target &target, int x, int y,

@@ -6,10 +6,10 @@
 
 namespace zor::gui {
 
-std::optional<Picture> choosePngPicture(UserPrompts &prompts, const std::filesystem::path &folder)
+std::optional<Picture> choosePngPicture(UserPrompts &prompts, const std::filesystem::path &folder,
+                                        const QString &filter)
 {
-    const std::optional<std::filesystem::path> file =
-        prompts.pictureToOpen(folder, "PNG Image File (*.png)");
+    const std::optional<std::filesystem::path> file = prompts.pictureToOpen(folder, filter);
     if (!file)
         return std::nullopt;
     try {

@@ -22,6 +22,7 @@
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
 #include "gui/events/tfreventseditor.h"
+#include "gui/fon/tfrnewfon.h"
 #include "gui/levels/tfrscripteditor.h"
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
@@ -229,6 +230,12 @@ void TMainform::buildPanels()
     active->setContentsMargins(0, 0, 0, 0);
     active->addWidget(m_activeEditor);
     connect(m_activeEditor, &TfrNewAct::closeRequested, workPanel(WorkPanel::Active),
+            &QWidget::hide);
+    m_fonEditor = new TfrNewFon(*m_document, *m_prompts, m_folders.images());
+    auto *fon = new QVBoxLayout(workPanel(WorkPanel::Fon));
+    fon->setContentsMargins(0, 0, 0, 0);
+    fon->addWidget(m_fonEditor);
+    connect(m_fonEditor, &ObjectEditorFrame::closeRequested, workPanel(WorkPanel::Fon),
             &QWidget::hide);
     buildLevelEditor();
     buildEventsEditor();

@@ -37,6 +37,7 @@ class TfrLayers;
 class TfrNewAct;
 class TfrObjects;
 class TabStrip;
+class TfrNewFon;
 class TfrmConsole;
 class TfrRed_gener;
 class TrajectoryOverlay;
@@ -130,6 +131,7 @@ public:
     TrajectoryOverlay &trajectoryOverlay() { return *m_trajectoryOverlay; }
     TfrRed_gener &trajectoryPanel() { return *m_trajectoryPanel; }
     QStatusBar *statusBar() const { return m_status; }
+    TfrNewFon &fonEditor() { return *m_fonEditor; }
     BuildPipeline &buildPipeline() { return *m_pipeline; }
 
     // The project commands. Each reports a failure to the user and keeps the project as it
@@ -239,6 +241,7 @@ private:
     TfrmConsole *m_console = nullptr;
     TrajectoryOverlay *m_trajectoryOverlay = nullptr;
     TfrRed_gener *m_trajectoryPanel = nullptr;
+    TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
 };
 
