@@ -1,9 +1,9 @@
 // Shows the main window and each dialog in turn and saves a picture of the whole screen for
 // each, so that their look can be checked by eye. Run it under a virtual X server
 // (scripts/screenshots.sh).
-#include "gui/canvas/tfrleveleditor.h"
 #include "gui/active/stripbox.h"
 #include "gui/active/tfrnewact.h"
+#include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/taboutbox.h"
@@ -38,12 +38,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -82,6 +82,7 @@ void shoot(const QString &name)
 void shootTrajectory(TMainform &window)
 {
     ProjectDocument &document = window.document();
+    window.openLevel(1);
     TrajectoryOverlay &overlay = window.trajectoryOverlay();
     overlay.setPathSlot(3);
     const int level = overlay.level();
@@ -104,6 +105,7 @@ void shootTrajectory(TMainform &window)
     picture.save(file);
     std::printf("%s\n", qPrintable(file));
 
+    overlay.setActive(true);
     window.trajectoryPanel().startPoint()->setValue(3);
     shoot("mainwindow-trajectory");
     overlay.setActive(false);
@@ -177,6 +179,7 @@ int main(int argc, char **argv)
     // general columns; the chooser with a category menu; a cell's actions with its menu.
     window.openEventsTab();
     TFrEventsEditor &events = window.eventsEditor();
+    window.objectsList().setMode(zor::ObjectKind::Active);
     shoot("events-demo-active");
     window.objectsList().setMode(zor::ObjectKind::Fon);
     shoot("events-demo-fon");

@@ -23,6 +23,8 @@ TabStrip::TabStrip(QWidget *parent)
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(true);
+    // A caption wider than its tab keeps its beginning, where the object's name is.
+    m_bar->setElideMode(Qt::ElideRight);
     // Tabs look like buttons; the text keeps clear of the close picture on the right. The
     // width in the sheet excludes the border (1 + 1) and the padding (4 + 18).
     m_bar->setStyleSheet(QString("QTabBar::tab { width: %1px; height: 18px; margin-right: %2px;"

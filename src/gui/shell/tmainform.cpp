@@ -632,6 +632,9 @@ void TMainform::hideWorkPanels()
 void TMainform::showTab(int tab)
 {
     hideWorkPanels();
+    // Trajectories are drawn on a level's canvas: the mode ends with it.
+    if (tab < 0 || m_tabs->entry(tab).kind != TabKind::Level)
+        m_trajectoryOverlay->setActive(false);
     if (tab < 0)
         return;
     const TabEntry &entry = m_tabs->entry(tab);
