@@ -22,6 +22,7 @@
 #include "gui/trajectories/tfrred_gener.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -81,12 +82,14 @@ void clickMark(QAbstractButton *button)
 }
 
 // Types a number over a spin box's text and leaves the field; a field that takes no typing is
-// stepped with the arrow keys.
+// stepped with the arrow keys. The field is clicked first, left of its arrows.
 void typeNumber(QSpinBox *box, int value)
 {
     ASSERT_NE(box, nullptr);
-    box->setFocus();
-    if (box->findChild<QLineEdit *>()->isReadOnly()) {
+    auto *field = box->findChild<QLineEdit *>();
+    click(field, {4, field->height() / 2});
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    if (field->isReadOnly()) {
         while (box->value() != value) {
             const int before = box->value();
             QTest::keyClick(box, box->value() < value ? Qt::Key_Up : Qt::Key_Down);
@@ -100,18 +103,22 @@ void typeNumber(QSpinBox *box, int value)
     EXPECT_EQ(box->value(), value) << box->objectName().toStdString();
 }
 
-// Steps a drop-down list with the arrow keys to the entry of the text.
+// Opens a drop-down list and clicks the entry of the text.
 void chooseEntry(QComboBox *box, const QString &text)
 {
     ASSERT_NE(box, nullptr);
     const int wanted = box->findText(text);
     ASSERT_GE(wanted, 0) << text.toStdString();
-    box->setFocus();
-    while (box->currentIndex() != wanted) {
-        const int before = box->currentIndex();
-        QTest::keyClick(box, box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_NE(box->currentIndex(), before);
-    }
+    click(box);
+    QAbstractItemView *list = box->view();
+    waitUntil([list] { return list->isVisible(); });
+    // The list takes no release as a choice within a double click's time of opening.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QPoint at = list->visualRect(box->model()->index(wanted, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    click(list->viewport(), at);
+    EXPECT_EQ(box->currentIndex(), wanted) << text.toStdString();
+    EXPECT_FALSE(list->isVisible());
 }
 
 // Clicks through a popup menu and its submenus to the entry at the end of `path`.
@@ -141,6 +148,7 @@ void chooseFromMenu(QMenu *menu, const QStringList &path)
 void withDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &drive)
 {
     bool driven = false;
+    QWidget *owner = nullptr;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -149,6 +157,8 @@ void withDialog(const std::function<void()> &open, const std::function<void(QDia
             return;
         poll.stop();
         driven = true;
+        if (dialog->parentWidget())
+            owner = dialog->parentWidget()->window();
         drive(*dialog);
         if (dialog->isVisible()) {
             const auto *refusal = dialog->findChild<QLabel *>("refusal");
@@ -160,6 +170,11 @@ void withDialog(const std::function<void()> &open, const std::function<void(QDia
     poll.start();
     open();
     EXPECT_TRUE(driven) << "no dialog was shown";
+    // As a window manager does, the window that showed the dialog is active again.
+    if (owner) {
+        owner->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    }
 }
 
 // Answers the name dialog that creating a level or an object shows.
@@ -176,7 +191,6 @@ void clickListItem(QListWidget *list, int row)
 {
     ASSERT_NE(list, nullptr);
     ASSERT_LT(row, list->count());
-    list->scrollToItem(list->item(row));
     click(list->viewport(), list->visualItemRect(list->item(row)).center());
 }
 
@@ -303,6 +317,19 @@ void objectCommand(TMainform &window, ObjectKind kind, int slot, const char *com
     chooseFromMenu(list.menu(), {QString::fromUtf8(command)});
 }
 
+// Runs a command of a menu of the window's top bar.
+void windowMenuCommand(const TMainform &window, const char *menu, const char *command)
+{
+    QToolButton *opener = nullptr;
+    for (QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->text() == QString::fromUtf8(menu) && button->findChild<QMenu *>())
+            opener = button;
+    }
+    ASSERT_NE(opener, nullptr) << menu;
+    click(opener);
+    chooseFromMenu(opener->findChild<QMenu *>(), {QString::fromUtf8(command)});
+}
+
 void openLevel(TMainform &window, int level)
 {
     click(window.levelsList().levelButton(level));
@@ -372,7 +399,6 @@ void clickCell(gui::TFrEventsEditor &editor, int event, int column)
 {
     QTableView *grid = editor.grid();
     const QModelIndex index = grid->model()->index(event - 1, column);
-    grid->scrollTo(index);
     click(grid->viewport(), grid->visualRect(index).center());
 }
 
@@ -420,7 +446,7 @@ void FirstGame::newProject()
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     click(commandButton(m_window, "Создать"));
     m_prompts.fileToSave = projectFile();
-    QTest::keyClick(&m_window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    windowMenuCommand(m_window, "Файл", "Сохранить как...");
     EXPECT_TRUE(fs::exists(projectFile()));
     EXPECT_EQ(m_window.project().projectFile, projectFile().string());
     EXPECT_TRUE(m_window.levelsColumn()->isVisible());
@@ -571,6 +597,11 @@ void FirstGame::addSlimeWithTrajectory()
 
 void FirstGame::addStartEvent()
 {
+    // On this level the hero walks as seen from above.
+    objectCommand(m_window, ObjectKind::Active, 1, "Открыть");
+    clickMark(named<QAbstractButton>(&m_window.activeEditor(), "controlKind1"));
+    EXPECT_EQ(m_window.project().levelActive[1].controlKind[1], 1);
+
     click(commandButton(m_window, "События"));
     gui::TFrEventsEditor &editor = m_window.eventsEditor();
     ASSERT_TRUE(editor.isVisible());
