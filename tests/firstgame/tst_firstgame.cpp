@@ -154,7 +154,7 @@ TEST(FirstGame, IsMadeInTheStudioBuiltThroughTheConsoleAndPlayed)
     EXPECT_GE(inset, 0) << standing;
     EXPECT_LT(inset, FirstGame::heroWidth) << standing;
     EXPECT_GE(standing.top, FirstGame::heroY) << standing;
-    const Box walked = heroAfter(jar, images, 300);
+    const Box walked = heroAfter(jar, images, 500);
     EXPECT_GT(walked.left, standing.left + 4) << walked;
     EXPECT_LT(walked.left - inset + FirstGame::heroWidth, FirstGame::wallX - 8) << walked;
     EXPECT_EQ(walked.top, standing.top) << walked;
