@@ -386,8 +386,9 @@ GameRun expectRun(const fs::path &jar, int millis, const std::string &keys)
     return run;
 }
 
-// Two objects under top-down control walk right while RIGHT is down: the red one stops
-// against a wall, the green one stops where the key was let go.
+// Three objects under top-down control walk right while RIGHT is down: the red one stops
+// against a wall, the green one stops where the key was let go, and the yellow one, slower than
+// a pixel a frame, walks straight too.
 TEST_F(GameTest, TopDownPlayerWalksWhileKeyIsDownAndStopsAtObstacle)
 {
     auto p = behaviourProject();
@@ -396,11 +397,13 @@ TEST_F(GameTest, TopDownPlayerWalksWhileKeyIsDownAndStopsAtObstacle)
         {.name = "wall", .tiles = solid(16, 16, blue), .map = {"1", "1", "1"}, .kind = Obstacle});
     const int blocked = addBlock(*p, "blocked", red);
     const int free = addBlock(*p, "free", green);
+    const int slow = addActive(*p, {.name = "slow", .sheet = solid(16, 16, yellow), .speed = 1});
     placeFon(*p, 1, wall, 80, 48);
     placeActive(*p, 1, blocked, 20, 60);
     placeActive(*p, 1, free, 20, 200);
-    setControl(*p, 1, blocked, PersonTopDown);
-    setControl(*p, 1, free, PersonTopDown);
+    placeActive(*p, 1, slow, 20, 140);
+    for (int object : {blocked, free, slow})
+        setControl(*p, 1, object, PersonTopDown);
     const GameRun run = expectRun(build(*p), 5000, "2000:RIGHT+ 3000:RIGHT-");
     // It overlaps the wall by a pixel.
     const Box stopped = find(run.screen, red);
@@ -411,6 +414,10 @@ TEST_F(GameTest, TopDownPlayerWalksWhileKeyIsDownAndStopsAtObstacle)
     EXPECT_GT(walked.left, 60) << walked;
     EXPECT_LT(walked.left, 180) << walked;
     EXPECT_EQ(walked.top, 200) << walked;
+    // About 20 pixels a second.
+    const Box crept = find(run.screen, yellow);
+    EXPECT_GT(crept.left, 30) << crept;
+    EXPECT_EQ(crept.top, 140) << crept;
 }
 
 // Seen from the side, the player falls onto the ground; walking right it stops in a ladder

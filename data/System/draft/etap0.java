@@ -1124,8 +1124,10 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         int y = a.getY();
         a.fx += limited(step * UNIT_X[a.dir] / FIX, limitX);
         a.fy += limited(step * UNIT_Y[a.dir] / FIX, limitY);
-        slide(a);
-        if (a.getX() == x && a.getY() == y && (ix == 0) != (iy == 0)) {
+        // A walker slower than a pixel a frame stays on its pixel now and then without being
+        // blocked: only what blocks it leads it around a corner.
+        boolean blocked = slide(a);
+        if (blocked && a.getX() == x && a.getY() == y && (ix == 0) != (iy == 0)) {
             slideAroundCorner(a, ix, iy);
         }
         return a.getX() != x || a.getY() != y;

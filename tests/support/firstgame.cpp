@@ -1,0 +1,696 @@
+#include "firstgame.h"
+
+#include "build/buildpipeline.h"
+#include "editing/spriteframes.h"
+#include "events/catalogue.h"
+#include "events/eventgrid.h"
+#include "gui/active/roseview.h"
+#include "gui/active/slotpanel.h"
+#include "gui/active/stripbox.h"
+#include "gui/active/tfrnewact.h"
+#include "gui/canvas/levelcanvas.h"
+#include "gui/canvas/tfrleveleditor.h"
+#include "gui/console/tfrmconsole.h"
+#include "gui/document/projectdocument.h"
+#include "gui/events/tfreventseditor.h"
+#include "gui/events/tfrnewevent.h"
+#include "gui/fon/fonmapview.h"
+#include "gui/fon/tfrnewfon.h"
+#include "gui/levels/tfrscripteditor.h"
+#include "gui/objects/tfrobjects.h"
+#include "gui/shell/tmainform.h"
+#include "gui/trajectories/tfrred_gener.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+
+namespace zor::test {
+namespace {
+
+using gui::TMainform;
+
+// The tile grids of the pictures in images/ and the map painted with them.
+constexpr int tileSide = 16;
+constexpr int mapColumns = 15;
+constexpr int mapRows = 20;
+constexpr int heroFrames = 10;
+constexpr int slimeFrames = 4;
+// Three pixels a frame.
+constexpr int heroSpeed = 4;
+// Where the slime walks to and fro, in level pixels.
+constexpr QPoint slimeStart{32, 128};
+constexpr QPoint slimeTurn{112, 128};
+
+template<typename Widget = QWidget>
+Widget *named(const QObject *parent, const char *name)
+{
+    auto *found = parent->findChild<Widget *>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void click(QWidget *widget, QPoint at = QPoint())
+{
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+// A radio button or check box is clicked on its mark, at its left edge.
+void clickMark(QAbstractButton *button)
+{
+    ASSERT_NE(button, nullptr);
+    click(button, {6, button->height() / 2});
+}
+
+// Types a number over a spin box's text and leaves the field; a field that takes no typing is
+// stepped with the arrow keys. The field is clicked first, left of its arrows.
+void typeNumber(QSpinBox *box, int value)
+{
+    ASSERT_NE(box, nullptr);
+    auto *field = box->findChild<QLineEdit *>();
+    click(field, {4, field->height() / 2});
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    if (field->isReadOnly()) {
+        while (box->value() != value) {
+            const int before = box->value();
+            QTest::keyClick(box, box->value() < value ? Qt::Key_Up : Qt::Key_Down);
+            ASSERT_NE(box->value(), before) << box->objectName().toStdString();
+        }
+        return;
+    }
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(value));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->value(), value) << box->objectName().toStdString();
+}
+
+// Opens a drop-down list and clicks the entry of the text.
+void chooseEntry(QComboBox *box, const QString &text)
+{
+    ASSERT_NE(box, nullptr);
+    const int wanted = box->findText(text);
+    ASSERT_GE(wanted, 0) << text.toStdString();
+    click(box);
+    QAbstractItemView *list = box->view();
+    waitUntil([list] { return list->isVisible(); });
+    // The list takes no release as a choice within a double click's time of opening.
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    const QPoint at = list->visualRect(box->model()->index(wanted, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    click(list->viewport(), at);
+    EXPECT_EQ(box->currentIndex(), wanted) << text.toStdString();
+    EXPECT_FALSE(list->isVisible());
+}
+
+// Clicks through a popup menu and its submenus to the entry at the end of `path`.
+void chooseFromMenu(QMenu *menu, const QStringList &path)
+{
+    ASSERT_NE(menu, nullptr);
+    for (const QString &caption : path) {
+        waitUntil([menu] { return menu->isVisible(); });
+        QAction *found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == caption && action->isVisible())
+                found = action;
+        }
+        ASSERT_NE(found, nullptr) << "no menu entry " << caption.toStdString();
+        ASSERT_TRUE(found->isEnabled()) << caption.toStdString();
+        const QPoint at = menu->actionGeometry(found).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (!found->menu())
+            return;
+        menu = found->menu();
+    }
+}
+
+// Runs `open`, which shows a modal dialog, and does with the dialog what `drive` says once it
+// is shown; the dialog must be closed by then.
+void withDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &drive)
+{
+    bool driven = false;
+    QWidget *owner = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        driven = true;
+        if (dialog->parentWidget())
+            owner = dialog->parentWidget()->window();
+        drive(*dialog);
+        if (dialog->isVisible()) {
+            const auto *refusal = dialog->findChild<QLabel *>("refusal");
+            ADD_FAILURE() << "the dialog " << dialog->windowTitle().toStdString()
+                          << " stayed open: " << (refusal ? refusal->text().toStdString() : "");
+            dialog->reject();
+        }
+    });
+    poll.start();
+    open();
+    EXPECT_TRUE(driven) << "no dialog was shown";
+    // As a window manager does, the window that showed the dialog is active again.
+    if (owner) {
+        owner->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(owner));
+    }
+}
+
+// Answers the name dialog that creating a level or an object shows.
+void nameInDialog(QAbstractButton *command, const QString &name)
+{
+    withDialog([command] { click(command); },
+               [&name](QDialog &dialog) {
+                   typeInto(named<QLineEdit>(&dialog, "name"), name);
+                   click(named(&dialog, "yes"));
+               });
+}
+
+void clickListItem(QListWidget *list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(row, list->count());
+    click(list->viewport(), list->visualItemRect(list->item(row)).center());
+}
+
+// A short sound of a falling tone, 8-bit mono PCM.
+void writeSound(const fs::path &file)
+{
+    const int rate = 8000;
+    const int samples = rate / 4;
+    std::string data;
+    for (int i = 0; i < samples; ++i)
+        data += char((i * (40 - i * 30 / samples) / 10) % 64 + 96);
+    const auto number = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i)
+            text += char((value >> (8 * i)) & 0xFF);
+        return text;
+    };
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF" << number(36 + samples, 4) << "WAVEfmt " << number(16, 4) << number(1, 2)
+        << number(1, 2) << number(rate, 4) << number(rate, 4) << number(1, 2) << number(8, 2)
+        << "data" << number(samples, 4) << data;
+}
+
+} // namespace
+
+FirstGame::FirstGame(TMainform &window, ScriptedPrompts &prompts, fs::path programFolder)
+    : m_window(window)
+    , m_prompts(prompts)
+    , m_folder(std::move(programFolder))
+{}
+
+QString FirstGame::stepTitle(int step)
+{
+    static const char *const titles[stepCount] = {
+        "Новый проект",
+        "Фоновый объект и набор плиток",
+        "Пол и стена",
+        "Герой",
+        "Анимации героя",
+        "Уровень: карта и герой",
+        "Слизень и его траектория",
+        "Событие: управление героем",
+        "События: столкновение, значение, звук, текст",
+        "Компиляция",
+    };
+    return step >= 1 && step <= stepCount ? QString::fromUtf8(titles[step - 1]) : QString();
+}
+
+fs::path FirstGame::projectFile() const
+{
+    return m_folder / "projects" / (std::string(projectName) + ".zor");
+}
+
+void FirstGame::performStep(int step)
+{
+    SCOPED_TRACE(stepTitle(step).toStdString());
+    switch (step) {
+    case 1:
+        return newProject();
+    case 2:
+        return createFloor();
+    case 3:
+        return paintFloorAndWall();
+    case 4:
+        return createHero();
+    case 5:
+        return animateHero();
+    case 6:
+        return placeOnLevel();
+    case 7:
+        return addSlimeWithTrajectory();
+    case 8:
+        return addStartEvent();
+    case 9:
+        return addCollisionEvent();
+    case 10:
+        return compile();
+    default:
+        ADD_FAILURE() << "no step " << step;
+    }
+}
+
+QWidget *FirstGame::stepWindow(int step) const
+{
+    switch (step) {
+    case 1:
+        return &m_window;
+    case 2:
+    case 3:
+        return &m_window.fonEditor();
+    case 4:
+    case 5:
+        return &m_window.activeEditor();
+    case 6:
+        return &m_window.levelEditor();
+    case 7:
+        return &m_window.trajectoryPanel();
+    case 8:
+    case 9:
+        return &m_window.eventsEditor();
+    case 10:
+        return &m_window.console();
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+QAbstractButton *commandButton(const TMainform &window, const char *caption)
+{
+    return window.findChild<QToolButton *>(QString::fromUtf8(caption));
+}
+
+// Opens a definition's menu in the objects list and runs one of its commands.
+void objectCommand(TMainform &window, ObjectKind kind, int slot, const char *command)
+{
+    gui::TfrObjects &list = window.objectsList();
+    if (list.mode() != kind)
+        click(list.modeButton(kind));
+    ASSERT_EQ(list.mode(), kind);
+    click(list.entryButton(slot));
+    chooseFromMenu(list.menu(), {QString::fromUtf8(command)});
+}
+
+// Runs a command of a menu of the window's top bar.
+void windowMenuCommand(const TMainform &window, const char *menu, const char *command)
+{
+    QToolButton *opener = nullptr;
+    for (QToolButton *button : window.findChildren<QToolButton *>()) {
+        if (button->text() == QString::fromUtf8(menu) && button->findChild<QMenu *>())
+            opener = button;
+    }
+    ASSERT_NE(opener, nullptr) << menu;
+    click(opener);
+    chooseFromMenu(opener->findChild<QMenu *>(), {QString::fromUtf8(command)});
+}
+
+void openLevel(TMainform &window, int level)
+{
+    click(window.levelsList().levelButton(level));
+    chooseFromMenu(window.levelsList().menu(), {"Открыть уровень"});
+    ASSERT_TRUE(window.levelEditor().isVisible());
+}
+
+// Where a level pixel lies on the canvas.
+QPoint onCanvas(TMainform &window, QPoint level)
+{
+    const int zoom = window.document().zoom();
+    return {qRound(level.x() * zoom / 100.0), qRound(level.y() * zoom / 100.0)};
+}
+
+// Places a definition on the open level with its menu and a click on the canvas.
+void place(TMainform &window, ObjectKind kind, int slot, QPoint at)
+{
+    objectCommand(window, kind, slot, "Вынести на экран");
+    gui::LevelCanvas *canvas = window.levelEditor().canvas();
+    const QPoint point = onCanvas(window, at);
+    QTest::mouseMove(canvas, point);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, point);
+}
+
+// Loads a picture from images/ with an editor's button, as chosen in the file dialog.
+void loadPicture(ScriptedPrompts &prompts, const fs::path &folder, QWidget *button,
+                 const char *file)
+{
+    prompts.pictureFile = folder / "images" / file;
+    click(button);
+    EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join("\n").toStdString();
+}
+
+QPoint stripFrameCentre(const gui::TfrNewAct &editor, const Tactive1 &sprite, int frame)
+{
+    const QWidget *box = editor.stripBox();
+    const double scale =
+        stripBoxScale(sprite.sheetWidth, sprite.sheetHeight, box->width(), box->height());
+    const int width = frameWidth(sprite.sheetWidth, sprite.frameCount);
+    return {int(((frame - 1) * width + width / 2) / scale), int(sprite.sheetHeight / 2 / scale)};
+}
+
+// Fills the slots of the sequence of a direction and kind with frames of the strip.
+void setSequence(TMainform &window, int direction, const char *kind, std::vector<int> frames)
+{
+    // Where a click on the rose picks each direction 1..8, right first, counter-clockwise.
+    static const QPoint directionPoints[] = {{115, 60}, {90, 40}, {65, 20},  {40, 40},
+                                             {15, 60},  {40, 90}, {65, 110}, {90, 90}};
+    gui::TfrNewAct &editor = window.activeEditor();
+    click(editor.rose(), directionPoints[direction - 1]);
+    chooseEntry(named<QComboBox>(&editor, "animationKind"), QString::fromUtf8(kind));
+    const Tactive1 &sprite = window.project().activeObjects[window.currentObject()];
+    for (size_t slot = 1; slot <= frames.size(); ++slot) {
+        QTest::mouseClick(editor.stripBox(), Qt::LeftButton, {},
+                          stripFrameCentre(editor, sprite, frames[slot - 1]));
+        click(editor.slotPanel(int(slot)));
+    }
+}
+
+// The grid column of an object's or a general column's actions.
+int gridColumn(int column)
+{
+    return EventGridLayout::fixedColumns + column - 1;
+}
+
+void clickCell(gui::TFrEventsEditor &editor, int event, int column)
+{
+    QTableView *grid = editor.grid();
+    const QModelIndex index = grid->model()->index(event - 1, column);
+    click(grid->viewport(), grid->visualRect(index).center());
+}
+
+// Adds an action to a cell through its list and the column's menus.
+void addAction(gui::TFrEventsEditor &editor, int event, int column, QStringList path)
+{
+    clickCell(editor, event, gridColumn(column));
+    path.prepend("Новое действие");
+    chooseFromMenu(editor.actionList(), path);
+}
+
+void addActionWithDialog(gui::TFrEventsEditor &editor, int event, int column,
+                         const QStringList &path, const std::function<void(QDialog &)> &drive)
+{
+    withDialog([&] { addAction(editor, event, column, path); }, drive);
+}
+
+// Opens the condition chooser for a new event.
+gui::TfrNewEvent *newEvent(gui::TFrEventsEditor &editor)
+{
+    click(editor.toolButton(gui::EventsTool::NewEvent));
+    EXPECT_TRUE(editor.chooser()->isVisible());
+    return editor.chooser();
+}
+
+void setGeneralColumns(gui::TFrEventsEditor &editor, bool general)
+{
+    QToolButton *toggle = editor.toolButton(gui::EventsTool::GeneralColumns);
+    if (toggle->isChecked() != general)
+        click(toggle);
+    EXPECT_EQ(toggle->isChecked(), general);
+}
+
+void chooseNumber(QDialog &dialog, const char *field, int value)
+{
+    typeNumber(named<QSpinBox>(&dialog, field), value);
+}
+
+} // namespace
+
+void FirstGame::newProject()
+{
+    m_window.show();
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    click(commandButton(m_window, "Создать"));
+    m_prompts.fileToSave = projectFile();
+    windowMenuCommand(m_window, "Файл", "Сохранить как...");
+    EXPECT_TRUE(fs::exists(projectFile()));
+    EXPECT_EQ(m_window.project().projectFile, projectFile().string());
+    EXPECT_TRUE(m_window.levelsColumn()->isVisible());
+}
+
+void FirstGame::createFloor()
+{
+    nameInDialog(commandButton(m_window, "Фон"), "пол");
+    ASSERT_EQ(m_window.project().fonCount, 1);
+    objectCommand(m_window, ObjectKind::Fon, 1, "Открыть");
+    gui::TfrNewFon &editor = m_window.fonEditor();
+    ASSERT_TRUE(editor.isVisible());
+    loadPicture(m_prompts, m_folder, named(&editor, "loadTiles"), "ground.png");
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit1"), 4);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit2"), 1);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit3"), mapColumns);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit4"), mapRows);
+    const Tfon1 &floor = m_window.project().fonObjects[1];
+    EXPECT_EQ(floor.tilesWidth, 4 * tileSide);
+    EXPECT_EQ(floor.mapWidth, mapColumns * tileSide);
+    EXPECT_EQ(editor.palette()->count(), 4);
+}
+
+void FirstGame::paintFloorAndWall()
+{
+    // The floor: one tile over the whole map, a rectangle from corner to corner.
+    gui::TfrNewFon &editor = m_window.fonEditor();
+    clickListItem(editor.palette(), 0);
+    click(named(&editor, "rectangleTool"));
+    gui::FonMapView *map = editor.mapView();
+    QTest::mousePress(map, Qt::LeftButton, {}, map->cellCentre({1, 1}));
+    QTest::mouseMove(map, map->cellCentre({mapColumns, mapRows}));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, map->cellCentre({mapColumns, mapRows}));
+    const Tfon1 &floor = m_window.project().fonObjects[1];
+    EXPECT_EQ(floor.cells[1][1], 1);
+    EXPECT_EQ(floor.cells[mapRows][mapColumns], 1);
+
+    // The wall stops the hero, so it is an object of its own, an obstacle: a column of hedge
+    // painted with the brush over the same map size, so that both lie at the level's corner.
+    nameInDialog(commandButton(m_window, "Фон"), "стена");
+    ASSERT_EQ(m_window.project().fonCount, 2);
+    objectCommand(m_window, ObjectKind::Fon, 2, "Открыть");
+    ASSERT_EQ(editor.object(), 2);
+    loadPicture(m_prompts, m_folder, named(&editor, "loadTiles"), "hedge.png");
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit1"), 2);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit2"), 1);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit3"), mapColumns);
+    typeNumber(named<QSpinBox>(&editor, "SpinEdit4"), mapRows);
+    clickMark(named<QAbstractButton>(&editor, "fonKind1"));
+    clickListItem(editor.palette(), 0);
+    click(named(&editor, "brushTool"));
+    const int column = wallX / tileSide + 1;
+    QTest::mousePress(map, Qt::LeftButton, {}, map->cellCentre({column, 1}));
+    for (int row = 2; row <= mapRows; ++row)
+        QTest::mouseMove(map, map->cellCentre({column, row}));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, map->cellCentre({column, mapRows}));
+    const Tfon1 &wall = m_window.project().fonObjects[2];
+    EXPECT_EQ(wall.fonKind, 1);
+    for (int row = 1; row <= mapRows; ++row) {
+        EXPECT_EQ(wall.cells[row][column], 1) << row;
+        EXPECT_EQ(wall.cells[row][column - 1], 0) << row;
+    }
+}
+
+void FirstGame::createHero()
+{
+    nameInDialog(commandButton(m_window, "Активный"), "герой");
+    ASSERT_EQ(m_window.project().activeCount, 1);
+    objectCommand(m_window, ObjectKind::Active, 1, "Открыть");
+    gui::TfrNewAct &editor = m_window.activeEditor();
+    ASSERT_TRUE(editor.isVisible());
+    loadPicture(m_prompts, m_folder, named(&editor, "loadStrip"), "hero.png");
+    typeNumber(named<QSpinBox>(&editor, "seQuanCadre"), heroFrames);
+    clickMark(named<QAbstractButton>(&editor, "sCheckBox1"));
+    typeNumber(named<QSpinBox>(&editor, "tSpinEdit1"), heroSpeed);
+    const Tactive1 &hero = m_window.project().activeObjects[1];
+    EXPECT_EQ(hero.frameCount, heroFrames);
+    EXPECT_EQ(hero.previewWidth, heroWidth);
+    EXPECT_EQ(hero.transparent, 1);
+    EXPECT_EQ(hero.moveSpeed, heroSpeed);
+}
+
+void FirstGame::animateHero()
+{
+    // Right (direction 1) and left (direction 5): standing on one frame, walking on four.
+    setSequence(m_window, 1, "Остановка", {1});
+    setSequence(m_window, 1, "Перемещение", {2, 1, 3, 1});
+    setSequence(m_window, 5, "Остановка", {4});
+    setSequence(m_window, 5, "Перемещение", {5, 4, 6, 4});
+    const Tactive1 &hero = m_window.project().activeObjects[1];
+    constexpr int standing = 1;
+    constexpr int walking = 2;
+    EXPECT_EQ(hero.anim[1][1][standing], 1);
+    EXPECT_EQ(hero.anim[4][1][walking], 1);
+    EXPECT_EQ(hero.anim[3][1][walking], 3);
+    EXPECT_EQ(hero.anim[1][5][standing], 4);
+    EXPECT_EQ(hero.anim[3][5][walking], 6);
+}
+
+void FirstGame::placeOnLevel()
+{
+    nameInDialog(commandButton(m_window, "Уровень"), "Поле");
+    ASSERT_EQ(m_window.project().levelCount, 1);
+    openLevel(m_window, 1);
+    // At the level's corner: a click a pixel into it, as the grid takes it to the corner.
+    place(m_window, ObjectKind::Fon, 1, {1, 1});
+    place(m_window, ObjectKind::Fon, 2, {1, 1});
+    place(m_window, ObjectKind::Active, 1, {heroX, heroY});
+    const Project &project = m_window.project();
+    ASSERT_EQ(project.levelFon[1].fonPlacedCount, 2);
+    EXPECT_EQ(project.fonPlaced[1][2].object, 2);
+    for (int placed = 1; placed <= 2; ++placed) {
+        EXPECT_EQ(project.fonPlaced[1][placed].x, 0) << placed;
+        EXPECT_EQ(project.fonPlaced[1][placed].y, 0) << placed;
+    }
+    ASSERT_EQ(project.levelActive[1].activePlacedCount, 1);
+    EXPECT_EQ(project.activePlaced[1][1].x, heroX);
+    EXPECT_EQ(project.activePlaced[1][1].y, heroY);
+}
+
+void FirstGame::addSlimeWithTrajectory()
+{
+    nameInDialog(commandButton(m_window, "Активный"), "слизень");
+    objectCommand(m_window, ObjectKind::Active, 2, "Открыть");
+    gui::TfrNewAct &editor = m_window.activeEditor();
+    loadPicture(m_prompts, m_folder, named(&editor, "loadStrip"), "slime.png");
+    typeNumber(named<QSpinBox>(&editor, "seQuanCadre"), slimeFrames);
+    clickMark(named<QAbstractButton>(&editor, "sCheckBox1"));
+    setSequence(m_window, 1, "Перемещение", {1, 2});
+
+    openLevel(m_window, 1);
+    place(m_window, ObjectKind::Active, 2, slimeStart);
+    click(named(&m_window.levelEditor(), "trajectoryButton"));
+    gui::TfrRed_gener &panel = m_window.trajectoryPanel();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.pathNumber()->value(), 1);
+    gui::LevelCanvas *canvas = m_window.levelEditor().canvas();
+    for (QPoint point : {slimeStart, slimeTurn})
+        click(canvas, onCanvas(m_window, point));
+    // From the turn back to the start.
+    typeNumber(panel.startPoint(), 2);
+    typeNumber(panel.direction(1), 1);
+    const Trajectory &path = m_window.project().paths[1][1];
+    ASSERT_EQ(path.pointCount, 2);
+    EXPECT_EQ(path.points[2].x, slimeTurn.x());
+    EXPECT_EQ(path.points[2].y, slimeTurn.y());
+}
+
+void FirstGame::addStartEvent()
+{
+    // On this level the hero walks as seen from above.
+    objectCommand(m_window, ObjectKind::Active, 1, "Открыть");
+    clickMark(named<QAbstractButton>(&m_window.activeEditor(), "controlKind1"));
+    EXPECT_EQ(m_window.project().levelActive[1].controlKind[1], 1);
+
+    click(commandButton(m_window, "События"));
+    gui::TFrEventsEditor &editor = m_window.eventsEditor();
+    ASSERT_TRUE(editor.isVisible());
+    gui::TfrNewEvent *chooser = newEvent(editor);
+    click(chooser->categoryButton(int(CatalogueMenu::GeneralConditions3)));
+    chooseFromMenu(chooser->menu(CatalogueMenu::GeneralConditions3), {"Начало уровня"});
+    ASSERT_EQ(m_window.project().eventCount, 1);
+
+    // The hero's and the slime's columns.
+    setGeneralColumns(editor, false);
+    if (m_window.objectsList().mode() != ObjectKind::Active)
+        click(m_window.objectsList().modeButton(ObjectKind::Active));
+    addAction(editor, 1, 1, {"режим", "управление игроком"});
+    addActionWithDialog(editor, 1, 2, {"режим", "перемещение по траектории"}, [](QDialog &dialog) {
+        chooseNumber(dialog, "number", 1);
+        click(named(&dialog, "yes"));
+    });
+    const TEvent &event = m_window.project().events[1];
+    EXPECT_EQ(event.condText, "Начало уровня");
+    EXPECT_EQ(event.actActCount[1], 1);
+    EXPECT_EQ(event.actActCount[2], 1);
+}
+
+void FirstGame::addCollisionEvent()
+{
+    // When the hero meets the slime: a global value goes up, a sound plays, a text is shown.
+    gui::TFrEventsEditor &editor = m_window.eventsEditor();
+    gui::TfrNewEvent *chooser = newEvent(editor);
+    clickListItem(chooser->activeList(), 0);
+    withDialog(
+        [&] {
+            chooseFromMenu(chooser->menu(CatalogueMenu::ActiveConditions),
+                           {"столкновение", "с активным объектом"});
+        },
+        [](QDialog &dialog) {
+            chooseNumber(dialog, "number", 2);
+            click(named(&dialog, "yes"));
+        });
+    ASSERT_EQ(m_window.project().eventCount, 2);
+
+    setGeneralColumns(editor, true);
+    addActionWithDialog(editor, 2, 1, {"установка глобального значения"}, [](QDialog &dialog) {
+        chooseNumber(dialog, "global", 1);
+        click(named(&dialog, "field2"));
+        click(named(&dialog, "key 1"));
+        click(named(&dialog, "yes"));
+    });
+    const fs::path sound = m_folder / "sounds" / "boing.wav";
+    writeSound(sound);
+    m_prompts.soundFile = sound;
+    addAction(editor, 2, 2, {"Воспроизвести файл"});
+    addActionWithDialog(editor, 2, 1, {"графические примитивы", "рисование примитива"},
+                        [](QDialog &dialog) {
+                            clickMark(named<QAbstractButton>(&dialog, "drawString"));
+                            typeInto(named(&dialog, "textEdit"), "Ой!");
+                            typeNumber(named<QSpinBox>(&dialog, "x"), 8);
+                            typeNumber(named<QSpinBox>(&dialog, "y"), 8);
+                            const char *const lists[][2] = {{"горизонталь", "LEFT"},
+                                                            {"вертикаль", "TOP"},
+                                                            {"гарнитура", "FACE_SYSTEM"},
+                                                            {"стиль", "STYLE_BOLD"},
+                                                            {"размер", "SIZE_MEDIUM"}};
+                            for (const auto &[list, entry] : lists)
+                                chooseEntry(named<QComboBox>(&dialog, list), entry);
+                            click(named(&dialog, "yes"));
+                        });
+    const TEvent &event = m_window.project().events[2];
+    EXPECT_EQ(event.condText, "столкновение акт[1] с акт[2]");
+    EXPECT_EQ(event.generalCount[1], 2);
+    EXPECT_EQ(event.generalCount[2], 1);
+    EXPECT_TRUE(fs::exists(fs::path(m_window.project().projectDir) / "res" / "boing.wav"));
+    EXPECT_TRUE(m_prompts.errors.isEmpty()) << m_prompts.errors.join("\n").toStdString();
+}
+
+void FirstGame::compile()
+{
+    bool finished = false;
+    BuildResult result;
+    const QMetaObject::Connection connection = QObject::connect(
+        &m_window.buildPipeline(), &BuildPipeline::finished, [&](const BuildResult &done) {
+            finished = true;
+            result = done;
+        });
+    click(commandButton(m_window, "Компил."));
+    waitUntil([&] { return finished; });
+    QObject::disconnect(connection);
+    EXPECT_TRUE(result.succeeded()) << result.message << "\n"
+                                    << m_window.console().text().toStdString();
+    EXPECT_TRUE(m_window.console().isVisible());
+}
+
+} // namespace zor::test
