@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Takes pictures of the studio's main window and of each dialog under a virtual X server with
-# a 1292 × 776 screen, for a person to look at.
-#   scripts/screenshots.sh [OUTPUT_FOLDER]      (default: build/screenshots)
+# Takes pictures of the studio under a virtual X server with a 1292 × 776 screen.
+#   scripts/screenshots.sh [OUTPUT_FOLDER]   the main window and each dialog, for a person to
+#                                            look at (default: build/screenshots)
+#   scripts/screenshots.sh --guide           the user guide's first game, made step by step in
+#                                            the real studio: docs/pictures/step-NN.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-build/screenshots}")
+guide=()
+if [[ ${1:-} == --guide ]]; then
+    guide=(--guide)
+    out=$(realpath -m docs/pictures)
+else
+    out=$(realpath -m "${1:-build/screenshots}")
+fi
 
-cmake --build build --target gui_screenshots zor-studio zorc stage_data
+cmake --build build --target gui_screenshots zor-studio zorc stage_data wtk
 
 # A copy of the staged program folder, so that the pictures never change the real one.
 root=$(mktemp -d)
@@ -18,4 +26,4 @@ if ! compgen -G "$root/System/draft/*.java" > /dev/null; then
         > "$root/System/draft/Etap1.java"
 fi
 
-xvfb-run -a -s "-screen 0 1292x776x24" build/tests/gui_screenshots "$root" "$out"
+xvfb-run -a -s "-screen 0 1292x776x24" build/tests/gui_screenshots "${guide[@]}" "$root" "$out"

@@ -1,5 +1,6 @@
 // The user guide's first game made from a new project through the studio's widgets alone,
-// saved, built through the console and played in the headless emulator.
+// saved, built through the console and played in the headless emulator; and the guide showing
+// each of its steps.
 #include "base/pngfile.h"
 #include "gamerunner.h"
 #include "gui/document/projectdocument.h"
@@ -161,4 +162,21 @@ TEST(FirstGame, IsMadeInTheStudioBuiltThroughTheConsoleAndPlayed)
     const Box stopped = heroAfter(jar, images, 4000);
     EXPECT_EQ(stopped.left - inset + FirstGame::heroWidth, FirstGame::wallX + 1) << stopped;
     EXPECT_EQ(stopped.top, standing.top) << stopped;
+}
+
+// Each step of the first game has its heading in the guide and the picture that
+// scripts/screenshots.sh --guide made of it.
+TEST(UserGuide, ShowsEveryStepOfTheFirstGameWithItsPicture)
+{
+    const fs::path docs = ZOR_DOCS;
+    const std::string guide = test::readFile(docs / "user-guide.md");
+    for (int step = 1; step <= FirstGame::stepCount; ++step) {
+        const std::string heading = "\n### " + std::to_string(step) + ". " +
+                                    FirstGame::stepTitle(step).toStdString() + "\n";
+        EXPECT_NE(guide.find(heading), std::string::npos) << heading;
+        const std::string picture =
+            "pictures/" + FirstGame::stepPicture(step).toStdString() + ".png";
+        EXPECT_NE(guide.find("(" + picture + ")"), std::string::npos) << picture;
+        EXPECT_TRUE(fs::is_regular_file(docs / picture)) << picture;
+    }
 }

@@ -1,5 +1,6 @@
 // Shows the main window and each dialog in turn and saves a picture of the whole screen for
-// each, so that their look can be checked by eye. Run it under a virtual X server
+// each, so that their look can be checked by eye; with --guide, makes the user guide's first
+// game step by step and saves a picture of each step. Run it under a virtual X server
 // (scripts/screenshots.sh).
 #include "gui/active/stripbox.h"
 #include "gui/active/tfrnewact.h"
@@ -32,6 +33,9 @@
 #include "gui/srcview/tfmcode_red.h"
 #include "gui/trajectories/tfrred_gener.h"
 #include "gui/trajectories/trajectoryoverlay.h"
+#include "support/firstgame.h"
+
+#include "gamerunner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,6 +57,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 using namespace zor::gui;
@@ -121,18 +126,56 @@ void shootOver(QWidget &window, QWidget &dialog, const QString &name)
     dialog.hide();
 }
 
+// The built game as the emulator shows it once the hero has walked a little, at twice its size.
+void shootGame(const std::filesystem::path &programFolder)
+{
+    for (const auto &entry : std::filesystem::directory_iterator(programFolder / "System/bin")) {
+        if (entry.path().extension() != ".jar")
+            continue;
+        const zor::game::GameRun run =
+            zor::game::runGame(entry.path(), 3200,
+                               "500:STAR+ 600:STAR- 1000:STAR+ 1100:STAR- 2000:RIGHT+ 2900:RIGHT-");
+        const QImage screen = toQImage(run.screen);
+        const QString file = outputFolder + "/game.png";
+        screen.scaled(screen.size() * 2).save(file);
+        std::printf("%s\n", qPrintable(file));
+    }
+}
+
+// The user guide's first game made in a studio of its own, whose file choices come from the
+// program folder's images/, with a picture after each step and one of the game. Returns
+// whether every step did what it must.
+bool shootFirstGame(const std::filesystem::path &programFolder)
+{
+    zor::test::ScriptedPrompts prompts;
+    TMainform window(StartupOptions{programFolder, false, &prompts});
+    window.setGeometry(QApplication::primaryScreen()->geometry());
+    window.show();
+    zor::test::FirstGame game(window, prompts, programFolder);
+    for (int step = 1; step <= zor::test::FirstGame::stepCount; ++step) {
+        game.performStep(step);
+        shoot(zor::test::FirstGame::stepPicture(step));
+    }
+    shootGame(programFolder);
+    return !testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     applyStudioAppearance(application);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gui_screenshots PROGRAM_FOLDER OUTPUT_FOLDER\n");
+    const bool guide = argc == 4 && std::string_view(argv[1]) == "--guide";
+    if (argc != 3 && !guide) {
+        std::fprintf(stderr, "usage: gui_screenshots [--guide] PROGRAM_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
+    argv += guide ? 1 : 0;
     outputFolder = argv[2];
     QDir().mkpath(outputFolder);
+    if (guide)
+        return shootFirstGame(argv[1]) ? 0 : 1;
 
     StartupOptions options;
     options.folders = std::filesystem::path(argv[1]);

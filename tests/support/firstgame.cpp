@@ -159,6 +159,9 @@ void withDialog(const std::function<void()> &open, const std::function<void(QDia
         driven = true;
         if (dialog->parentWidget())
             owner = dialog->parentWidget()->window();
+        // A window manager makes a new dialog active; without one, a click gives no focus.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         drive(*dialog);
         if (dialog->isVisible()) {
             const auto *refusal = dialog->findChild<QLabel *>("refusal");
@@ -238,6 +241,11 @@ QString FirstGame::stepTitle(int step)
         "Компиляция",
     };
     return step >= 1 && step <= stepCount ? QString::fromUtf8(titles[step - 1]) : QString();
+}
+
+QString FirstGame::stepPicture(int step)
+{
+    return QString("step-%1").arg(step, 2, 10, QChar('0'));
 }
 
 fs::path FirstGame::projectFile() const

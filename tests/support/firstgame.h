@@ -40,6 +40,8 @@ public:
     QWidget *stepWindow(int step) const;
     // The guide's heading of the step.
     static QString stepTitle(int step);
+    // The name of the step's picture in the guide's folder docs/pictures, without ".png".
+    static QString stepPicture(int step);
     // The project file of step 1.
     std::filesystem::path projectFile() const;
 

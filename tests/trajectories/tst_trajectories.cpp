@@ -418,6 +418,15 @@ TEST(TrajectoryWindow, TheMainWindowOwnsTheOverlayAndShowsThePanelTopLeft)
               QString::fromStdString(message(Msg::TooManyPathPoints, 1, 20)));
     overlay.setActive(false);
     EXPECT_FALSE(panel.isVisible());
+
+    // Showing the events ends the mode, and the level's note goes with the level.
+    window.openLevel(1);
+    overlay.setActive(true);
+    overlay.press({10, 30}, Qt::LeftButton);
+    ASSERT_FALSE(window.findChild<QStatusBar *>()->currentMessage().isEmpty());
+    window.openEventsTab();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(window.findChild<QStatusBar *>()->currentMessage(), QString());
 }
 
 } // namespace

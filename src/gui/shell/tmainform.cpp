@@ -253,8 +253,10 @@ void TMainform::buildLevelEditor()
     m_levelEditor->canvas()->setShownKind(m_objectsList->mode());
     connect(m_objectsList, &TfrObjects::modeChanged, m_levelEditor->canvas(),
             &LevelCanvas::setShownKind);
-    connect(m_levelEditor, &TFrLevelEditor::statusMessage, m_status,
-            [this](const QString &text) { m_status->showMessage(text); });
+    connect(m_levelEditor, &TFrLevelEditor::statusMessage, m_status, [this](const QString &text) {
+        m_levelNote = text;
+        m_status->showMessage(text);
+    });
     connect(m_levelEditor, &TFrLevelEditor::closeRequested, levelPanel, &QWidget::hide);
 }
 
@@ -633,8 +635,11 @@ void TMainform::showTab(int tab)
 {
     hideWorkPanels();
     // Trajectories are drawn on a level's canvas: the mode ends with it.
-    if (tab < 0 || m_tabs->entry(tab).kind != TabKind::Level)
+    if (tab < 0 || m_tabs->entry(tab).kind != TabKind::Level) {
         m_trajectoryOverlay->setActive(false);
+        if (!m_levelNote.isEmpty() && m_status->currentMessage() == m_levelNote)
+            m_status->clearMessage();
+    }
     if (tab < 0)
         return;
     const TabEntry &entry = m_tabs->entry(tab);

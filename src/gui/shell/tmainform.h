@@ -238,6 +238,9 @@ private:
     QFrame *m_objectsPanel = nullptr;
     std::array<QFrame *, 5> m_workPanels{};
     QStatusBar *m_status = nullptr;
+    // The level editor's last note (what lies under the pointer, a moved point): it belongs to
+    // the level on show and goes when another tab is shown.
+    QString m_levelNote;
     TfrmConsole *m_console = nullptr;
     TrajectoryOverlay *m_trajectoryOverlay = nullptr;
     TfrRed_gener *m_trajectoryPanel = nullptr;
