@@ -240,6 +240,19 @@ constexpr std::array messages = {
     std::pair{Msg::ControlKindNotSaved,
               "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "
               "объектов с номерами до числа размещённых на нём активных объектов (%2)."},
+
+    // Expression syntax and broken references.
+    std::pair{Msg::ExpressionFault, "Ошибка в выражении «%1»: %2. Исправьте выражение."},
+    std::pair{Msg::NothingBeforeSign, "перед знаком «%1» не хватает числа или значения"},
+    std::pair{Msg::NothingAfterSign, "после знака «%1» не хватает числа или значения"},
+    std::pair{Msg::SameSignsInARow, "два знака «%1» подряд"},
+    std::pair{Msg::SignMissing, "между «%1» и «%2» не хватает знака действия"},
+    std::pair{Msg::ClosingBracketMissing, "не хватает закрывающей скобки «)»"},
+    std::pair{Msg::ExtraClosingBracket, "лишняя закрывающая скобка «)»"},
+    std::pair{Msg::EmptyBrackets, "пустые скобки «()»"},
+    std::pair{Msg::FunctionNeedsBracket, "после «%1» нужна скобка «(»"},
+    std::pair{Msg::NumberWithLeadingZero, "число «%1» не может начинаться с нуля"},
+    std::pair{Msg::NumberTooLarge, "число «%1» больше %2"},
 };
 
 constexpr bool inOrder()
