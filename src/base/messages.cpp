@@ -253,6 +253,17 @@ constexpr std::array messages = {
     std::pair{Msg::FunctionNeedsBracket, "после «%1» нужна скобка «(»"},
     std::pair{Msg::NumberWithLeadingZero, "число «%1» не может начинаться с нуля"},
     std::pair{Msg::NumberTooLarge, "число «%1» больше %2"},
+    std::pair{Msg::NamesMissing, "Ссылается на то, чего нет в проекте: %1."},
+    std::pair{Msg::DeletedLevel, "удалённый уровень"},
+    std::pair{Msg::DeletedFon, "удалённый фоновый объект"},
+    std::pair{Msg::DeletedActive, "удалённый активный объект"},
+    std::pair{Msg::AbsentLevel, "уровень №%1"},
+    std::pair{Msg::AbsentFon, "фоновый объект №%1"},
+    std::pair{Msg::AbsentActive, "активный объект №%1"},
+    std::pair{Msg::BuildWithMissingReferences,
+              "Внимание: события %1 ссылаются на то, чего нет в проекте (удалённые уровни или "
+              "объекты); игра с ними поведёт себя не так, как задумано. В редакторе событий они "
+              "выделены красным."},
 };
 
 constexpr bool inOrder()

@@ -206,6 +206,14 @@ enum class Msg
     FunctionNeedsBracket,
     NumberWithLeadingZero,
     NumberTooLarge,
+    NamesMissing,
+    DeletedLevel,
+    DeletedFon,
+    DeletedActive,
+    AbsentLevel,
+    AbsentFon,
+    AbsentActive,
+    BuildWithMissingReferences,
 };
 
 // A message's text with its values filled in.

@@ -557,19 +557,6 @@ Part renumberedPart(const Part &part, const Renumbering &renumbering)
     return renumbered;
 }
 
-bool exists(const Project &project, const ItemReference &reference)
-{
-    switch (reference.kind) {
-    case ReferenceKind::Level:
-        return reference.number >= 0 && reference.number <= project.levelCount;
-    case ReferenceKind::Fon:
-        return reference.number >= 1 && reference.number <= project.fonCount;
-    case ReferenceKind::Active:
-        return reference.number >= 1 && reference.number <= project.activeCount;
-    }
-    return false;
-}
-
 struct ItemRefs
 {
     std::string &text;
@@ -658,11 +645,25 @@ EventItem renumberedItem(const EventItem &item, ItemKind kind, const Renumbering
     return renumbered;
 }
 
+bool referenceExists(const Project &project, const ItemReference &reference)
+{
+    switch (reference.kind) {
+    case ReferenceKind::Level:
+        return reference.number >= 0 && reference.number <= project.levelCount;
+    case ReferenceKind::Fon:
+        return reference.number >= 1 && reference.number <= project.fonCount;
+    case ReferenceKind::Active:
+        return reference.number >= 1 && reference.number <= project.activeCount;
+    }
+    return false;
+}
+
 bool namesMissing(const EventItem &item, ItemKind kind, const Project &project)
 {
     const std::vector<ItemReference> references = itemReferences(item, kind);
-    return std::any_of(references.begin(), references.end(),
-                       [&](const ItemReference &reference) { return !exists(project, reference); });
+    return std::any_of(references.begin(), references.end(), [&](const ItemReference &reference) {
+        return !referenceExists(project, reference);
+    });
 }
 
 std::vector<ItemPlace> itemPlaces(const Project &project)

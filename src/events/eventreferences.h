@@ -68,6 +68,8 @@ std::vector<ItemReference> itemReferences(const EventItem &item, ItemKind kind);
 // longer follows or precedes its level becomes a switch to that level.
 EventItem renumberedItem(const EventItem &item, ItemKind kind, const Renumbering &renumbering);
 
+// Whether the project has the level or object.
+bool referenceExists(const Project &project, const ItemReference &reference);
 // Whether the item names a level or an object the project lacks.
 bool namesMissing(const EventItem &item, ItemKind kind, const Project &project);
 

@@ -3,6 +3,7 @@
 #include "events/eventreferences.h"
 #include "events/eventtable.h"
 #include "events/expressionbuilder.h"
+#include "events/missingreferences.h"
 #include "events/phonekeys.h"
 #include "events/primitive.h"
 #include "events/renumberedevents.h"
@@ -653,6 +654,40 @@ TEST(EventReferences, JoinedConditionsAndForeignTextsAsTheDemoHasThem)
                   foreign);
         EXPECT_TRUE(itemReferences(foreign, ItemKind::Condition).empty());
     }
+}
+
+// What the events grid marks and the build warns of.
+TEST(EventReferences, MissingReferencesSayWhatIsMissingPerConditionAndCell)
+{
+    auto project = std::make_unique<Project>();
+    project->fonCount = 3;
+    project->activeCount = 1;
+    ItemValues values;
+    values.n = 1;
+    values.m = 3;
+    const EventItem collision = itemTexts(
+        catalogueEntry(Menu::ActiveConditions, {"столкновение", "с фоновым объектом"}), values);
+    for (int e = 1; e <= 3; ++e)
+        perevod(*project, ChooserMode::New, 0,
+                e == 2 ? collision : EventItem{"Всегда", "(obtime>0)"});
+    project->levelCount = 2;
+    values.l = 1;
+    metka(*project, {3, ColumnKind::General, 3},
+          itemTexts(catalogueEntry(Menu::LevelActions, {"следующий уровень"}), values), false);
+
+    MissingReferences missing;
+    EXPECT_TRUE(missing.eventsNamingMissing(*project).empty());
+    project->fonCount = 2;
+    project->levelCount = 1;
+    missing.forget();
+    EXPECT_EQ(missing.eventsNamingMissing(*project), (std::vector<int>{2, 3}));
+    EXPECT_EQ(missing.inCondition(*project, 2),
+              "Ссылается на то, чего нет в проекте: фоновый объект №3.");
+    EXPECT_EQ(missing.inCondition(*project, 3), "");
+    EXPECT_EQ(missing.inCell(*project, {3, ColumnKind::General, 3}),
+              "Ссылается на то, чего нет в проекте: уровень №2.");
+    EXPECT_EQ(missing.inCell(*project, {3, ColumnKind::General, 2}), "");
+    EXPECT_EQ(missing.inCondition(*project, 4), "") << "beyond the table";
 }
 
 TEST(EventReferences, EventsNamingAnObjectLeaveOutItsOwnColumnAndRewritesUndoExactly)
