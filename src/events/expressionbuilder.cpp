@@ -73,9 +73,10 @@ constexpr std::array<TranslationRule, 20> rules{{
     {"/*-+", "", PieceKind::Sign, RuleShape::Character},
     {"(", "(", PieceKind::Open},
     {")", ")", PieceKind::Close},
-    {"минуты", "endTime_ob/1000/60"},
-    {"секунды", "endTime_ob/1000"},
-    {"сотые", "endTime_ob/10"},
+    // In brackets, so that a sign in front of a time divides or multiplies the whole of it.
+    {"минуты", "(endTime_ob/1000/60)"},
+    {"секунды", "(endTime_ob/1000)"},
+    {"сотые", "(endTime_ob/10)"},
     {"высота", "height"},
     {"ширина", "width"},
     {"уровень", "level"},

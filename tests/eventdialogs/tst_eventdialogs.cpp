@@ -167,7 +167,7 @@ const std::vector<RoundTrip> &roundTrips()
          },
          [](ItemValues &v) {
              v.d = " минуты *2>= Х[фон3] ";
-             v.j = "endTime_ob/1000/60*2>=fon[3-1][krf3].getX()";
+             v.j = "(endTime_ob/1000/60)*2>=fon[3-1][krf3].getX()";
          }},
         {CatalogueMenu::SpecialActions,
          {"установка глобального значения"},

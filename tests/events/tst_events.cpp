@@ -881,8 +881,10 @@ TEST(ExpressionBuilder, TranslatesEveryRuleAndSkipsTheRest)
     const std::vector<Case> cases{
         {"12+(3*4)-5/6", "12+(3*4)-5/6", {}},
         {"7890", "7890", {}},
-        {" минуты ", "endTime_ob/1000/60", {}},
-        {" секунды + сотые ", "endTime_ob/1000+endTime_ob/10", {}},
+        {" минуты ", "(endTime_ob/1000/60)", {}},
+        // A time divides as a whole.
+        {"120/ минуты ", "120/(endTime_ob/1000/60)", {}},
+        {" секунды + сотые ", "(endTime_ob/1000)+(endTime_ob/10)", {}},
         {" высота * ширина - уровень ", "height*width-level", {}},
         {" rand ", "rand", {}},
         {" Х[объект3] ", "act[3-1][kr3].getX()", {}},
@@ -1040,7 +1042,8 @@ TEST(ExpressionBuilder, ConfirmGivesEachModesResults)
         {BuilderMode::EnterGlobal, "", "1", 0, 7, "glob[7]=1", "glob[7]=1"},
         {BuilderMode::CompareGlobal, "", "10", 1, 20, "glob[20]!=10", "glob[20]!=10"},
         {BuilderMode::CompareWithValue, "", "5", 0, 1, "==5", "==5"},
-        {BuilderMode::CompareWithValue, "", " минуты ", 5, 1, "<= минуты ", "<=endTime_ob/1000/60"},
+        {BuilderMode::CompareWithValue, "", " минуты ", 5, 1, "<= минуты ",
+         "<=(endTime_ob/1000/60)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
