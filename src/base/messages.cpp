@@ -240,6 +240,30 @@ constexpr std::array messages = {
     std::pair{Msg::ControlKindNotSaved,
               "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "
               "объектов с номерами до числа размещённых на нём активных объектов (%2)."},
+
+    // Expression syntax and broken references.
+    std::pair{Msg::ExpressionFault, "Ошибка в выражении «%1»: %2. Исправьте выражение."},
+    std::pair{Msg::NothingBeforeSign, "перед знаком «%1» не хватает числа или значения"},
+    std::pair{Msg::NothingAfterSign, "после знака «%1» не хватает числа или значения"},
+    std::pair{Msg::SameSignsInARow, "два знака «%1» подряд"},
+    std::pair{Msg::SignMissing, "между «%1» и «%2» не хватает знака действия"},
+    std::pair{Msg::ClosingBracketMissing, "не хватает закрывающей скобки «)»"},
+    std::pair{Msg::ExtraClosingBracket, "лишняя закрывающая скобка «)»"},
+    std::pair{Msg::EmptyBrackets, "пустые скобки «()»"},
+    std::pair{Msg::FunctionNeedsBracket, "после «%1» нужна скобка «(»"},
+    std::pair{Msg::NumberWithLeadingZero, "число «%1» не может начинаться с нуля"},
+    std::pair{Msg::NumberTooLarge, "число «%1» больше %2"},
+    std::pair{Msg::NamesMissing, "Ссылается на то, чего нет в проекте: %1."},
+    std::pair{Msg::DeletedLevel, "удалённый уровень"},
+    std::pair{Msg::DeletedFon, "удалённый фоновый объект"},
+    std::pair{Msg::DeletedActive, "удалённый активный объект"},
+    std::pair{Msg::AbsentLevel, "уровень №%1"},
+    std::pair{Msg::AbsentFon, "фоновый объект №%1"},
+    std::pair{Msg::AbsentActive, "активный объект №%1"},
+    std::pair{Msg::BuildWithMissingReferences,
+              "Внимание: события %1 ссылаются на то, чего нет в проекте (удалённые уровни или "
+              "объекты); игра с ними поведёт себя не так, как задумано. В редакторе событий они "
+              "выделены красным."},
 };
 
 constexpr bool inOrder()

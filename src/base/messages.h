@@ -193,6 +193,27 @@ enum class Msg
     // The active object editor.
     ControlKindNeedsLevel,
     ControlKindNotSaved,
+
+    // Expression syntax and broken references.
+    ExpressionFault,
+    NothingBeforeSign,
+    NothingAfterSign,
+    SameSignsInARow,
+    SignMissing,
+    ClosingBracketMissing,
+    ExtraClosingBracket,
+    EmptyBrackets,
+    FunctionNeedsBracket,
+    NumberWithLeadingZero,
+    NumberTooLarge,
+    NamesMissing,
+    DeletedLevel,
+    DeletedFon,
+    DeletedActive,
+    AbsentLevel,
+    AbsentFon,
+    AbsentActive,
+    BuildWithMissingReferences,
 };
 
 // A message's text with its values filled in.

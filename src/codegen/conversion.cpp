@@ -9,6 +9,7 @@
 #include "gamedata.h"
 #include "levelclass.h"
 #include "midletfiles.h"
+#include "model/keycolour.h"
 #include "templatecopy.h"
 
 namespace fs = std::filesystem;
@@ -109,9 +110,9 @@ std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolde
     files.push_back({folders.sources() / "szor.java",
                      copyTemplate(readWholeFile(drafts / "szor.java"), midlet), nullptr});
     // A jar manifest is read as UTF-8.
-    files.push_back(
-        {folders.manifest(),
-         manifestText(cp1251ToUtf8(readWholeFile(folders.manifestTemplate())), project), nullptr});
+    files.push_back({folders.manifest(),
+                     manifestText(cp1251ToUtf8(readWholeFile(folders.manifestTemplate())), project),
+                     nullptr});
     // The game's fixed files.
     const std::pair<const char *, fs::path> fixedFiles[] = {
         {"MultiLineText.java", folders.sources() / "MultiLineText.java"},
@@ -131,22 +132,18 @@ std::vector<PictureFile> projectPictures(const Project &project)
     if (const auto clash = projectImageNameError(project))
         throw Error(*clash);
     const auto add = [&](ObjectRef object, const std::string &name, const Picture &picture,
-                         int transparent) {
+                         std::optional<std::uint32_t> key) {
         if (picture.isEmpty())
             throw Error(message(Msg::ObjectWithoutPicture, objectDescription(project, object)));
-        PictureFile file{imageFileName(name), &picture, std::nullopt};
-        // The colour of the pixel at column 1, row 1 (counted from 0) becomes transparent.
-        if (transparent == 1 && picture.contains(1, 1))
-            file.transparentColour = picture.pixel(1, 1);
-        pictures.push_back(file);
+        pictures.push_back({imageFileName(name), &picture, key});
     };
     for (int d = 1; d <= project.activeCount; ++d) {
         const Tactive1 &a = project.activeObjects[d];
-        add({ObjectKind::Active, d}, a.name, a.sheet, a.transparent);
+        add({ObjectKind::Active, d}, a.name, a.sheet, keyColour(a));
     }
     for (int d = 1; d <= project.fonCount; ++d) {
         const Tfon1 &f = project.fonObjects[d];
-        add({ObjectKind::Fon, d}, f.name, f.tilesPicture, f.transparent);
+        add({ObjectKind::Fon, d}, f.name, f.tilesPicture, keyColour(f));
     }
     return pictures;
 }

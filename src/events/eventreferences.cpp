@@ -557,19 +557,6 @@ Part renumberedPart(const Part &part, const Renumbering &renumbering)
     return renumbered;
 }
 
-bool exists(const Project &project, const ItemReference &reference)
-{
-    switch (reference.kind) {
-    case ReferenceKind::Level:
-        return reference.number >= 0 && reference.number <= project.levelCount;
-    case ReferenceKind::Fon:
-        return reference.number >= 1 && reference.number <= project.fonCount;
-    case ReferenceKind::Active:
-        return reference.number >= 1 && reference.number <= project.activeCount;
-    }
-    return false;
-}
-
 struct ItemRefs
 {
     std::string &text;
@@ -605,20 +592,30 @@ int missingNumber(ReferenceKind kind)
 
 Renumbering Renumbering::swap(ReferenceKind kind, int upper)
 {
-    return {kind, upper, false};
+    return {kind, Change::Swap, upper};
 }
 
 Renumbering Renumbering::removal(ReferenceKind kind, int removed)
 {
-    return {kind, removed, true};
+    return {kind, Change::Removal, removed};
+}
+
+Renumbering Renumbering::copy(ReferenceKind kind, int from, int to)
+{
+    return {kind, Change::Copy, from, to};
 }
 
 int Renumbering::operator()(int number) const
 {
-    if (m_removal) {
+    switch (m_change) {
+    case Change::Removal:
         if (number == m_number)
             return missingNumber(m_kind);
         return number > m_number ? number - 1 : number;
+    case Change::Copy:
+        return number == m_number ? m_target : number;
+    case Change::Swap:
+        break;
     }
     if (number == m_number)
         return number + 1;
@@ -658,11 +655,25 @@ EventItem renumberedItem(const EventItem &item, ItemKind kind, const Renumbering
     return renumbered;
 }
 
+bool referenceExists(const Project &project, const ItemReference &reference)
+{
+    switch (reference.kind) {
+    case ReferenceKind::Level:
+        return reference.number >= 0 && reference.number <= project.levelCount;
+    case ReferenceKind::Fon:
+        return reference.number >= 1 && reference.number <= project.fonCount;
+    case ReferenceKind::Active:
+        return reference.number >= 1 && reference.number <= project.activeCount;
+    }
+    return false;
+}
+
 bool namesMissing(const EventItem &item, ItemKind kind, const Project &project)
 {
     const std::vector<ItemReference> references = itemReferences(item, kind);
-    return std::any_of(references.begin(), references.end(),
-                       [&](const ItemReference &reference) { return !exists(project, reference); });
+    return std::any_of(references.begin(), references.end(), [&](const ItemReference &reference) {
+        return !referenceExists(project, reference);
+    });
 }
 
 std::vector<ItemPlace> itemPlaces(const Project &project)
@@ -720,6 +731,21 @@ std::vector<int> eventsNaming(const Project &project, ReferenceKind kind, int nu
             events.push_back(place.event);
     }
     return events;
+}
+
+void retargetCopiedActions(Project &project, ObjectKind kind, int from, int to)
+{
+    if (from < 1 || from > maxActionObjects)
+        return;
+    const bool fon = kind == ObjectKind::Fon;
+    const ItemList list = fon ? ItemList::Fon : ItemList::Active;
+    const Renumbering renumbering =
+        Renumbering::copy(fon ? ReferenceKind::Fon : ReferenceKind::Active, from, to);
+    for (const ItemPlace &place : itemPlaces(project)) {
+        if (place.list == list && place.column == to)
+            setItemAt(project, place,
+                      renumberedItem(itemAt(project, place), ItemKind::Action, renumbering));
+    }
 }
 
 } // namespace zor

@@ -37,20 +37,31 @@ public:
     static Renumbering swap(ReferenceKind kind, int upper);
     // `removed` goes (and gets missingNumber()); those after it move down one.
     static Renumbering removal(ReferenceKind kind, int removed);
+    // `from` becomes `to`; the others stay (what a copy of `from` onto `to` names of itself).
+    static Renumbering copy(ReferenceKind kind, int from, int to);
 
     ReferenceKind kind() const { return m_kind; }
     int operator()(int number) const;
 
 private:
-    Renumbering(ReferenceKind kind, int number, bool removal)
+    enum class Change
+    {
+        Swap,
+        Removal,
+        Copy
+    };
+
+    Renumbering(ReferenceKind kind, Change change, int number, int target = 0)
         : m_kind(kind)
+        , m_change(change)
         , m_number(number)
-        , m_removal(removal)
+        , m_target(target)
     {}
 
     ReferenceKind m_kind;
+    Change m_change;
     int m_number;
-    bool m_removal;
+    int m_target;
 };
 
 // The levels and objects an item's texts name, each once, as the catalogue item that made the
@@ -68,6 +79,8 @@ std::vector<ItemReference> itemReferences(const EventItem &item, ItemKind kind);
 // longer follows or precedes its level becomes a switch to that level.
 EventItem renumberedItem(const EventItem &item, ItemKind kind, const Renumbering &renumbering);
 
+// Whether the project has the level or object.
+bool referenceExists(const Project &project, const ItemReference &reference);
 // Whether the item names a level or an object the project lacks.
 bool namesMissing(const EventItem &item, ItemKind kind, const Project &project);
 
@@ -99,5 +112,10 @@ ItemKind itemKindAt(const ItemPlace &place);
 // The events that name `number` of `kind`. The actions in an object's own column are left
 // out: they go when the object goes.
 std::vector<int> eventsNaming(const Project &project, ReferenceKind kind, int number);
+
+// After definition `from` was copied onto `to` with its action lists: the copied actions that
+// name `from` (as an object's actions name their own object) name `to` instead, so that the
+// copy's actions act on the copy. Objects without action lists have nothing to rewrite.
+void retargetCopiedActions(Project &project, ObjectKind kind, int from, int to);
 
 } // namespace zor

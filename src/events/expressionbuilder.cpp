@@ -52,6 +52,7 @@ constexpr std::array<BuilderKey, 17> keys{{
 
 enum class RuleShape
 {
+    Blank,     // dropped; it parts the pieces on either side
     Word,      // the word alone
     Character, // one of the word's characters, copied as it is
     Numbered   // the word, a group number n and its closing "]"; '#' in the Java text stands for n
@@ -61,30 +62,34 @@ struct TranslationRule
 {
     std::string_view word;
     std::string_view java;
+    PieceKind kind = PieceKind::Value;
     RuleShape shape = RuleShape::Word;
 };
 
 // Tried in this order at the front of the text; the first that matches is taken.
-constexpr std::array<TranslationRule, 18> rules{{
-    {" ", ""},
-    {"1234567890", "", RuleShape::Character},
-    {"/*-+()", "", RuleShape::Character},
-    {"минуты", "endTime_ob/1000/60"},
-    {"секунды", "endTime_ob/1000"},
-    {"сотые", "endTime_ob/10"},
+constexpr std::array<TranslationRule, 20> rules{{
+    {" ", "", PieceKind::Unknown, RuleShape::Blank},
+    {"1234567890", "", PieceKind::Number, RuleShape::Character},
+    {"/*-+", "", PieceKind::Sign, RuleShape::Character},
+    {"(", "(", PieceKind::Open},
+    {")", ")", PieceKind::Close},
+    // In brackets, so that a sign in front of a time divides or multiplies the whole of it.
+    {"минуты", "(endTime_ob/1000/60)"},
+    {"секунды", "(endTime_ob/1000)"},
+    {"сотые", "(endTime_ob/10)"},
     {"высота", "height"},
     {"ширина", "width"},
     {"уровень", "level"},
     {"rand", "rand"},
-    {"Х[объект", "act[#-1][kr#].getX()", RuleShape::Numbered},
-    {"Y[объект", "act[#-1][kr#].getY()", RuleShape::Numbered},
-    {"Х[фон", "fon[#-1][krf#].getX()", RuleShape::Numbered},
-    {"Y[фон", "fon[#-1][krf#].getY()", RuleShape::Numbered},
-    {"glob", "glob[#]", RuleShape::Numbered},
-    {"позиция[текст", "tek_str[gr_text[#][krt#]]", RuleShape::Numbered},
-    {"кол[индикатор", "line_tek[gr_text[#][krl#]]", RuleShape::Numbered},
+    {"Х[объект", "act[#-1][kr#].getX()", PieceKind::Value, RuleShape::Numbered},
+    {"Y[объект", "act[#-1][kr#].getY()", PieceKind::Value, RuleShape::Numbered},
+    {"Х[фон", "fon[#-1][krf#].getX()", PieceKind::Value, RuleShape::Numbered},
+    {"Y[фон", "fon[#-1][krf#].getY()", PieceKind::Value, RuleShape::Numbered},
+    {"glob", "glob[#]", PieceKind::Value, RuleShape::Numbered},
+    {"позиция[текст", "tek_str[gr_text[#][krt#]]", PieceKind::Value, RuleShape::Numbered},
+    {"кол[индикатор", "line_tek[gr_text[#][krl#]]", PieceKind::Value, RuleShape::Numbered},
     // The keypad's "модуль" key types "abs ".
-    {"abs", "Math.abs"},
+    {"abs", "Math.abs", PieceKind::Function},
 }};
 
 bool isDigit(char c)
@@ -112,20 +117,22 @@ std::string withNumber(std::string_view java, std::string_view number)
     return text;
 }
 
-// Appends the rule's Java text and returns the characters it consumed, or 0 when it does not
-// match the front of `text`.
-size_t applyRule(const TranslationRule &rule, std::string_view text, std::string &java)
+// Fills `piece` with what the rule makes of the front of `text` and returns the characters it
+// consumed, or 0 when it does not match.
+size_t applyRule(const TranslationRule &rule, std::string_view text, ExpressionPiece &piece)
 {
+    piece.kind = rule.kind;
     if (rule.shape == RuleShape::Character) {
         if (rule.word.find(text.front()) == std::string_view::npos)
             return 0;
-        java += text.front();
+        piece.text = piece.java = text.front();
         return 1;
     }
     if (!text.starts_with(rule.word))
         return 0;
-    if (rule.shape == RuleShape::Word) {
-        java += rule.java;
+    if (rule.shape != RuleShape::Numbered) {
+        piece.text = rule.word;
+        piece.java = rule.java;
         return rule.word.size();
     }
     size_t end = rule.word.size();
@@ -133,10 +140,27 @@ size_t applyRule(const TranslationRule &rule, std::string_view text, std::string
         ++end;
     if (end == rule.word.size())
         return 0;
-    java += withNumber(rule.java, text.substr(rule.word.size(), end - rule.word.size()));
+    piece.java = withNumber(rule.java, text.substr(rule.word.size(), end - rule.word.size()));
     if (end < text.size() && text[end] == ']')
         ++end;
+    piece.text = text.substr(0, end);
     return end;
+}
+
+std::string quotedList(const std::vector<std::string> &pieces)
+{
+    std::string list;
+    for (const std::string &piece : pieces)
+        list += (list.empty() ? "«" : ", «") + piece + "»";
+    return list;
+}
+
+std::string_view withoutBlanks(std::string_view text)
+{
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(' ') + 1 - start);
 }
 
 } // namespace
@@ -276,29 +300,77 @@ BuilderResult ExpressionBuilder::confirm() const
     return result;
 }
 
+std::vector<ExpressionPiece> ExpressionBuilder::pieces(std::string_view text)
+{
+    std::vector<ExpressionPiece> pieces;
+    bool touching = false; // the last piece ends where the text goes on, with no blank between
+    while (!text.empty()) {
+        ExpressionPiece piece;
+        const TranslationRule *matched = nullptr;
+        size_t consumed = 0;
+        for (const TranslationRule &rule : rules) {
+            consumed = applyRule(rule, text, piece);
+            if (consumed > 0) {
+                matched = &rule;
+                break;
+            }
+        }
+        if (!matched) {
+            consumed = characterLength(text);
+            piece = {PieceKind::Unknown, std::string(text.substr(0, consumed)), ""};
+        }
+        text.remove_prefix(consumed);
+        if (matched && matched->shape == RuleShape::Blank) {
+            touching = false;
+            continue;
+        }
+        // Digits typed one after the other make one number, unknown characters one run.
+        const bool joins = touching && !pieces.empty() && pieces.back().kind == piece.kind &&
+                           (piece.kind == PieceKind::Number || piece.kind == PieceKind::Unknown);
+        if (joins) {
+            pieces.back().text += piece.text;
+            pieces.back().java += piece.java;
+        } else {
+            pieces.push_back(std::move(piece));
+        }
+        touching = true;
+    }
+    return pieces;
+}
+
 Translation ExpressionBuilder::perevod(std::string_view text)
 {
     Translation translation;
-    bool skipping = false;
-    while (!text.empty()) {
-        size_t consumed = 0;
-        for (const TranslationRule &rule : rules) {
-            consumed = applyRule(rule, text, translation.java);
-            if (consumed > 0)
-                break;
-        }
-        if (consumed > 0) {
-            skipping = false;
-        } else {
-            consumed = characterLength(text);
-            if (!skipping)
-                translation.skipped.emplace_back();
-            translation.skipped.back() += text.substr(0, consumed);
-            skipping = true;
-        }
-        text.remove_prefix(consumed);
+    for (const ExpressionPiece &piece : pieces(text)) {
+        if (piece.kind == PieceKind::Unknown)
+            translation.skipped.push_back(piece.text);
+        else
+            translation.java += piece.java;
     }
     return translation;
+}
+
+std::string ExpressionBuilder::fieldFault(std::string_view text)
+{
+    const std::vector<ExpressionPiece> all = pieces(text);
+    if (all.empty())
+        return message(Msg::EmptyExpression);
+    const Translation translation = perevod(text);
+    if (!translation.skipped.empty())
+        return message(Msg::UntranslatedPieces, quotedList(translation.skipped));
+    const std::string fault = expressionFault(all);
+    if (fault.empty())
+        return fault;
+    return message(Msg::ExpressionFault, withoutBlanks(text), fault);
+}
+
+std::string ExpressionBuilder::fault() const
+{
+    if (builderModeInfo(m_mode).showsField1) {
+        if (std::string first = fieldFault(m_field1); !first.empty())
+            return first;
+    }
+    return fieldFault(m_field2);
 }
 
 } // namespace zor

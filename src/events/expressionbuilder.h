@@ -1,5 +1,7 @@
 #pragma once
 
+#include "expressionsyntax.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,6 +134,13 @@ public:
     // ("минуты", "Х[объект3]", "glob7", ...) replaced by the game's names, "abs" by Math.abs;
     // a character that no rule knows is skipped and reported, so the translation always ends.
     static Translation perevod(std::string_view text);
+    // The text's pieces in order, blanks left out: what perevod() joins.
+    static std::vector<ExpressionPiece> pieces(std::string_view text);
+    // Why a field's text cannot go into the game (empty, untranslatable or not a sound
+    // expression), as a message; empty when it can.
+    static std::string fieldFault(std::string_view text);
+    // The first fault of the fields the mode shows; empty when "Да" may hand the results back.
+    std::string fault() const;
 
 private:
     std::string *activeText(); // null while no field is active

@@ -399,6 +399,18 @@ TEST_F(Document, DefinitionStepsUndoEverythingThatFollowsTheirObjects)
     EXPECT_TRUE(*contentOf(project()) == *start);
 }
 
+TEST_F(Document, ACopiedObjectsOwnActionsActOnTheCopy)
+{
+    const std::unique_ptr<Project> start = contentOf(project());
+    // Object 4 chases object 3 in event 3: so does the copy, itself the chaser.
+    document.copyDefinition(ObjectKind::Active, 4, 6, 1);
+    EXPECT_EQ(project().events[3].actCode[6][1], "{act_upr[6-1][kr6]=2;kd=kr3;}");
+    EXPECT_EQ(project().events[3].actText[6][1], project().events[3].actText[4][1]);
+    EXPECT_EQ(project().events[3].actCode[4][1], "{act_upr[4-1][kr4]=2;kd=kr3;}");
+    document.undoStack()->undo();
+    EXPECT_TRUE(*contentOf(project()) == *start);
+}
+
 TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
 {
     QStringList heard;

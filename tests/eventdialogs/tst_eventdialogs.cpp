@@ -167,7 +167,7 @@ const std::vector<RoundTrip> &roundTrips()
          },
          [](ItemValues &v) {
              v.d = " минуты *2>= Х[фон3] ";
-             v.j = "endTime_ob/1000/60*2>=fon[3-1][krf3].getX()";
+             v.j = "(endTime_ob/1000/60)*2>=fon[3-1][krf3].getX()";
          }},
         {CatalogueMenu::SpecialActions,
          {"установка глобального значения"},
@@ -369,6 +369,14 @@ TEST_F(EventDialogs, TheBuilderReportsWhatItCannotTranslateAndStaysOpen)
                  click(d, "удалить");
          },
          "Не переводится в код: «Y[объект». Исправьте выражение."},
+        {"an unfinished sum",
+         [](QDialog *d) {
+             click(d, "field2");
+             click(d, "key 5");
+             click(d, "key +");
+         },
+         "Ошибка в выражении «5+»: после знака «+» не хватает числа или значения. Исправьте "
+         "выражение."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "events/eventreferences.h"
 #include "events/eventtable.h"
 #include "events/expressionbuilder.h"
+#include "events/missingreferences.h"
 #include "events/phonekeys.h"
 #include "events/primitive.h"
 #include "events/renumberedevents.h"
@@ -655,6 +656,40 @@ TEST(EventReferences, JoinedConditionsAndForeignTextsAsTheDemoHasThem)
     }
 }
 
+// What the events grid marks and the build warns of.
+TEST(EventReferences, MissingReferencesSayWhatIsMissingPerConditionAndCell)
+{
+    auto project = std::make_unique<Project>();
+    project->fonCount = 3;
+    project->activeCount = 1;
+    ItemValues values;
+    values.n = 1;
+    values.m = 3;
+    const EventItem collision = itemTexts(
+        catalogueEntry(Menu::ActiveConditions, {"столкновение", "с фоновым объектом"}), values);
+    for (int e = 1; e <= 3; ++e)
+        perevod(*project, ChooserMode::New, 0,
+                e == 2 ? collision : EventItem{"Всегда", "(obtime>0)"});
+    project->levelCount = 2;
+    values.l = 1;
+    metka(*project, {3, ColumnKind::General, 3},
+          itemTexts(catalogueEntry(Menu::LevelActions, {"следующий уровень"}), values), false);
+
+    MissingReferences missing;
+    EXPECT_TRUE(missing.eventsNamingMissing(*project).empty());
+    project->fonCount = 2;
+    project->levelCount = 1;
+    missing.forget();
+    EXPECT_EQ(missing.eventsNamingMissing(*project), (std::vector<int>{2, 3}));
+    EXPECT_EQ(missing.inCondition(*project, 2),
+              "Ссылается на то, чего нет в проекте: фоновый объект №3.");
+    EXPECT_EQ(missing.inCondition(*project, 3), "");
+    EXPECT_EQ(missing.inCell(*project, {3, ColumnKind::General, 3}),
+              "Ссылается на то, чего нет в проекте: уровень №2.");
+    EXPECT_EQ(missing.inCell(*project, {3, ColumnKind::General, 2}), "");
+    EXPECT_EQ(missing.inCondition(*project, 4), "") << "beyond the table";
+}
+
 TEST(EventReferences, EventsNamingAnObjectLeaveOutItsOwnColumnAndRewritesUndoExactly)
 {
     auto owned = std::make_unique<Project>();
@@ -846,8 +881,10 @@ TEST(ExpressionBuilder, TranslatesEveryRuleAndSkipsTheRest)
     const std::vector<Case> cases{
         {"12+(3*4)-5/6", "12+(3*4)-5/6", {}},
         {"7890", "7890", {}},
-        {" минуты ", "endTime_ob/1000/60", {}},
-        {" секунды + сотые ", "endTime_ob/1000+endTime_ob/10", {}},
+        {" минуты ", "(endTime_ob/1000/60)", {}},
+        // A time divides as a whole.
+        {"120/ минуты ", "120/(endTime_ob/1000/60)", {}},
+        {" секунды + сотые ", "(endTime_ob/1000)+(endTime_ob/10)", {}},
         {" высота * ширина - уровень ", "height*width-level", {}},
         {" rand ", "rand", {}},
         {" Х[объект3] ", "act[3-1][kr3].getX()", {}},
@@ -871,6 +908,94 @@ TEST(ExpressionBuilder, TranslatesEveryRuleAndSkipsTheRest)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ExpressionBuilder::perevod(c.text), (Translation{c.java, c.skipped}));
     }
+}
+
+// Whatever the keypad and the tokens can make either compiles as the field reads or is refused
+// with the reason.
+TEST(ExpressionBuilder, SyntaxCheckRefusesWhatWouldNotCompile)
+{
+    const auto fault = [](std::string_view text) {
+        return expressionFault(ExpressionBuilder::pieces(text));
+    };
+    for (const BuilderToken &token : builderTokens({3, 3, 3, true}))
+        EXPECT_EQ(fault(token.text), "") << token.text;
+    for (const char *sound : {"0",
+                              "7",
+                              "2147483647",
+                              "12+(3*4)-5/6",
+                              "-5",
+                              "+5",
+                              "(-5)",
+                              "5*-3",
+                              "5+-3",
+                              "5-+3",
+                              "((1))",
+                              "2*(3+4)",
+                              "abs (5-7)",
+                              "-abs (3)*2",
+                              "abs (-3)",
+                              " минуты *2",
+                              "2* минуты ",
+                              " rand /10",
+                              " Х[объект1] - Y[фон2] ",
+                              "( glob3 +1)/2"})
+        EXPECT_EQ(fault(sound), "") << sound;
+
+    const std::map<std::string, std::string> broken{
+        {"5+", "после знака «+» не хватает числа или значения"},
+        {"-", "после знака «-» не хватает числа или значения"},
+        {"*5", "перед знаком «*» не хватает числа или значения"},
+        {"(/5)", "перед знаком «/» не хватает числа или значения"},
+        {"(5+)", "после знака «+» не хватает числа или значения"},
+        {"5*/3", "после знака «*» не хватает числа или значения"},
+        {"-+5", "после знака «-» не хватает числа или значения"},
+        {"5**3", "два знака «*» подряд"},
+        // Java reads "--" and "++" as operators of their own.
+        {"5--3", "два знака «-» подряд"},
+        {"++5", "два знака «+» подряд"},
+        {"(3", "не хватает закрывающей скобки «)»"},
+        {"((3)", "не хватает закрывающей скобки «)»"},
+        {"3)", "лишняя закрывающая скобка «)»"},
+        {")(", "лишняя закрывающая скобка «)»"},
+        {"()", "пустые скобки «()»"},
+        {"abs ()", "пустые скобки «()»"},
+        {"5(3)", "между «5» и «(» не хватает знака действия"},
+        {"(1)(2)", "между «)» и «(» не хватает знака действия"},
+        {"(1)2", "между «)» и «2» не хватает знака действия"},
+        {"5 5", "между «5» и «5» не хватает знака действия"},
+        {" минуты 5", "между «минуты» и «5» не хватает знака действия"},
+        {" Х[объект1]  Y[фон2] ", "между «Х[объект1]» и «Y[фон2]» не хватает знака действия"},
+        {"5abs (3)", "между «5» и «abs» не хватает знака действия"},
+        {"abs 5", "после «abs» нужна скобка «(»"},
+        {"abs ", "после «abs» нужна скобка «(»"},
+        // A leading zero makes an octal number in Java, and "08" none at all.
+        {"012", "число «012» не может начинаться с нуля"},
+        {"2147483648", "число «2147483648» больше 2147483647"},
+        {"99999999999", "число «99999999999» больше 2147483647"},
+    };
+    for (const auto &[text, reason] : broken)
+        EXPECT_EQ(fault(text), reason) << text;
+
+    EXPECT_EQ(ExpressionBuilder::fieldFault(" 5+ "),
+              "Ошибка в выражении «5+»: после знака «+» не хватает числа или значения. "
+              "Исправьте выражение.");
+    EXPECT_EQ(ExpressionBuilder::fieldFault("  "), "Введите выражение.");
+    EXPECT_EQ(ExpressionBuilder::fieldFault("5x+"),
+              "Не переводится в код: «x». Исправьте выражение.");
+
+    // Only the fields the mode shows count.
+    ExpressionBuilder builder(BuilderMode::CompareTwo);
+    builder.activateField(2);
+    builder.type("1");
+    EXPECT_EQ(builder.fault(), "Введите выражение.");
+    builder.activateField(1);
+    builder.type("(1");
+    EXPECT_EQ(builder.fault(),
+              "Ошибка в выражении «(1»: не хватает закрывающей скобки «)». Исправьте выражение.");
+    ExpressionBuilder value(BuilderMode::EnterValue);
+    value.activateField(2);
+    value.type("1");
+    EXPECT_EQ(value.fault(), "");
 }
 
 TEST(ExpressionBuilder, TokensNameWhatExistsAndTranslate)
@@ -917,7 +1042,8 @@ TEST(ExpressionBuilder, ConfirmGivesEachModesResults)
         {BuilderMode::EnterGlobal, "", "1", 0, 7, "glob[7]=1", "glob[7]=1"},
         {BuilderMode::CompareGlobal, "", "10", 1, 20, "glob[20]!=10", "glob[20]!=10"},
         {BuilderMode::CompareWithValue, "", "5", 0, 1, "==5", "==5"},
-        {BuilderMode::CompareWithValue, "", " минуты ", 5, 1, "<= минуты ", "<=endTime_ob/1000/60"},
+        {BuilderMode::CompareWithValue, "", " минуты ", 5, 1, "<= минуты ",
+         "<=(endTime_ob/1000/60)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

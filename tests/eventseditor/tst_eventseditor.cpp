@@ -9,12 +9,14 @@
 #include "events/eventtable.h"
 #include "events/valuetokens.h"
 #include "gui/document/projectdocument.h"
+#include "gui/events/eventsmodel.h"
 #include "gui/events/tfreventseditor.h"
 #include "gui/events/tfrnewevent.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "model/definitionoperations.h"
+#include "model/leveloperations.h"
 #include "model/projectstate.h"
 
 #include "base/error.h"
@@ -665,6 +667,61 @@ TEST_F(EventsEditor, ObjectColumnsShowTheirGlyphs)
     EXPECT_EQ(painted.pixelColor(centre, header->height() / 2), QColor(255, 0, 0));
     const int besideBand = header->sectionViewportPosition(4) + 2;
     EXPECT_EQ(painted.pixelColor(besideBand, header->height() / 2), QColor(0, 0, 0));
+}
+
+TEST_F(EventsEditor, TextsNamingWhatWasDeletedAreMarkedRedWithWhatIsMissing)
+{
+    auto named = std::make_unique<Project>(project());
+    createLevel(*named, "один");
+    createLevel(*named, "два");
+    ItemValues values;
+    values.n = 1;
+    values.m = 3;
+    values.l = 1;
+    const EventItem collision = itemTexts(
+        catalogueEntry(CatalogueMenu::ActiveConditions, {"столкновение", "с фоновым объектом"}),
+        values);
+    named->events[1].condText = collision.text;
+    named->events[1].condCode = collision.code;
+    const EventItem next =
+        itemTexts(catalogueEntry(CatalogueMenu::LevelActions, {"следующий уровень"}), values);
+    named->events[2].generalText[3][1] = next.text;
+    named->events[2].generalCode[3][1] = next.code;
+    named->events[2].generalCount[3] = 1;
+    document.replaceProject(std::move(named));
+    editor->toolButton(EventsTool::GeneralColumns)->setChecked(true);
+
+    const auto marked = [this](int event, int column) {
+        return grid()->model()->index(event - 1, column).data(Qt::ForegroundRole).isValid();
+    };
+    const auto tooltip = [this](int event, int column) {
+        return grid()->model()->index(event - 1, column).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_FALSE(marked(1, 1));
+    EXPECT_FALSE(marked(2, 5));
+    document.deleteDefinition(ObjectKind::Fon, 3);
+    document.deleteLevel(2);
+    EXPECT_TRUE(marked(1, 1));
+    EXPECT_TRUE(tooltip(1, 1).startsWith(
+        "Ссылается на то, чего нет в проекте: удалённый фоновый объект.\n"));
+    EXPECT_TRUE(marked(2, 5));
+    EXPECT_EQ(tooltip(2, 5), "Ссылается на то, чего нет в проекте: удалённый уровень.\n"
+                             "{midlet.changeEtap(1,-1);}");
+    EXPECT_FALSE(marked(1, 3)) << "the group";
+    EXPECT_FALSE(marked(3, 1));
+    // The marks are painted.
+    const QRect cell = grid()->visualRect(grid()->model()->index(0, 1));
+    const QImage painted = grid()->viewport()->grab(cell).toImage();
+    bool red = false;
+    for (int y = 0; y < painted.height() && !red; ++y)
+        for (int x = 0; x < painted.width() && !red; ++x)
+            red = painted.pixel(x, y) == gui::EventsModel::missingColour;
+    EXPECT_TRUE(red);
+
+    document.undoStack()->undo();
+    document.undoStack()->undo();
+    EXPECT_FALSE(marked(1, 1));
+    EXPECT_FALSE(marked(2, 5));
 }
 
 TEST_F(EventsEditor, GroupNamesAreRenamedInTheGroupsPanel)

@@ -243,6 +243,13 @@ TEST_F(Fon, ButtonsAndToolsPaintEraseFillAndPickEachAsOneUndoStep)
     click({4, 2});
     EXPECT_EQ(editor().currentTile(), 4);
     EXPECT_EQ(fon().cells[2][4], 4) << "picking paints nothing";
+    // A number beyond the tile count, left by a smaller tile grid, is not picked: the brush
+    // would paint it where no tile shows.
+    control("SpinEdit2")->setValue(1); // two tiles
+    editor().setCurrentTile(2);
+    click({2, 4});
+    EXPECT_EQ(editor().currentTile(), 2);
+    EXPECT_EQ(editor().palette()->currentRow(), 1);
 }
 
 TEST_F(Fon, APropertyIsStoredAsTypedAndJudgedWhenTheFieldIsLeft)

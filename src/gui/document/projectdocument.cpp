@@ -623,6 +623,7 @@ void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int leve
     editDefinitions("Копирование объекта", placeOf(kind, to), kind, {to},
                     [kind, from, to, level](Project &project) {
                         atLevel(project, level, [&] { copy_ob(project, kind, from, to); });
+                        retargetCopiedActions(project, kind, from, to);
                     });
 }
 

@@ -1,6 +1,5 @@
 #include "tfmcompare.h"
 
-#include "base/messages.h"
 #include "gui/dialogs/dialogbuttons.h"
 
 #include <QComboBox>
@@ -20,14 +19,6 @@ namespace zor::gui {
 namespace {
 
 constexpr int keypadColumns = 6;
-
-std::string quotedList(const std::vector<std::string> &pieces)
-{
-    std::string list;
-    for (const std::string &piece : pieces)
-        list += (list.empty() ? "«" : ", «") + piece + "»";
-    return list;
-}
 
 } // namespace
 
@@ -168,22 +159,14 @@ void TfmCompare::showFields()
 
 void TfmCompare::confirm()
 {
-    // An empty expression would leave a hole in the statement, so the game would not compile.
-    const BuilderModeInfo &info = builderModeInfo(m_builder.mode());
-    const auto blank = [this](int field) {
-        return QString::fromStdString(m_builder.field(field)).trimmed().isEmpty();
-    };
-    if ((info.showsField1 && blank(1)) || blank(2)) {
-        m_refusal->setText(QString::fromStdString(message(Msg::EmptyExpression)));
+    // An empty, untranslatable or unsound expression would leave the game uncompilable, so it
+    // is refused and the dialog stays open for the user to mend it.
+    const std::string fault = m_builder.fault();
+    if (!fault.empty()) {
+        m_refusal->setText(QString::fromStdString(fault));
         return;
     }
-    BuilderResult result = m_builder.confirm();
-    if (!result.skipped.empty()) {
-        m_refusal->setText(
-            QString::fromStdString(message(Msg::UntranslatedPieces, quotedList(result.skipped))));
-        return;
-    }
-    m_result = std::move(result);
+    m_result = m_builder.confirm();
     accept();
 }
 

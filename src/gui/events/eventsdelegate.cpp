@@ -25,8 +25,10 @@ void EventsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const QSizeF size = shown.size();
     const bool centred = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
     const qreal left = centred ? area.left() + (area.width() - size.width()) / 2 : area.left();
-    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText)
-                             : option.palette.color(QPalette::Text));
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(selected               ? option.palette.color(QPalette::HighlightedText)
+                    : foreground.isValid() ? foreground.value<QColor>()
+                                           : option.palette.color(QPalette::Text));
     painter->drawStaticText(QPointF(left, area.top() + (area.height() - size.height()) / 2), shown);
 }
 

@@ -5,6 +5,8 @@
 #include "eventpictures.h"
 #include "gui/shell/qtbridge.h"
 
+#include <QColor>
+
 namespace zor::gui {
 namespace {
 
@@ -19,6 +21,7 @@ EventsModel::EventsModel(const Project &project, QObject *parent)
 
 void EventsModel::refresh(const EventGridLayout &layout)
 {
+    m_missing.forget();
     const bool sameShape = m_rows == m_project.eventCount &&
                            layout.columnCount() == m_layout.columnCount() &&
                            layout.kind == m_layout.kind;
@@ -84,6 +87,8 @@ QVariant EventsModel::data(const QModelIndex &index, int role) const
     const TEvent &shown = m_project.events[event];
     if (role == Qt::ToolTipRole)
         return cellTooltip(event, column);
+    if (role == Qt::ForegroundRole)
+        return missingIn(event, column).empty() ? QVariant() : QColor::fromRgb(missingColour);
     if (role == Qt::TextAlignmentRole && column != 1)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
@@ -107,17 +112,28 @@ QVariant EventsModel::data(const QModelIndex &index, int role) const
     return count >= 1 ? QVariant(count) : QVariant();
 }
 
+const std::string &EventsModel::missingIn(int event, int column) const
+{
+    if (column == 1)
+        return m_missing.inCondition(m_project, event);
+    static const std::string none;
+    const std::optional<ActionCell> cell = m_layout.cell(event, column);
+    return cell ? m_missing.inCell(m_project, *cell) : none;
+}
+
 QString EventsModel::cellTooltip(int event, int column) const
 {
     const TEvent &shown = m_project.events[event];
+    QString tooltip = QString::fromStdString(missingIn(event, column));
     // The condition in the loops over the instances it names, as the game tests it.
-    if (column == 1)
-        return QString::fromStdString(wrapInLoops("if(" + shown.condCode + "){…}", false));
+    if (column == 1) {
+        return tooltip + (tooltip.isEmpty() ? "" : "\n") +
+               QString::fromStdString(wrapInLoops("if(" + shown.condCode + "){…}", false));
+    }
     const std::optional<ActionCell> cell = m_layout.cell(event, column);
     if (!cell)
         return {};
     const bool general = cell->kind == ColumnKind::General;
-    QString tooltip;
     for (const EventItem &action : cellActions(m_project, *cell)) {
         std::string_view code = action.code;
         const bool otherwise = code.starts_with(otherwisePrefix);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/eventgrid.h"
+#include "events/missingreferences.h"
 #include "model/project.h"
 
 #include <QAbstractTableModel>
@@ -13,7 +14,9 @@ namespace zor::gui {
 // The event table as the grid shows it: a row per event with its number, condition and group,
 // then a column per object (or general column) with the count of the cell's actions; the
 // condition and action cells carry their Java code as tooltip, the object columns' headers
-// their glyphs. It reads the project and is told when to show it anew.
+// their glyphs. A condition or a cell whose items name a level or an object the project lacks
+// is shown in red, its tooltip saying what is missing. It reads the project and is told when to
+// show it anew.
 class EventsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,7 +25,9 @@ public:
     explicit EventsModel(const Project &project, QObject *parent = nullptr);
 
     const EventGridLayout &layout() const { return m_layout; }
-    // Shows the table anew with these columns.
+    static constexpr QRgb missingColour = 0xFFC80000;
+
+    // Shows the table anew with these columns, the references looked at again.
     void refresh(const EventGridLayout &layout);
     // The definitions' pictures changed: the glyphs are made anew.
     void forgetGlyphs();
@@ -36,6 +41,8 @@ public:
 
 private:
     QString cellTooltip(int event, int column) const;
+    // What the cell's condition or actions name that the project lacks; empty when nothing.
+    const std::string &missingIn(int event, int column) const;
     void makeGlyphs();
 
     const Project &m_project;
@@ -43,6 +50,7 @@ private:
     int m_rows = 0;
     std::vector<QPixmap> m_glyphs; // by object column, from 0
     bool m_glyphsValid = false;
+    mutable MissingReferences m_missing;
 };
 
 } // namespace zor::gui

@@ -112,6 +112,8 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     buildGroupsPanel();
 
     connect(&m_document, &ProjectDocument::eventsChanged, this, &TFrEventsEditor::pereris);
+    // Texts may name a level that goes or comes.
+    connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrEventsEditor::pereris);
     // The column glyphs show the definitions' pictures.
     const auto picturesChanged = [this] {
         m_model->forgetGlyphs();

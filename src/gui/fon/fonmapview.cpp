@@ -190,7 +190,11 @@ void FonMapView::mousePressEvent(QMouseEvent *event)
     if (!shown || !isOnMap(*shown, cell) || m_button != Qt::NoButton)
         return;
     if (m_tool == MapTool::Eyedropper || event->modifiers().testFlag(Qt::ControlModifier)) {
-        emit tilePicked(shown->cells[cell.row][cell.column]);
+        // A number that names no tile (the tile grid was made smaller) is not taken: the brush
+        // would spread cells that show no tile.
+        const int tile = shown->cells[cell.row][cell.column];
+        if (!isMissingTile(*shown, tile))
+            emit tilePicked(tile);
         return;
     }
     const int tile = tileFor(event->button());

@@ -9,6 +9,7 @@
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
+#include "events/missingreferences.h"
 #include "events/valuedialogs.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/canvas/levelcanvas.h"
@@ -913,6 +914,17 @@ void TMainform::startConsole()
     m_pipeline = new BuildPipeline(m_console->processor(), this);
     connect(m_pipeline, &BuildPipeline::started, this, [this] {
         m_console->empty();
+        // The game is built all the same, but the console says first why it may not behave as
+        // its events read.
+        const std::vector<int> broken = MissingReferences().eventsNamingMissing(project());
+        if (!broken.empty()) {
+            std::string events;
+            for (const int event : broken)
+                events += (events.empty() ? "" : ", ") + std::to_string(event);
+            m_console->append(
+                QString::fromStdString(message(Msg::BuildWithMissingReferences, events) + "\n"),
+                OutputKind::ErrorOutput);
+        }
         m_console->show();
         m_console->raise();
     });
