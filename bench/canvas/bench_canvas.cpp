@@ -12,8 +12,7 @@
 // Each against drawing the visible area tile by tile without the cache in the same run. Then
 // the worst case: 100 distinct definitions, a redraw with nothing cached, and the caches'
 // memory after the view has passed over the whole level. Also a redraw at zoom 10 with the
-// grid shown, where its dots are densest. Every definition is marked transparent, the dearer
-// case: its key colour is cut out of the pictures, which are then drawn blended.
+// grid shown, where its dots are densest.
 #include "../benchtiming.h"
 #include "editing/canvasgeometry.h"
 #include "editing/definitiondefaults.h"
@@ -23,7 +22,6 @@
 #include "gui/document/projectdocument.h"
 #include "gui/shell/qtbridge.h"
 #include "model/definitionoperations.h"
-#include "model/keycolour.h"
 #include "model/leveloperations.h"
 #include "model/projectstate.h"
 
@@ -62,7 +60,6 @@ std::unique_ptr<Project> levelOf(int distinct)
                 definition.tilesPicture.setPixel(x, y, makeColour(x * 2, y * 2, f * 20));
         definition.tilesWidth = definition.tilesHeight = 8 * tile;
         definition.tileCols = definition.tileRows = 8;
-        definition.transparent = 1;
         definition.mapCols = definition.mapRows = cells;
         for (int row = 1; row <= cells; ++row)
             for (int column = 1; column <= cells; ++column)
@@ -71,12 +68,7 @@ std::unique_ptr<Project> levelOf(int distinct)
     createActive(*project, "Герой");
     Tactive1 &sprite = project->activeObjects[1];
     sprite.preview = Picture(32, 32, makeColour(250, 10, 10));
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            sprite.preview.setPixel(x, y, makeColour(255, 0, 255));
     sprite.previewWidth = sprite.previewHeight = 32;
-    sprite.sheet = sprite.preview;
-    sprite.transparent = 1;
     for (int k = 1; k <= maxPlacements; ++k) {
         const int column = (k - 1) % side;
         const int row = (k - 1) / side;
@@ -182,10 +174,8 @@ Figures measure(ProjectDocument &document, LevelCanvas &canvas, int zoom, int ot
 
     std::vector<QImage> tileSets(project.fonCount + 1);
     for (int f = 1; f <= project.fonCount; ++f)
-        tileSets[f] =
-            toQImage(project.fonObjects[f].tilesPicture, keyColour(project.fonObjects[f]));
-    const QImage sprite =
-        toQImage(project.activeObjects[1].preview, keyColour(project.activeObjects[1]));
+        tileSets[f] = toQImage(project.fonObjects[f].tilesPicture);
+    const QImage sprite = toQImage(project.activeObjects[1].preview);
     figures.baseline =
         medianMilliseconds([&] { drawTileByTile(project, tileSets, sprite, zoom, target); }, 3);
     return figures;

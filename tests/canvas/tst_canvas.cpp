@@ -418,32 +418,4 @@ TEST_F(Canvas, AChangedMapIsDrawnAnew)
     EXPECT_EQ(pixel({8, 8}), QColor(255, 255, 0));
 }
 
-// The game draws the key colour (the picture's pixel at column 1, row 1) of a definition marked
-// transparent as nothing; the canvas shows what lies under it.
-TEST_F(Canvas, TheKeyColourOfATransparentDefinitionShowsWhatLiesUnder)
-{
-    constexpr std::uint32_t key = 0xFF00FF;
-    auto keyed = smallProject();
-    keyed->fonObjects[1].tilesPicture.setPixel(1, 1, key);
-    Tactive1 &sprite = keyed->activeObjects[1];
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 10; ++x)
-            sprite.preview.setPixel(x, y, key);
-    sprite.sheet = sprite.preview;
-    document().replaceProject(std::move(keyed));
-    window->openLevel(1);
-    place(ObjectKind::Fon, 0, 0, 1);
-    place(ObjectKind::Active, 30, 0, 1);
-    const QColor magenta(255, 0, 255);
-    EXPECT_EQ(pixel({17, 1}), magenta);
-    EXPECT_EQ(pixel({32, 5}), magenta);
-
-    document().setDefinitionTransparent(ObjectKind::Fon, 1, true);
-    document().setDefinitionTransparent(ObjectKind::Active, 1, true);
-    EXPECT_EQ(pixel({17, 1}), QColor(255, 255, 0)); // the level's background under the map
-    EXPECT_EQ(pixel({17, 2}), QColor(0, 128, 128));
-    EXPECT_EQ(pixel({32, 5}), QColor(0, 128, 128)); // the map under the sprite
-    EXPECT_EQ(pixel({45, 5}), QColor(0, 255, 0));
-}
-
 } // namespace

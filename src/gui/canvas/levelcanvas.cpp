@@ -8,7 +8,6 @@
 #include "gui/document/projectdocument.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/trajectories/trajectoryoverlay.h"
-#include "model/keycolour.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -274,11 +273,9 @@ QPoint LevelCanvas::snapped(const QPoint &canvasPoint) const
 const QImage &LevelCanvas::previewImage(int slot)
 {
     auto found = m_previews.find(slot);
-    if (found == m_previews.end()) {
-        // The key colour comes from the sheet, as the game's picture is written from it.
-        const Tactive1 &definition = m_document.project().activeObjects[slot];
-        found = m_previews.emplace(slot, toQImage(definition.preview, keyColour(definition))).first;
-    }
+    if (found == m_previews.end())
+        found = m_previews.emplace(slot, toQImage(m_document.project().activeObjects[slot].preview))
+                    .first;
     return found->second;
 }
 

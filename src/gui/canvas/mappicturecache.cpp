@@ -4,7 +4,6 @@
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
 #include "gui/shell/qtbridge.h"
-#include "model/keycolour.h"
 
 #include <QPainter>
 
@@ -121,8 +120,7 @@ const QImage &MapPictureCache::tileSet(int slot, const Tfon1 &definition)
 {
     auto found = m_tileSets.find(slot);
     if (found == m_tileSets.end())
-        found = m_tileSets.emplace(slot, toQImage(definition.tilesPicture, keyColour(definition)))
-                    .first;
+        found = m_tileSets.emplace(slot, toQImage(definition.tilesPicture)).first;
     return found->second;
 }
 
@@ -142,8 +140,7 @@ QImage MapPictureCache::render(const Key &key, const Tfon1 &definition)
     if (picture.isNull())
         return {};
     picture.fill(Qt::transparent);
-    // The tile set is opaque RGB32, or premultiplied with its key colour transparent: either
-    // way its pixels are valid premultiplied ones.
+    // The tile set is opaque RGB32, whose pixels are valid premultiplied ones.
     const QImage &tiles = tileSet(key.slot, definition);
     for (int row = 1; row < int(rowEdges.size()); ++row) {
         const int top = std::max(rowEdges[row - 1], area.top());

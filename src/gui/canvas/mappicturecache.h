@@ -16,8 +16,8 @@ namespace zor::gui {
 // tile at one zoom, is kept as square pieces of picture, each made when a redraw first needs
 // it and kept until its definition, its cells or the zoom change; a redraw copies the pieces
 // that the exposed area needs, so that its cost follows the area and not the number of cells.
-// Empty cells stay transparent, as does the key colour of a definition marked transparent. The
-// pieces together stay under a memory cap; the least recently used go first.
+// Empty cells stay transparent. The pieces together stay under a memory cap; the least
+// recently used go first.
 class MapPictureCache
 {
 public:

@@ -10,17 +10,14 @@ QColor toQColor(std::uint32_t colour)
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-QImage toQImage(const Picture &picture, std::optional<std::uint32_t> keyColour)
+QImage toQImage(const Picture &picture)
 {
-    QImage image(picture.width(), picture.height(),
-                 keyColour ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
             const std::uint32_t colour = picture.pixel(x, y);
-            line[x] = keyColour && colour == *keyColour
-                          ? 0
-                          : qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+            line[x] = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
         }
     }
     return image;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <optional>
 
 namespace zor {
 class Picture;
@@ -18,9 +17,8 @@ namespace zor::gui {
 // The core keeps colours as 0x00BBGGRR, text as UTF-8 and paths as std::filesystem.
 QColor toQColor(std::uint32_t colour);
 std::uint32_t fromQColor(const QColor &colour);
-// A picture of the core as an RGB image; with a key colour, an image whose pixels of that colour
-// are transparent, as the game draws them.
-QImage toQImage(const Picture &picture, std::optional<std::uint32_t> keyColour = std::nullopt);
+// A picture of the core as an RGB image.
+QImage toQImage(const Picture &picture);
 QString toQString(const std::filesystem::path &path);
 std::filesystem::path toPath(const QString &text);
 
