@@ -251,6 +251,10 @@ const std::vector<RoundTrip> &roundTrips()
     return trips;
 }
 
+constexpr BuilderMode everyBuilderMode[] = {BuilderMode::CompareGlobal, BuilderMode::CompareTwo,
+                                            BuilderMode::CompareWithValue, BuilderMode::EnterGlobal,
+                                            BuilderMode::EnterValue};
+
 class EventDialogs : public ::testing::Test
 {
 protected:
@@ -384,9 +388,7 @@ TEST_F(EventDialogs, TheBuilderReportsWhatItCannotTranslateAndStaysOpen)
 
 TEST_F(EventDialogs, TheBuilderShowsWhatItsModeAsks)
 {
-    for (BuilderMode mode :
-         {BuilderMode::CompareGlobal, BuilderMode::CompareTwo, BuilderMode::CompareWithValue,
-          BuilderMode::EnterGlobal, BuilderMode::EnterValue}) {
+    for (BuilderMode mode : everyBuilderMode) {
         const BuilderModeInfo &info = builderModeInfo(mode);
         SCOPED_TRACE(info.name);
         TfmCompare dialog(mode, {});
@@ -395,6 +397,23 @@ TEST_F(EventDialogs, TheBuilderShowsWhatItsModeAsks)
         EXPECT_EQ(child(&dialog, "global")->isVisible(), info.showsGlobalNumber);
         EXPECT_EQ(child(&dialog, "field1")->isVisible(), info.showsField1);
         EXPECT_EQ(child(&dialog, "operator")->isVisible(), info.showsOperator);
+    }
+}
+
+TEST_F(EventDialogs, TheBuilderKeysTypeIntoTheFirstFieldShownWithoutAClick)
+{
+    for (BuilderMode mode : everyBuilderMode) {
+        const BuilderModeInfo &info = builderModeInfo(mode);
+        SCOPED_TRACE(info.name);
+        TfmCompare dialog(mode, {});
+        dialog.show();
+        click(&dialog, "key 4");
+        click(&dialog, "key 2");
+        const QString first = info.showsField1 ? "field1" : "field2";
+        const QString second = info.showsField1 ? "field2" : "field1";
+        EXPECT_EQ(child<QLineEdit>(&dialog, first)->text(), "42");
+        EXPECT_EQ(child<QLineEdit>(&dialog, second)->text(), "");
+        EXPECT_EQ(dialog.focusWidget(), child(&dialog, first));
     }
 }
 
