@@ -478,9 +478,10 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
         {40, 40, 1, 4},
         {40, 90, 1, 6},
         {90, 90, 1, 8},
-        // On the horizontal centre line nothing changes; on the vertical one up or down.
-        {100, 65, 4, 4},
-        {30, 65, 6, 6},
+        // The centre lines, which run through the middle of the axes' markers, pick the axis;
+        // only the centre itself keeps the direction.
+        {100, 65, 4, 1},
+        {30, 65, 6, 5},
         {65, 65, 5, 5},
         {65, 30, 1, 3},
         {65, 100, 1, 7},
@@ -498,16 +499,14 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
     for (const Case &c : cases)
         EXPECT_EQ(directionAtRosePoint(c.x, c.y, c.current), c.expected) << c.x << "," << c.y;
 
-    // Every pixel of the eight markers drawn off the horizontal centre line picks the marker's
-    // direction, and each needle ends at its marker's border.
+    // Every pixel of the eight markers picks the marker's direction, and each needle ends at its
+    // marker's border.
     for (int direction = 1; direction <= 8; ++direction) {
         const PixelRect marker = roseMarker(direction);
         EXPECT_EQ(marker.width * marker.height, 36) << direction;
         for (int y = marker.y; y < marker.y + marker.height; ++y) {
             for (int x = marker.x; x < marker.x + marker.width; ++x) {
-                if (y != roseCentre().y) {
-                    EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
-                }
+                EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
             }
         }
         const RosePoint end = roseNeedleEnd(direction);
