@@ -868,7 +868,11 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
-    dialog.exec();
+    const bool created = dialog.exec() == QDialog::Accepted;
+    // A new object of the kind the list does not show would appear nowhere: show its kind.
+    const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
+    if (created && kind != CreatedKind::Level && m_objectsList->mode() != objectKind)
+        m_objectsList->setMode(objectKind);
 }
 
 void TMainform::showLevelProperties(int level)
