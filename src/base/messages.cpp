@@ -240,6 +240,9 @@ constexpr std::array messages = {
     std::pair{Msg::ControlKindNotSaved,
               "Этот выбор не сохранится в файле: уровень «%1» хранит тип управления только для "
               "объектов с номерами до числа размещённых на нём активных объектов (%2)."},
+
+    // What a new user is told along the first game.
+    std::pair{Msg::BuildSucceeded, "Игра собрана: %1. Запустите её кнопкой «Запуск» (F5)."},
 };
 
 constexpr bool inOrder()

@@ -193,6 +193,9 @@ enum class Msg
     // The active object editor.
     ControlKindNeedsLevel,
     ControlKindNotSaved,
+
+    // What a new user is told along the first game.
+    BuildSucceeded,
 };
 
 // A message's text with its values filled in.

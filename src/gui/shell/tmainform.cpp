@@ -945,7 +945,11 @@ void TMainform::buildFinished(const BuildResult &result)
 {
     const QString message = QString::fromStdString(result.message);
     if (result.succeeded()) {
-        m_status->showMessage(toQString(result.archive));
+        // The console shows only the tools' commands when all went well; say so in words.
+        const QString done =
+            QString::fromStdString(zor::message(Msg::BuildSucceeded, result.archive));
+        m_status->showMessage(done);
+        m_console->append("\n" + done + "\n", OutputKind::Output);
     } else if (result.failedStep == BuildStep::Conversion) {
         m_status->clearMessage();
         m_prompts->showError(message);
