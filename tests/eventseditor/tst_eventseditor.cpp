@@ -76,6 +76,26 @@ std::vector<std::string> conditions(const Project &project)
 
 // ---- table operations, layout, glyphs --------------------------------------------------------
 
+TEST(ConditionChooser, EachPictureNamesTheConditionsItOffers)
+{
+    test::startApplication();
+    gui::TfrNewEvent chooser(nullptr);
+    const Menu categories[] = {Menu::GeneralConditions1, Menu::GeneralConditions2,
+                               Menu::GeneralConditions3, Menu::GeneralConditions4,
+                               Menu::GeneralConditions5};
+    for (int i = 0; i < 5; ++i) {
+        QStringList offered;
+        for (const CatalogueEntry &e : catalogue()) {
+            if (e.menu == categories[i] && e.path.size() == 1 && e.state == EntryState::Shown)
+                offered << QString::fromStdString(e.path.front());
+        }
+        EXPECT_EQ(chooser.categoryButton(i)->toolTip(), offered.join('\n')) << i;
+    }
+    EXPECT_EQ(chooser.categoryButton(2)->toolTip(), "Начало уровня");
+    // The second picture offers only a disabled line, and says nothing.
+    EXPECT_EQ(chooser.categoryButton(1)->toolTip(), "");
+}
+
 TEST(EventRows, MoveDeleteAndInsertKeepEachEventWhole)
 {
     auto project = fiveEvents();
