@@ -429,6 +429,9 @@ TEST_F(EventDialogs, ThePrimitiveDialogRefusesWhatWouldNotCompile)
     EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "Выберите «вертикаль».");
     EXPECT_EQ(child<QComboBox>(&dialog, "вертикаль")->findText("VCENTER"), -1);
     EXPECT_TRUE(dialog.isVisible());
+    // Choosing the list asked for takes the refusal away.
+    chooseListEntry(&dialog, "вертикаль", "TOP");
+    EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "");
     // A shape shows the fields its call takes.
     click(&dialog, "drawLine");
     EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "");
