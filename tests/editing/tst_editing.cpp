@@ -517,7 +517,7 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
     EXPECT_EQ(roseNeedleEnd(9), (RosePoint{65, 65}));
 }
 
-TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
+TEST(CanvasHits, BoxesAreStrictAndAMapIsHitAllOverItsFrame)
 {
     auto project = std::make_unique<Project>(); // too large for the stack
     Project &p = *project;
@@ -532,11 +532,9 @@ TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
     p.levelFon[1].fonPlacedCount = 1;
     p.fonPlaced[1][1] = {0, 0, 1, "карта", 16, 16};
 
-    EXPECT_EQ(fonHitBox(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 36, 24}));
     EXPECT_EQ(fonSelectionFrame(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 48, 32}));
     const Tfon2 negative{-10, 7, 1, "", 16, 16};
     EXPECT_EQ(fonSelectionFrame(negative, map, 33), (CanvasRect{-3, 2, 13, 13}));
-    EXPECT_EQ(fonHitBox(negative, map, 55), (CanvasRect{-6, 4, 14, 17}));
 
     p.activeCount = 1;
     Tactive1 &sprite = p.activeObjects[1] = newActive("герой");
@@ -555,12 +553,13 @@ TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
     };
     const Case cases[] = {
         {ObjectKind::Fon, 1, 1, 100, 0, 1},
-        {ObjectKind::Fon, 35, 23, 100, 0, 1},
-        {ObjectKind::Fon, 36, 10, 100, 0, 0},
-        {ObjectKind::Fon, 10, 24, 100, 0, 0},
+        // The last row and column, where a floor or a wall is painted, are the map's too.
+        {ObjectKind::Fon, 47, 31, 100, 0, 1},
+        {ObjectKind::Fon, 48, 10, 100, 0, 0},
+        {ObjectKind::Fon, 10, 32, 100, 0, 0},
         {ObjectKind::Fon, 0, 10, 100, 0, 0},
-        {ObjectKind::Fon, 71, 47, 200, 0, 1},
-        {ObjectKind::Fon, 72, 10, 200, 0, 0},
+        {ObjectKind::Fon, 95, 63, 200, 0, 1},
+        {ObjectKind::Fon, 96, 10, 200, 0, 0},
         {ObjectKind::Fon, 10, 10, 100, 2, 0},
         // At zoom 200 the sprite at x = 10 starts at canvas 20, which itself is outside.
         {ObjectKind::Active, 20, 30, 200, 0, 0},
