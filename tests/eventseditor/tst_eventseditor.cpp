@@ -720,6 +720,8 @@ TEST(EventsPanel, TheWindowsEventsTabShowsTheEditorThatFollowsTheObjectsList)
     TFrEventsEditor &editor = window.eventsEditor();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_TRUE(window.workPanel(gui::WorkPanel::Events)->isAncestorOf(&editor));
+    // The grid takes the keys at once.
+    EXPECT_EQ(window.focusWidget(), editor.grid());
     window.objectsList().setMode(ObjectKind::Active);
     EXPECT_EQ(editor.layout().kind, ColumnKind::Active);
     window.document().createDefinition(ObjectKind::Active, "act4");

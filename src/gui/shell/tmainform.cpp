@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUndoView>
@@ -654,6 +655,9 @@ void TMainform::showTab(int tab)
         break;
     case TabKind::Events:
         workPanel(WorkPanel::Events)->show();
+        // The grid's keys (arrows, Enter, Ctrl+C, Delete) work at once; otherwise the focus
+        // fell to the first button of the window and Enter did nothing the guide promises.
+        m_eventsEditor->grid()->setFocus();
         break;
     }
 }
