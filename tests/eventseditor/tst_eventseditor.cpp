@@ -722,6 +722,13 @@ TEST(EventsPanel, TheWindowsEventsTabShowsTheEditorThatFollowsTheObjectsList)
     EXPECT_TRUE(window.workPanel(gui::WorkPanel::Events)->isAncestorOf(&editor));
     // The grid takes the keys at once.
     EXPECT_EQ(window.focusWidget(), editor.grid());
+    // Esc puts the condition chooser away.
+    editor.toolButton(EventsTool::NewEvent)->click();
+    ASSERT_TRUE(editor.chooser()->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(editor.grid(), Qt::Key_Escape);
+    EXPECT_FALSE(editor.chooser()->isVisible());
     window.objectsList().setMode(ObjectKind::Active);
     EXPECT_EQ(editor.layout().kind, ColumnKind::Active);
     window.document().createDefinition(ObjectKind::Active, "act4");
