@@ -149,6 +149,10 @@ TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePrevie
     EXPECT_EQ(definition().frameWidth, 25);
     EXPECT_EQ(definition().previewWidth, 25);
     EXPECT_EQ(definition().preview.pixel(24, 0), frameColour(1));
+    // Typed digits are not taken, and the hint says what changes the value.
+    QTest::keyClicks(frames, "9");
+    EXPECT_EQ(frames->value(), 4);
+    EXPECT_TRUE(frames->toolTip().contains("стрелками"));
     history().undo();
     EXPECT_EQ(definition().frameCount, 2);
     EXPECT_EQ(definition().previewWidth, 50);
