@@ -264,6 +264,8 @@ constexpr std::array messages = {
               "Внимание: события %1 ссылаются на то, чего нет в проекте (удалённые уровни или "
               "объекты); игра с ними поведёт себя не так, как задумано. В редакторе событий они "
               "выделены красным."},
+    // What a new user is told along the first game.
+    std::pair{Msg::BuildSucceeded, "Игра собрана: %1. Запустите её кнопкой «Запуск» (F5)."},
 };
 
 constexpr bool inOrder()

@@ -214,6 +214,8 @@ enum class Msg
     AbsentFon,
     AbsentActive,
     BuildWithMissingReferences,
+    // What a new user is told along the first game.
+    BuildSucceeded,
 };
 
 // A message's text with its values filled in.

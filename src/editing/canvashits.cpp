@@ -8,9 +8,6 @@
 namespace zor {
 namespace {
 
-// Cells narrower than the margin make the box end left of where it starts: nothing hits it.
-constexpr int hitMargin = 4;
-
 CanvasRect scaled(int left, int top, int right, int bottom, int zoom)
 {
     return {levelToCanvas(left, zoom), levelToCanvas(top, zoom), levelToCanvas(right, zoom),
@@ -43,13 +40,6 @@ bool strictlyInside(const CanvasRect &box, int x, int y)
     return box.left < x && x < box.right && box.top < y && y < box.bottom;
 }
 
-CanvasRect fonHitBox(const Tfon2 &placement, const Tfon1 &definition, int zoom)
-{
-    return scaled(placement.x, placement.y,
-                  (tileWidth(definition) - hitMargin) * definition.mapCols + placement.x,
-                  (tileHeight(definition) - hitMargin) * definition.mapRows + placement.y, zoom);
-}
-
 CanvasRect fonSelectionFrame(const Tfon2 &placement, const Tfon1 &definition, int zoom)
 {
     return scaled(placement.x, placement.y,
@@ -70,7 +60,7 @@ int placementAt(const Project &project, ObjectKind kind, int level, int x, int y
         return lastHit(project.fonPlaced[level], project.levelFon[level].fonPlacedCount,
                        project.fonObjects, project.fonCount, x, y, layer,
                        [zoom](const Tfon2 &placement, const Tfon1 &definition) {
-                           return fonHitBox(placement, definition, zoom);
+                           return fonSelectionFrame(placement, definition, zoom);
                        });
     }
     return lastHit(project.activePlaced[level], project.levelActive[level].activePlacedCount,

@@ -21,10 +21,9 @@ bool strictlyInside(const CanvasRect &box, int x, int y);
 // The sizes come from the definition (tile size by the tile geometry, the preview's size), the
 // same values the canvas stores in the placement as it draws it.
 
-// A placed map is hit inside a box that is 4 level pixels per cell smaller than the map, right
-// and down: from rnd(x × zoom / 100) to rnd(((tile width − 4) × mapCols + x) × zoom / 100).
-CanvasRect fonHitBox(const Tfon2 &placement, const Tfon1 &definition, int zoom);
-// The frame drawn around a selected map: the whole map, tile width × mapCols wide.
+// The frame drawn around a selected map, which is also where the map is hit: the whole map,
+// tile width × mapCols wide. (A box 4 pixels per cell smaller left the bottom row and the
+// right column of a map of 16-pixel tiles, its floor, impossible to pick.)
 CanvasRect fonSelectionFrame(const Tfon2 &placement, const Tfon1 &definition, int zoom);
 // A placed sprite is hit inside its preview's box, which is also its selection frame.
 CanvasRect activeFrame(const Tactive2 &placement, const Tactive1 &definition, int zoom);

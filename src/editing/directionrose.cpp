@@ -26,7 +26,7 @@ int directionAtRosePoint(int x, int y, int current, int width, int height)
 {
     const int dx = x - rnd(width / 2.0);
     const int dy = y - rnd(height / 2.0);
-    if (dy == 0)
+    if (dx == 0 && dy == 0)
         return current;
     const double across = std::abs(dx);
     const double along = std::abs(dy);

@@ -149,6 +149,10 @@ TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePrevie
     EXPECT_EQ(definition().frameWidth, 25);
     EXPECT_EQ(definition().previewWidth, 25);
     EXPECT_EQ(definition().preview.pixel(24, 0), frameColour(1));
+    // Typed digits are not taken, and the hint says what changes the value.
+    QTest::keyClicks(frames, "9");
+    EXPECT_EQ(frames->value(), 4);
+    EXPECT_TRUE(frames->toolTip().contains("стрелками"));
     history().undo();
     EXPECT_EQ(definition().frameCount, 2);
     EXPECT_EQ(definition().previewWidth, 50);
@@ -199,10 +203,12 @@ TEST_F(ActiveEditor, AReleaseOnTheRosePicksTheDirectionOfItsSector)
         QPoint at;
         int direction;
     } cases[] = {
-        {1, {90, 40}, 2},                    // dx = 25, dy = −25: neither a third of the other
-        {4, {100, 65}, 4},                   // the horizontal centre line keeps the direction
-        {6, {10, 65}, 6},  {1, {65, 30}, 3}, // the vertical line above the centre
-        {1, {65, 100}, 7},                   // and below it
+        {1, {90, 40}, 2},  // dx = 25, dy = −25: neither a third of the other
+        {4, {100, 65}, 1}, // the horizontal centre line, through the right marker's middle
+        {6, {15, 65}, 5},  // and through the left one's
+        {5, {65, 65}, 5},  // the centre keeps the direction
+        {1, {65, 30}, 3},  // the vertical line above the centre
+        {1, {65, 100}, 7}, // and below it
         {1, {65, 66}, 7},  {1, {95, 55}, 1}, // dx = 30, dy = −10: exactly a third
         {1, {95, 54}, 2},                    // dy = −11: the diagonal
         {1, {55, 95}, 7},                    // dx = −10, dy = 30

@@ -178,7 +178,7 @@ TEST_F(Canvas, AHundredthPlacementIsTheLastAndTheStatusBarSaysWhy)
               message(Msg::TooManyPlacements, maxPlacements));
 }
 
-TEST_F(Canvas, HitsAreStrictAndAMapIsHitInsideABoxSmallerThanItsFrame)
+TEST_F(Canvas, HitsAreStrictAndAMapIsHitAllOverItsFrame)
 {
     showKind(ObjectKind::Active);
     place(ObjectKind::Active, 10, 10, 1);
@@ -196,8 +196,10 @@ TEST_F(Canvas, HitsAreStrictAndAMapIsHitInsideABoxSmallerThanItsFrame)
     setTrackBar(50);
     showKind(ObjectKind::Fon);
     place(ObjectKind::Fon, 0, 0, 1);
-    const std::pair<QPoint, bool> presses[] = {
-        {{35, 10}, true}, {{36, 10}, false}, {{10, 23}, true}, {{10, 24}, false}, {{0, 10}, false}};
+    // The map's last column and row (a wall, a floor) pick it like the rest.
+    const std::pair<QPoint, bool> presses[] = {{{47, 10}, true}, {{48, 10}, false},
+                                               {{10, 31}, true}, {{10, 32}, false},
+                                               {{0, 10}, false}, {{46, 30}, true}};
     for (const auto &[at, hit] : presses) {
         click(at);
         EXPECT_EQ(canvas->selection().index, hit ? 1 : 0) << at.x() << "," << at.y();

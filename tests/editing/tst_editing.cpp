@@ -478,9 +478,10 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
         {40, 40, 1, 4},
         {40, 90, 1, 6},
         {90, 90, 1, 8},
-        // On the horizontal centre line nothing changes; on the vertical one up or down.
-        {100, 65, 4, 4},
-        {30, 65, 6, 6},
+        // The centre lines, which run through the middle of the axes' markers, pick the axis;
+        // only the centre itself keeps the direction.
+        {100, 65, 4, 1},
+        {30, 65, 6, 5},
         {65, 65, 5, 5},
         {65, 30, 1, 3},
         {65, 100, 1, 7},
@@ -498,16 +499,14 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
     for (const Case &c : cases)
         EXPECT_EQ(directionAtRosePoint(c.x, c.y, c.current), c.expected) << c.x << "," << c.y;
 
-    // Every pixel of the eight markers drawn off the horizontal centre line picks the marker's
-    // direction, and each needle ends at its marker's border.
+    // Every pixel of the eight markers picks the marker's direction, and each needle ends at its
+    // marker's border.
     for (int direction = 1; direction <= 8; ++direction) {
         const PixelRect marker = roseMarker(direction);
         EXPECT_EQ(marker.width * marker.height, 36) << direction;
         for (int y = marker.y; y < marker.y + marker.height; ++y) {
             for (int x = marker.x; x < marker.x + marker.width; ++x) {
-                if (y != roseCentre().y) {
-                    EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
-                }
+                EXPECT_EQ(directionAtRosePoint(x, y, 0), direction) << x << "," << y;
             }
         }
         const RosePoint end = roseNeedleEnd(direction);
@@ -518,7 +517,7 @@ TEST(DirectionRose, ReleasesPickAxesInNarrowSectorsAndDiagonalsBetween)
     EXPECT_EQ(roseNeedleEnd(9), (RosePoint{65, 65}));
 }
 
-TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
+TEST(CanvasHits, BoxesAreStrictAndAMapIsHitAllOverItsFrame)
 {
     auto project = std::make_unique<Project>(); // too large for the stack
     Project &p = *project;
@@ -533,11 +532,9 @@ TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
     p.levelFon[1].fonPlacedCount = 1;
     p.fonPlaced[1][1] = {0, 0, 1, "карта", 16, 16};
 
-    EXPECT_EQ(fonHitBox(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 36, 24}));
     EXPECT_EQ(fonSelectionFrame(p.fonPlaced[1][1], map, 100), (CanvasRect{0, 0, 48, 32}));
     const Tfon2 negative{-10, 7, 1, "", 16, 16};
     EXPECT_EQ(fonSelectionFrame(negative, map, 33), (CanvasRect{-3, 2, 13, 13}));
-    EXPECT_EQ(fonHitBox(negative, map, 55), (CanvasRect{-6, 4, 14, 17}));
 
     p.activeCount = 1;
     Tactive1 &sprite = p.activeObjects[1] = newActive("герой");
@@ -556,12 +553,13 @@ TEST(CanvasHits, BoxesAreStrictAndAMapIsHitFourPixelsPerCellShortOfItsFrame)
     };
     const Case cases[] = {
         {ObjectKind::Fon, 1, 1, 100, 0, 1},
-        {ObjectKind::Fon, 35, 23, 100, 0, 1},
-        {ObjectKind::Fon, 36, 10, 100, 0, 0},
-        {ObjectKind::Fon, 10, 24, 100, 0, 0},
+        // The last row and column, where a floor or a wall is painted, are the map's too.
+        {ObjectKind::Fon, 47, 31, 100, 0, 1},
+        {ObjectKind::Fon, 48, 10, 100, 0, 0},
+        {ObjectKind::Fon, 10, 32, 100, 0, 0},
         {ObjectKind::Fon, 0, 10, 100, 0, 0},
-        {ObjectKind::Fon, 71, 47, 200, 0, 1},
-        {ObjectKind::Fon, 72, 10, 200, 0, 0},
+        {ObjectKind::Fon, 95, 63, 200, 0, 1},
+        {ObjectKind::Fon, 96, 10, 200, 0, 0},
         {ObjectKind::Fon, 10, 10, 100, 2, 0},
         // At zoom 200 the sprite at x = 10 starts at canvas 20, which itself is outside.
         {ObjectKind::Active, 20, 30, 200, 0, 0},

@@ -251,6 +251,10 @@ const std::vector<RoundTrip> &roundTrips()
     return trips;
 }
 
+constexpr BuilderMode everyBuilderMode[] = {BuilderMode::CompareGlobal, BuilderMode::CompareTwo,
+                                            BuilderMode::CompareWithValue, BuilderMode::EnterGlobal,
+                                            BuilderMode::EnterValue};
+
 class EventDialogs : public ::testing::Test
 {
 protected:
@@ -392,9 +396,7 @@ TEST_F(EventDialogs, TheBuilderReportsWhatItCannotTranslateAndStaysOpen)
 
 TEST_F(EventDialogs, TheBuilderShowsWhatItsModeAsks)
 {
-    for (BuilderMode mode :
-         {BuilderMode::CompareGlobal, BuilderMode::CompareTwo, BuilderMode::CompareWithValue,
-          BuilderMode::EnterGlobal, BuilderMode::EnterValue}) {
+    for (BuilderMode mode : everyBuilderMode) {
         const BuilderModeInfo &info = builderModeInfo(mode);
         SCOPED_TRACE(info.name);
         TfmCompare dialog(mode, {});
@@ -403,6 +405,23 @@ TEST_F(EventDialogs, TheBuilderShowsWhatItsModeAsks)
         EXPECT_EQ(child(&dialog, "global")->isVisible(), info.showsGlobalNumber);
         EXPECT_EQ(child(&dialog, "field1")->isVisible(), info.showsField1);
         EXPECT_EQ(child(&dialog, "operator")->isVisible(), info.showsOperator);
+    }
+}
+
+TEST_F(EventDialogs, TheBuilderKeysTypeIntoTheFirstFieldShownWithoutAClick)
+{
+    for (BuilderMode mode : everyBuilderMode) {
+        const BuilderModeInfo &info = builderModeInfo(mode);
+        SCOPED_TRACE(info.name);
+        TfmCompare dialog(mode, {});
+        dialog.show();
+        click(&dialog, "key 4");
+        click(&dialog, "key 2");
+        const QString first = info.showsField1 ? "field1" : "field2";
+        const QString second = info.showsField1 ? "field2" : "field1";
+        EXPECT_EQ(child<QLineEdit>(&dialog, first)->text(), "42");
+        EXPECT_EQ(child<QLineEdit>(&dialog, second)->text(), "");
+        EXPECT_EQ(dialog.focusWidget(), child(&dialog, first));
     }
 }
 
@@ -418,6 +437,9 @@ TEST_F(EventDialogs, ThePrimitiveDialogRefusesWhatWouldNotCompile)
     EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "Выберите «вертикаль».");
     EXPECT_EQ(child<QComboBox>(&dialog, "вертикаль")->findText("VCENTER"), -1);
     EXPECT_TRUE(dialog.isVisible());
+    // Choosing the list asked for takes the refusal away.
+    chooseListEntry(&dialog, "вертикаль", "TOP");
+    EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "");
     // A shape shows the fields its call takes.
     click(&dialog, "drawLine");
     EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "");

@@ -78,6 +78,26 @@ std::vector<std::string> conditions(const Project &project)
 
 // ---- table operations, layout, glyphs --------------------------------------------------------
 
+TEST(ConditionChooser, EachPictureNamesTheConditionsItOffers)
+{
+    test::startApplication();
+    gui::TfrNewEvent chooser(nullptr);
+    const Menu categories[] = {Menu::GeneralConditions1, Menu::GeneralConditions2,
+                               Menu::GeneralConditions3, Menu::GeneralConditions4,
+                               Menu::GeneralConditions5};
+    for (int i = 0; i < 5; ++i) {
+        QStringList offered;
+        for (const CatalogueEntry &e : catalogue()) {
+            if (e.menu == categories[i] && e.path.size() == 1 && e.state == EntryState::Shown)
+                offered << QString::fromStdString(e.path.front());
+        }
+        EXPECT_EQ(chooser.categoryButton(i)->toolTip(), offered.join('\n')) << i;
+    }
+    EXPECT_EQ(chooser.categoryButton(2)->toolTip(), "Начало уровня");
+    // The second picture offers only a disabled line, and says nothing.
+    EXPECT_EQ(chooser.categoryButton(1)->toolTip(), "");
+}
+
 TEST(EventRows, MoveDeleteAndInsertKeepEachEventWhole)
 {
     auto project = fiveEvents();
@@ -757,6 +777,15 @@ TEST(EventsPanel, TheWindowsEventsTabShowsTheEditorThatFollowsTheObjectsList)
     TFrEventsEditor &editor = window.eventsEditor();
     EXPECT_TRUE(editor.isVisible());
     EXPECT_TRUE(window.workPanel(gui::WorkPanel::Events)->isAncestorOf(&editor));
+    // The grid takes the keys at once.
+    EXPECT_EQ(window.focusWidget(), editor.grid());
+    // Esc puts the condition chooser away.
+    editor.toolButton(EventsTool::NewEvent)->click();
+    ASSERT_TRUE(editor.chooser()->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(editor.grid(), Qt::Key_Escape);
+    EXPECT_FALSE(editor.chooser()->isVisible());
     window.objectsList().setMode(ObjectKind::Active);
     EXPECT_EQ(editor.layout().kind, ColumnKind::Active);
     window.document().createDefinition(ObjectKind::Active, "act4");

@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -960,6 +961,10 @@ TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
     EXPECT_TRUE(fs::exists(archive));
     EXPECT_TRUE(window->console().isVisible());
     EXPECT_TRUE(window->console().text().startsWith("ecj -source 1.3"));
+    // Success is said in words, in the console and the status bar.
+    const QString built = QString::fromStdString(message(Msg::BuildSucceeded, archive));
+    EXPECT_TRUE(window->console().text().contains(built));
+    EXPECT_EQ(window->statusBar()->currentMessage(), built);
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
 
     // A compile error stays in the console with the reason after it.

@@ -49,8 +49,13 @@ public:
         return state == QValidator::Invalid && number ? QValidator::Intermediate : state;
     }
 
-    // The field shows the value but takes no typing: only the arrows change it.
-    void takeArrowsOnly() { lineEdit()->setReadOnly(true); }
+    // The field shows the value but takes no typing: only the arrows change it, which the
+    // hint says, since keys typed into it are simply not taken.
+    void takeArrowsOnly()
+    {
+        lineEdit()->setReadOnly(true);
+        setToolTip("Меняется стрелками у поля или колесом мыши");
+    }
 
     void fixup(QString &input) const override
     {

@@ -68,6 +68,9 @@ TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *pare
     layout->addLayout(yesCancelRow(this, yes));
     connect(yes, &QPushButton::clicked, this, &TfmCompare::confirm);
     setMinimumWidth(520);
+    // The keys type into the first field shown from the start, so a value can be entered
+    // without first finding out that the field has to be clicked.
+    activate(info.showsField1 ? m_field1 : m_field2);
 }
 
 QLineEdit *TfmCompare::addField(int field)
@@ -131,11 +134,17 @@ QWidget *TfmCompare::keypad(const TokenScope &tokens)
 
 bool TfmCompare::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == m_field1 || watched == m_field2)) {
-        m_builder.activateField(watched == m_field1 ? 1 : 2);
-        showFields();
-    }
+    if (event->type() == QEvent::MouseButtonPress && (watched == m_field1 || watched == m_field2))
+        activate(static_cast<QLineEdit *>(watched));
     return QDialog::eventFilter(watched, event);
+}
+
+void TfmCompare::activate(QLineEdit *field)
+{
+    m_builder.activateField(field == m_field1 ? 1 : 2);
+    // The focus frame shows which field the keys type into.
+    field->setFocus();
+    showFields();
 }
 
 void TfmCompare::type(const std::string &text)

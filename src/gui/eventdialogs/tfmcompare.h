@@ -27,6 +27,8 @@ protected:
 private:
     QLineEdit *addField(int field);
     QWidget *keypad(const TokenScope &tokens);
+    // Makes `field` the one the keys type into.
+    void activate(QLineEdit *field);
     void type(const std::string &text);
     void edit(void (ExpressionBuilder::*change)());
     void showFields();

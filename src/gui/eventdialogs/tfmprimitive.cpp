@@ -113,6 +113,8 @@ QGroupBox *TfmPrimitive::textGroup()
         for (const char *option : info.options)
             box->addItem(option);
         box->setCurrentIndex(-1);
+        // A refusal that asked for this list is answered by the choice.
+        connect(box, &QComboBox::currentIndexChanged, m_refusal, &QLabel::clear);
         m_lists[list] = box;
         form->addRow(box);
     }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -108,6 +109,10 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     m_chooser = new TfrNewEvent(this);
     m_chooser->hide();
     connect(m_chooser, &TfrNewEvent::itemChosen, this, &TFrEventsEditor::conditionChosen);
+    // Esc puts the chooser away without a condition, as it does a menu.
+    auto *closeChooser = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeChooser->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(closeChooser, &QShortcut::activated, m_chooser, &QWidget::hide);
     buildMenus();
     buildGroupsPanel();
 

@@ -54,6 +54,13 @@ TfrNewEvent::TfrNewEvent(QWidget *parent)
         button->setIconSize(QSize(33, 33));
         button->setAutoRaise(true);
         QMenu *categoryMenu = m_menus[size_t(i - 1)];
+        // The pictures carry no caption: the hint names what each one offers.
+        QStringList offered;
+        for (const QAction *action : categoryMenu->actions()) {
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator())
+                offered << action->text();
+        }
+        button->setToolTip(offered.join('\n'));
         connect(button, &QToolButton::clicked, this, [button, categoryMenu] {
             categoryMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
         });

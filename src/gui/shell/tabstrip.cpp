@@ -23,14 +23,20 @@ TabStrip::TabStrip(QWidget *parent)
     m_bar->setDrawBase(false);
     m_bar->setExpanding(false);
     m_bar->setUsesScrollButtons(true);
-    // A caption wider than its tab keeps its beginning, where the object's name is.
+    // A caption wider than its tab keeps its beginning, where the object's name is. The bar
+    // shortens captions with its own font, so that font is the selected tab's bold one: with
+    // the plain font a bold caption came out wider than its tab and lost its first letters.
     m_bar->setElideMode(Qt::ElideRight);
+    QFont bold = m_bar->font();
+    bold.setBold(true);
+    m_bar->setFont(bold);
     // Tabs look like buttons; the text keeps clear of the close picture on the right. The
     // width in the sheet excludes the border (1 + 1) and the padding (4 + 18).
     m_bar->setStyleSheet(QString("QTabBar::tab { width: %1px; height: 18px; margin-right: %2px;"
                                  " border: 1px solid #7f9db9; border-radius: 3px;"
                                  " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                 " stop:0 #ffffff, stop:1 #dbe6f4); padding: 0 18px 0 4px; }"
+                                 " stop:0 #ffffff, stop:1 #dbe6f4); padding: 0 18px 0 4px;"
+                                 " font-weight: normal; }"
                                  "QTabBar::tab:selected { background: #fff7d6;"
                                  " border-color: #c8a040; font-weight: bold; }")
                              .arg(tabWidth - 24)

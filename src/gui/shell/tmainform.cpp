@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUndoView>
@@ -660,6 +661,9 @@ void TMainform::showTab(int tab)
         break;
     case TabKind::Events:
         workPanel(WorkPanel::Events)->show();
+        // The grid's keys (arrows, Enter, Ctrl+C, Delete) work at once; otherwise the focus
+        // fell to the first button of the window and Enter did nothing the guide promises.
+        m_eventsEditor->grid()->setFocus();
         break;
     }
 }
@@ -874,7 +878,11 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
-    dialog.exec();
+    const bool created = dialog.exec() == QDialog::Accepted;
+    // A new object of the kind the list does not show would appear nowhere: show its kind.
+    const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
+    if (created && kind != CreatedKind::Level && m_objectsList->mode() != objectKind)
+        m_objectsList->setMode(objectKind);
 }
 
 void TMainform::showLevelProperties(int level)
@@ -958,7 +966,11 @@ void TMainform::buildFinished(const BuildResult &result)
 {
     const QString message = QString::fromStdString(result.message);
     if (result.succeeded()) {
-        m_status->showMessage(toQString(result.archive));
+        // The console shows only the tools' commands when all went well; say so in words.
+        const QString done =
+            QString::fromStdString(zor::message(Msg::BuildSucceeded, result.archive));
+        m_status->showMessage(done);
+        m_console->append("\n" + done + "\n", OutputKind::Output);
     } else if (result.failedStep == BuildStep::Conversion) {
         m_status->clearMessage();
         m_prompts->showError(message);

@@ -260,8 +260,9 @@ public final class Emulator {
             JComponent screen = new ScreenView(device, scale);
             frame.getContentPane().setBackground(Color.DARK_GRAY);
             frame.getContentPane().add(screen, BorderLayout.CENTER);
-            JLabel legend = new JLabel("<html>Arrows: directions &nbsp; Enter, Space: fire<br>"
-                    + "0-9, *, #: keypad &nbsp; F1, F2: left and right soft key</html>");
+            JLabel legend = new JLabel("<html>Стрелки: направления &nbsp; Enter, пробел: огонь"
+                    + "<br>0-9, *, #: цифры телефона &nbsp; F1, F2: левая и правая софт-клавиши"
+                    + "</html>");
             legend.setForeground(Color.WHITE);
             legend.setBorder(javax.swing.BorderFactory.createEmptyBorder(6, 8, 6, 8));
             frame.getContentPane().add(legend, BorderLayout.SOUTH);
