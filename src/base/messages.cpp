@@ -266,6 +266,8 @@ constexpr std::array messages = {
               "выделены красным."},
     // What a new user is told along the first game.
     std::pair{Msg::BuildSucceeded, "Игра собрана: %1. Запустите её кнопкой «Запуск» (F5)."},
+    std::pair{Msg::TokenNumberOutOfRange, "номер %1 в «%2» вне пределов от 1 до %3"},
+    std::pair{Msg::NoTokenNumbers, "«%1» здесь не годится: ни одного такого значения нет"},
 };
 
 constexpr bool inOrder()

@@ -216,6 +216,8 @@ enum class Msg
     BuildWithMissingReferences,
     // What a new user is told along the first game.
     BuildSucceeded,
+    TokenNumberOutOfRange,
+    NoTokenNumbers,
 };
 
 // A message's text with its values filled in.

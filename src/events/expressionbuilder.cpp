@@ -64,6 +64,7 @@ struct TranslationRule
     std::string_view java;
     PieceKind kind = PieceKind::Value;
     RuleShape shape = RuleShape::Word;
+    NumberedKind numbered = NumberedKind::None; // what the group number of a Numbered rule counts
 };
 
 // Tried in this order at the front of the text; the first that matches is taken.
@@ -81,13 +82,17 @@ constexpr std::array<TranslationRule, 20> rules{{
     {"ширина", "width"},
     {"уровень", "level"},
     {"rand", "rand"},
-    {"Х[объект", "act[#-1][kr#].getX()", PieceKind::Value, RuleShape::Numbered},
-    {"Y[объект", "act[#-1][kr#].getY()", PieceKind::Value, RuleShape::Numbered},
-    {"Х[фон", "fon[#-1][krf#].getX()", PieceKind::Value, RuleShape::Numbered},
-    {"Y[фон", "fon[#-1][krf#].getY()", PieceKind::Value, RuleShape::Numbered},
-    {"glob", "glob[#]", PieceKind::Value, RuleShape::Numbered},
-    {"позиция[текст", "tek_str[gr_text[#][krt#]]", PieceKind::Value, RuleShape::Numbered},
-    {"кол[индикатор", "line_tek[gr_text[#][krl#]]", PieceKind::Value, RuleShape::Numbered},
+    {"Х[объект", "act[#-1][kr#].getX()", PieceKind::Value, RuleShape::Numbered,
+     NumberedKind::Active},
+    {"Y[объект", "act[#-1][kr#].getY()", PieceKind::Value, RuleShape::Numbered,
+     NumberedKind::Active},
+    {"Х[фон", "fon[#-1][krf#].getX()", PieceKind::Value, RuleShape::Numbered, NumberedKind::Fon},
+    {"Y[фон", "fon[#-1][krf#].getY()", PieceKind::Value, RuleShape::Numbered, NumberedKind::Fon},
+    {"glob", "glob[#]", PieceKind::Value, RuleShape::Numbered, NumberedKind::Global},
+    {"позиция[текст", "tek_str[gr_text[#][krt#]]", PieceKind::Value, RuleShape::Numbered,
+     NumberedKind::Text},
+    {"кол[индикатор", "line_tek[gr_text[#][krl#]]", PieceKind::Value, RuleShape::Numbered,
+     NumberedKind::Text},
     // The keypad's "модуль" key types "abs ".
     {"abs", "Math.abs", PieceKind::Function},
 }};
@@ -140,7 +145,9 @@ size_t applyRule(const TranslationRule &rule, std::string_view text, ExpressionP
         ++end;
     if (end == rule.word.size())
         return 0;
-    piece.java = withNumber(rule.java, text.substr(rule.word.size(), end - rule.word.size()));
+    piece.numbered = rule.numbered;
+    piece.number = text.substr(rule.word.size(), end - rule.word.size());
+    piece.java = withNumber(rule.java, piece.number);
     if (end < text.size() && text[end] == ']')
         ++end;
     piece.text = text.substr(0, end);
@@ -184,8 +191,16 @@ std::span<const BuilderKey> builderKeys()
     return keys;
 }
 
+TokenLimits tokenLimits(const TokenScope &scope)
+{
+    // Text and indicator values need the loops of an object column.
+    return {ExpressionBuilder::maxGlobalNumber, scope.activeCount, scope.fonCount,
+            scope.objectColumn ? scope.textCount : 0};
+}
+
 std::vector<BuilderToken> builderTokens(const TokenScope &scope)
 {
+    const TokenLimits limits = tokenLimits(scope);
     std::vector<BuilderToken> tokens;
     for (const char *word : {"минуты", "секунды", "сотые", "высота", "ширина", "уровень", "rand"})
         tokens.push_back({"", std::string(" ") + word + " "});
@@ -194,15 +209,13 @@ std::vector<BuilderToken> builderTokens(const TokenScope &scope)
         for (int n = 1; n <= count; ++n)
             tokens.push_back({group, " " + word + std::to_string(n) + close + " "});
     };
-    numbered("glob", "glob", ExpressionBuilder::maxGlobalNumber, "");
-    numbered("Х[объект]", "Х[объект", scope.activeCount, "]");
-    numbered("Y[объект]", "Y[объект", scope.activeCount, "]");
-    numbered("Х[фон]", "Х[фон", scope.fonCount, "]");
-    numbered("Y[фон]", "Y[фон", scope.fonCount, "]");
-    if (scope.objectColumn) {
-        numbered("позиция[текст]", "позиция[текст", scope.textCount, "]");
-        numbered("кол[индикатор]", "кол[индикатор", scope.textCount, "]");
-    }
+    numbered("glob", "glob", limits.global, "");
+    numbered("Х[объект]", "Х[объект", limits.active, "]");
+    numbered("Y[объект]", "Y[объект", limits.active, "]");
+    numbered("Х[фон]", "Х[фон", limits.fon, "]");
+    numbered("Y[фон]", "Y[фон", limits.fon, "]");
+    numbered("позиция[текст]", "позиция[текст", limits.text, "]");
+    numbered("кол[индикатор]", "кол[индикатор", limits.text, "]");
     return tokens;
 }
 
@@ -317,7 +330,8 @@ std::vector<ExpressionPiece> ExpressionBuilder::pieces(std::string_view text)
         }
         if (!matched) {
             consumed = characterLength(text);
-            piece = {PieceKind::Unknown, std::string(text.substr(0, consumed)), ""};
+            piece = ExpressionPiece{};
+            piece.text = text.substr(0, consumed);
         }
         text.remove_prefix(consumed);
         if (matched && matched->shape == RuleShape::Blank) {
@@ -350,7 +364,7 @@ Translation ExpressionBuilder::perevod(std::string_view text)
     return translation;
 }
 
-std::string ExpressionBuilder::fieldFault(std::string_view text)
+std::string ExpressionBuilder::fieldFault(std::string_view text, const TokenScope &scope)
 {
     const std::vector<ExpressionPiece> all = pieces(text);
     if (all.empty())
@@ -358,19 +372,19 @@ std::string ExpressionBuilder::fieldFault(std::string_view text)
     const Translation translation = perevod(text);
     if (!translation.skipped.empty())
         return message(Msg::UntranslatedPieces, quotedList(translation.skipped));
-    const std::string fault = expressionFault(all);
+    const std::string fault = expressionFault(all, tokenLimits(scope));
     if (fault.empty())
         return fault;
     return message(Msg::ExpressionFault, withoutBlanks(text), fault);
 }
 
-std::string ExpressionBuilder::fault() const
+std::string ExpressionBuilder::fault(const TokenScope &scope) const
 {
     if (builderModeInfo(m_mode).showsField1) {
-        if (std::string first = fieldFault(m_field1); !first.empty())
+        if (std::string first = fieldFault(m_field1, scope); !first.empty())
             return first;
     }
-    return fieldFault(m_field2);
+    return fieldFault(m_field2, scope);
 }
 
 } // namespace zor

@@ -68,6 +68,9 @@ struct TokenScope
     bool objectColumn = false;
 };
 
+// The highest group numbers the tokens may name in `scope`: those of the menu's tokens.
+TokenLimits tokenLimits(const TokenScope &scope);
+
 // The tokens in menu order: the words, then the numbered ones by group.
 std::vector<BuilderToken> builderTokens(const TokenScope &scope);
 
@@ -136,11 +139,11 @@ public:
     static Translation perevod(std::string_view text);
     // The text's pieces in order, blanks left out: what perevod() joins.
     static std::vector<ExpressionPiece> pieces(std::string_view text);
-    // Why a field's text cannot go into the game (empty, untranslatable or not a sound
-    // expression), as a message; empty when it can.
-    static std::string fieldFault(std::string_view text);
+    // Why a field's text cannot go into the game (empty, untranslatable, not a sound
+    // expression or naming a value `scope` does not have), as a message; empty when it can.
+    static std::string fieldFault(std::string_view text, const TokenScope &scope);
     // The first fault of the fields the mode shows; empty when "Да" may hand the results back.
-    std::string fault() const;
+    std::string fault(const TokenScope &scope) const;
 
 private:
     std::string *activeText(); // null while no field is active

@@ -10,10 +10,46 @@ namespace {
 // The largest integer the game's Java takes as a literal.
 constexpr std::string_view largestNumber = "2147483647";
 
-bool tooLarge(const std::string &digits)
+// Whether the decimal digits (no leading zero) stand for more than `largest`; any count of
+// digits is compared without overflow.
+bool beyond(std::string_view digits, std::string_view largest)
 {
-    return digits.size() > largestNumber.size() ||
-           (digits.size() == largestNumber.size() && digits > largestNumber);
+    return digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest);
+}
+
+int limitOf(NumberedKind kind, const TokenLimits &limits)
+{
+    switch (kind) {
+    case NumberedKind::Global:
+        return limits.global;
+    case NumberedKind::Active:
+        return limits.active;
+    case NumberedKind::Fon:
+        return limits.fon;
+    case NumberedKind::Text:
+        return limits.text;
+    case NumberedKind::None:
+        break;
+    }
+    return 0;
+}
+
+// Why a value token's group number names nothing the game has: the keypad can extend the
+// number a token was chosen with ("glob2" and "5" make "glob25"), and the game would index
+// past its arrays. Empty when the number is in range or the piece has none.
+std::string groupNumberFault(const ExpressionPiece &piece, const TokenLimits &limits)
+{
+    if (piece.numbered == NumberedKind::None)
+        return {};
+    const std::string &number = piece.number;
+    if (number.size() > 1 && number.front() == '0')
+        return message(Msg::NumberWithLeadingZero, number);
+    const int limit = limitOf(piece.numbered, limits);
+    if (limit < 1)
+        return message(Msg::NoTokenNumbers, piece.text);
+    if (number == "0" || beyond(number, std::to_string(limit)))
+        return message(Msg::TokenNumberOutOfRange, number, piece.text, limit);
+    return {};
 }
 
 bool isPlusOrMinus(const ExpressionPiece &piece)
@@ -23,7 +59,7 @@ bool isPlusOrMinus(const ExpressionPiece &piece)
 
 } // namespace
 
-std::string expressionFault(std::span<const ExpressionPiece> pieces)
+std::string expressionFault(std::span<const ExpressionPiece> pieces, const TokenLimits &limits)
 {
     int depth = 0;
     const ExpressionPiece *previous = nullptr;
@@ -41,10 +77,13 @@ std::string expressionFault(std::span<const ExpressionPiece> pieces)
         case PieceKind::Number:
             if (piece.text.size() > 1 && piece.text.front() == '0')
                 return message(Msg::NumberWithLeadingZero, piece.text);
-            if (tooLarge(piece.text))
+            if (beyond(piece.text, largestNumber))
                 return message(Msg::NumberTooLarge, piece.text, largestNumber);
             [[fallthrough]];
         case PieceKind::Value:
+            if (std::string fault = groupNumberFault(piece, limits); !fault.empty())
+                return fault;
+            [[fallthrough]];
         case PieceKind::Function:
         case PieceKind::Open:
             if (!valueDue)

@@ -17,13 +17,36 @@ enum class PieceKind
     Unknown   // characters no translation rule knows
 };
 
+// What a value token's group number counts, and so which of the game's arrays it indexes.
+enum class NumberedKind
+{
+    None, // not a numbered token
+    Global,
+    Active,
+    Fon,
+    Text // text positions and indicators
+};
+
+// The highest group number each kind of token may name; the lowest is 1. A number beyond
+// would index past the game's arrays or name an object that does not exist.
+struct TokenLimits
+{
+    int global = 0;
+    int active = 0;
+    int fon = 0;
+    int text = 0;
+};
+
 // One piece of an expression: its characters as the field shows them (without the blanks
-// around) and its Java text.
+// around) and its Java text; for a numbered value token also what it counts and the digits of
+// its group number as typed.
 struct ExpressionPiece
 {
     PieceKind kind = PieceKind::Unknown;
     std::string text;
     std::string java;
+    NumberedKind numbered = NumberedKind::None;
+    std::string number;
 
     bool operator==(const ExpressionPiece &) const = default;
 };
@@ -32,8 +55,8 @@ struct ExpressionPiece
 // otherwise than the field shows it, as the words of a message; empty when it is sound. Values
 // and numbers alternate with signs ("+" and "-" may also stand in front of a value), brackets
 // pair up and hold something, "abs" takes its argument in brackets, and numbers are decimal
-// integers of the game's range. An empty expression has no fault here; pieces of kind Unknown
-// are the translation's business.
-std::string expressionFault(std::span<const ExpressionPiece> pieces);
+// integers of the game's range, and the group numbers of value tokens lie within `limits`. An
+// empty expression has no fault here; pieces of kind Unknown are the translation's business.
+std::string expressionFault(std::span<const ExpressionPiece> pieces, const TokenLimits &limits);
 
 } // namespace zor

@@ -381,6 +381,15 @@ TEST_F(EventDialogs, TheBuilderReportsWhatItCannotTranslateAndStaysOpen)
          },
          "Ошибка в выражении «5+»: после знака «+» не хватает числа или значения. Исправьте "
          "выражение."},
+        {"a group number extended on the keypad",
+         [](QDialog *d) {
+             click(d, "field2");
+             chooseToken(d, "glob2");
+             click(d, "удалить");
+             click(d, "key 5");
+         },
+         "Ошибка в выражении «glob25»: номер 25 в «glob25» вне пределов от 1 до 20. Исправьте "
+         "выражение."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

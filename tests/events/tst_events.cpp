@@ -910,35 +910,27 @@ TEST(ExpressionBuilder, TranslatesEveryRuleAndSkipsTheRest)
     }
 }
 
-// Whatever the keypad and the tokens can make either compiles as the field reads or is refused
-// with the reason.
+// Whatever the keypad and the tokens can make either compiles and runs as the field reads or is
+// refused with the reason.
 TEST(ExpressionBuilder, SyntaxCheckRefusesWhatWouldNotCompile)
 {
-    const auto fault = [](std::string_view text) {
-        return expressionFault(ExpressionBuilder::pieces(text));
+    const TokenScope scope{3, 3, 3, true};
+    const auto fault = [&scope](std::string_view text) {
+        return expressionFault(ExpressionBuilder::pieces(text), tokenLimits(scope));
     };
-    for (const BuilderToken &token : builderTokens({3, 3, 3, true}))
+    for (const BuilderToken &token : builderTokens(scope))
         EXPECT_EQ(fault(token.text), "") << token.text;
-    for (const char *sound : {"0",
-                              "7",
-                              "2147483647",
-                              "12+(3*4)-5/6",
-                              "-5",
-                              "+5",
-                              "(-5)",
-                              "5*-3",
-                              "5+-3",
-                              "5-+3",
-                              "((1))",
-                              "2*(3+4)",
-                              "abs (5-7)",
-                              "-abs (3)*2",
-                              "abs (-3)",
-                              " минуты *2",
-                              "2* минуты ",
-                              " rand /10",
-                              " Х[объект1] - Y[фон2] ",
-                              "( glob3 +1)/2"})
+    for (const char *sound :
+         {"0", "7", "2147483647", "12+(3*4)-5/6", "-5", "+5", "(-5)", "5*-3", "5+-3", "5-+3",
+          "((1))", "2*(3+4)", "abs (5-7)", "-abs (3)*2", "abs (-3)", " минуты *2", "2* минуты ",
+          " rand /10", " Х[объект1] - Y[фон2] ", "( glob3 +1)/2",
+          // A group number extended on the keypad, still in range.
+          " glob1"
+          "2",
+          " Y[объект"
+          "3",
+          " кол[индикатор"
+          "3"})
         EXPECT_EQ(fault(sound), "") << sound;
 
     const std::map<std::string, std::string> broken{
@@ -972,30 +964,55 @@ TEST(ExpressionBuilder, SyntaxCheckRefusesWhatWouldNotCompile)
         {"012", "число «012» не может начинаться с нуля"},
         {"2147483648", "число «2147483648» больше 2147483647"},
         {"99999999999", "число «99999999999» больше 2147483647"},
+        // Group numbers past the game's arrays or the objects that exist: the keypad extends a
+        // token's number when the blank behind it is deleted.
+        {" glob2"
+         "5",
+         "номер 25 в «glob25» вне пределов от 1 до 20"},
+        {" glob21 ", "номер 21 в «glob21» вне пределов от 1 до 20"},
+        {" glob0 ", "номер 0 в «glob0» вне пределов от 1 до 20"},
+        {" glob99999999999 ", "номер 99999999999 в «glob99999999999» вне пределов от 1 до 20"},
+        {" glob08 ", "число «08» не может начинаться с нуля"},
+        {" Х[объект3"
+         "5",
+         "номер 35 в «Х[объект35» вне пределов от 1 до 3"},
+        {"1+ Y[объект4] ", "номер 4 в «Y[объект4]» вне пределов от 1 до 3"},
+        {" Х[фон0] ", "номер 0 в «Х[фон0]» вне пределов от 1 до 3"},
+        {" Y[фон4] ", "номер 4 в «Y[фон4]» вне пределов от 1 до 3"},
+        {" позиция[текст4] ", "номер 4 в «позиция[текст4]» вне пределов от 1 до 3"},
+        {" кол[индикатор0] ", "номер 0 в «кол[индикатор0]» вне пределов от 1 до 3"},
     };
     for (const auto &[text, reason] : broken)
         EXPECT_EQ(fault(text), reason) << text;
 
-    EXPECT_EQ(ExpressionBuilder::fieldFault(" 5+ "),
+    EXPECT_EQ(ExpressionBuilder::fieldFault(" 5+ ", scope),
               "Ошибка в выражении «5+»: после знака «+» не хватает числа или значения. "
               "Исправьте выражение.");
-    EXPECT_EQ(ExpressionBuilder::fieldFault("  "), "Введите выражение.");
-    EXPECT_EQ(ExpressionBuilder::fieldFault("5x+"),
+    EXPECT_EQ(ExpressionBuilder::fieldFault("  ", scope), "Введите выражение.");
+    EXPECT_EQ(ExpressionBuilder::fieldFault("5x+", scope),
               "Не переводится в код: «x». Исправьте выражение.");
+    // With no objects of a kind, or outside an object column's loops, no number is in range.
+    const TokenScope general{3, 0, 3, false};
+    EXPECT_EQ(ExpressionBuilder::fieldFault(" Х[объект1] ", general),
+              "Ошибка в выражении «Х[объект1]»: «Х[объект1]» здесь не годится: ни одного такого "
+              "значения нет. Исправьте выражение.");
+    EXPECT_EQ(ExpressionBuilder::fieldFault(" позиция[текст1] ", general),
+              "Ошибка в выражении «позиция[текст1]»: «позиция[текст1]» здесь не годится: ни "
+              "одного такого значения нет. Исправьте выражение.");
 
     // Only the fields the mode shows count.
     ExpressionBuilder builder(BuilderMode::CompareTwo);
     builder.activateField(2);
     builder.type("1");
-    EXPECT_EQ(builder.fault(), "Введите выражение.");
+    EXPECT_EQ(builder.fault(scope), "Введите выражение.");
     builder.activateField(1);
     builder.type("(1");
-    EXPECT_EQ(builder.fault(),
+    EXPECT_EQ(builder.fault(scope),
               "Ошибка в выражении «(1»: не хватает закрывающей скобки «)». Исправьте выражение.");
     ExpressionBuilder value(BuilderMode::EnterValue);
     value.activateField(2);
     value.type("1");
-    EXPECT_EQ(value.fault(), "");
+    EXPECT_EQ(value.fault(scope), "");
 }
 
 TEST(ExpressionBuilder, TokensNameWhatExistsAndTranslate)

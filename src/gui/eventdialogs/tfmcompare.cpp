@@ -25,6 +25,7 @@ constexpr int keypadColumns = 6;
 TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *parent)
     : QDialog(parent)
     , m_builder(mode)
+    , m_tokens(tokens)
     , m_global(new QSpinBox)
     , m_operator(new QComboBox)
     , m_refusal(refusalLabel())
@@ -168,9 +169,10 @@ void TfmCompare::showFields()
 
 void TfmCompare::confirm()
 {
-    // An empty, untranslatable or unsound expression would leave the game uncompilable, so it
-    // is refused and the dialog stays open for the user to mend it.
-    const std::string fault = m_builder.fault();
+    // An empty, untranslatable or unsound expression would leave the game uncompilable, and a
+    // value beyond what exists would stop it while it runs, so it is refused and the dialog
+    // stays open for the user to mend it.
+    const std::string fault = m_builder.fault(m_tokens);
     if (!fault.empty()) {
         m_refusal->setText(QString::fromStdString(fault));
         return;

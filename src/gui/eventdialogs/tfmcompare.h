@@ -35,6 +35,7 @@ private:
     void confirm();
 
     ExpressionBuilder m_builder;
+    TokenScope m_tokens; // what the tokens may name
     BuilderResult m_result;
     QSpinBox *m_global = nullptr;
     QLineEdit *m_field1 = nullptr;
