@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -56,12 +57,14 @@ void Studio::offerRecoveryCopies()
             if (restore(entry))
                 return;
             break;
-        case RecoveryChoice::Discard: {
-            std::error_code failure;
-            fs::remove(entry.copy, failure);
-            index.remove(entry.copy);
+        case RecoveryChoice::Discard:
+            // Held while it goes, unless a studio started meanwhile restored it as its own.
+            if (const std::optional<FileLock> held = index.hold(entry.copy)) {
+                std::error_code failure;
+                fs::remove(entry.copy, failure);
+                index.remove(entry.copy);
+            }
             break;
-        }
         case RecoveryChoice::KeepForLater:
             break;
         }
