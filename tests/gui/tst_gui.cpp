@@ -1205,6 +1205,22 @@ TEST_F(Gui, StudioKeepsACopyThatAStudioBesideItRestoredWhileTheUserWasAsked)
               (std::vector<RecoveryEntry>{{copy, projectFile}}));
 }
 
+TEST_F(Gui, StudioStartsAndSaysSoWhenTheRecoveryListCannotBeLocked)
+{
+    const fs::path copy = folder / "projects" / "untitled.zor.autosave";
+    test::writeFile(copy, "copy");
+    RecoveryIndex(folder.path()).add({copy, ""});
+    const fs::path lockFile = folder / "System" / "recovery.lock";
+    fs::remove(lockFile);
+    fs::create_directory(lockFile);
+    Studio studio({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+    EXPECT_TRUE(prompts.recoveryQuestions.empty());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith("не удаётся восстановить резервную копию проекта: "))
+        << prompts.errors[0].toStdString();
+    EXPECT_TRUE(fs::exists(copy));
+}
+
 namespace {
 
 // A virtual X server for the programs a test starts; it stops with the object.
