@@ -18,8 +18,9 @@ void RecoveryCopy::write(const Project &project)
     if (m_live && m_live->project != projectFile)
         remove();
     if (!m_live) {
-        m_live = RecoveryEntry{m_index.freeCopyPath(projectFile), projectFile};
-        m_index.add(*m_live);
+        HeldCopy claimed = m_index.claim(projectFile);
+        m_live = claimed.entry;
+        m_hold = std::move(claimed.hold);
     }
     // The folder may be gone (the projects/ folder of a fresh program folder, or a project's
     // folder deleted meanwhile): the work is kept all the same.
@@ -34,6 +35,8 @@ void RecoveryCopy::remove()
     std::error_code failure;
     fs::remove(m_live->copy, failure);
     m_index.remove(m_live->copy);
+    // Let go last: no other studio may see the entry unheld while it is still listed.
+    m_hold.reset();
     m_live.reset();
 }
 
@@ -41,7 +44,10 @@ void RecoveryCopy::adopt(const RecoveryEntry &entry)
 {
     if (m_live && m_live->copy != entry.copy)
         remove();
-    m_live = entry;
+    if (!m_live)
+        m_hold = m_index.hold(entry.copy);
+    if (m_hold)
+        m_live = entry;
 }
 
 void standForOriginalFile(Project &project, const RecoveryEntry &entry)

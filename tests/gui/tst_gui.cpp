@@ -1175,6 +1175,52 @@ TEST_F(Gui, AutosaveSaysOnceThatItCannotWrite)
         << failures[0].toStdString();
 }
 
+TEST_F(Gui, StudioKeepsACopyThatAStudioBesideItRestoredWhileTheUserWasAsked)
+{
+    const fs::path projectFile = folder / "projects" / "forest.zor";
+    const fs::path copy = projectFile.string() + ".autosave";
+    auto project = savedForest(projectFile);
+    createLevel(*project, "Замок");
+    RecoveryCopy(folder.path()).write(*project);
+    fs::last_write_time(copy, fs::last_write_time(projectFile) + std::chrono::seconds(5));
+
+    // Both studios offered the copy; the other one's user restored it first.
+    struct Racing : ScriptedPrompts
+    {
+        RecoveryCopy other;
+        explicit Racing(const fs::path &folder)
+            : other(folder)
+        {}
+        RecoveryChoice recoverProject(const fs::path &project, const QDateTime &written) override
+        {
+            other.adopt({project.string() + ".autosave", project});
+            return ScriptedPrompts::recoverProject(project, written);
+        }
+    } racing(folder.path());
+    racing.recoveryAnswer = RecoveryChoice::Discard;
+    Studio studio({{folder.path(), false, &racing}, std::nullopt, std::chrono::hours(1)});
+    EXPECT_EQ(racing.recoveryQuestions, std::vector<fs::path>{projectFile});
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(RecoveryIndex(folder.path()).entries(),
+              (std::vector<RecoveryEntry>{{copy, projectFile}}));
+}
+
+TEST_F(Gui, StudioStartsAndSaysSoWhenTheRecoveryListCannotBeLocked)
+{
+    const fs::path copy = folder / "projects" / "untitled.zor.autosave";
+    test::writeFile(copy, "copy");
+    RecoveryIndex(folder.path()).add({copy, ""});
+    const fs::path lockFile = folder / "System" / "recovery.lock";
+    fs::remove(lockFile);
+    fs::create_directory(lockFile);
+    Studio studio({{folder.path(), false, &prompts}, std::nullopt, std::chrono::hours(1)});
+    EXPECT_TRUE(prompts.recoveryQuestions.empty());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].startsWith("не удаётся восстановить резервную копию проекта: "))
+        << prompts.errors[0].toStdString();
+    EXPECT_TRUE(fs::exists(copy));
+}
+
 namespace {
 
 // A virtual X server for the programs a test starts; it stops with the object.
@@ -1337,8 +1383,8 @@ TEST_F(Gui, StudioOffersANewerCopyAndDoesWhatTheAnswerSays)
     for (const Case &c : cases) {
         auto project = savedForest(projectFile);
         createLevel(*project, "Замок");
-        RecoveryCopy earlier(folder.path());
-        earlier.write(*project);
+        // A run that ended without removing its copy, as a crash does.
+        RecoveryCopy(folder.path()).write(*project);
         fs::last_write_time(copy, fs::last_write_time(projectFile) + std::chrono::seconds(5));
 
         prompts.recoveryQuestions.clear();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace fs = std::filesystem;
 using namespace zor;
 using zor::test::readFile;
@@ -64,7 +66,7 @@ TEST(RecoveryIndex, CopiesAreNamedAfterTheirProjectAndNeverTakeAListedName)
         RecoveryIndex index(root.path());
         for (const fs::path &copy : c.listed)
             index.add({copy, c.project});
-        EXPECT_EQ(RecoveryIndex(root.path()).freeCopyPath(c.project), c.expected)
+        EXPECT_EQ(RecoveryIndex(root.path()).claim(c.project).entry.copy, c.expected)
             << c.project << " with " << c.listed.size() << " listed";
     }
 }
@@ -113,6 +115,46 @@ TEST(RecoveryIndex, StockOffersNewerCopiesNewestFirstAndForgetsOnlyCopiesGone)
     }
     EXPECT_EQ(RecoveryIndex(root.path()).entries().size(), 5u);
     EXPECT_EQ(RecoveryIndex(root.path()).takeStock().size(), 3u);
+}
+
+TEST(RecoveryIndex, TwoStudiosUpdatingTheIndexAtOnceKeepEachOthersEntries)
+{
+    // Two studios started from one program folder list and unlist their copies at the same
+    // time; each must find all of its own entries left, whatever the other one did meanwhile.
+    // Copies of projects never saved share one name, so each claim must get a name of its own.
+    TemporaryFolder root;
+    constexpr int entriesEach = 40;
+    constexpr int claimsEach = 10;
+    std::vector<HeldCopy> claimed[2];
+    auto studio = [&root](const std::string &name, std::vector<HeldCopy> &claims) {
+        RecoveryIndex index(root.path());
+        for (int i = 0; i < entriesEach; ++i) {
+            const fs::path project = root / (name + std::to_string(i) + ".zor");
+            index.add({project.string() + ".autosave", project});
+            if (i < claimsEach)
+                claims.push_back(index.claim(""));
+        }
+        for (int i = 0; i < entriesEach; i += 2)
+            index.remove(root / (name + std::to_string(i) + ".zor.autosave"));
+    };
+    std::thread first(studio, "first", std::ref(claimed[0]));
+    std::thread second(studio, "second", std::ref(claimed[1]));
+    first.join();
+    second.join();
+
+    std::vector<std::string> listed;
+    for (const RecoveryEntry &entry : RecoveryIndex(root.path()).entries())
+        listed.push_back(entry.copy.filename().string());
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> expected;
+    for (const std::string name : {"first", "second"})
+        for (int i = 1; i < entriesEach; i += 2)
+            expected.push_back(name + std::to_string(i) + ".zor.autosave");
+    expected.push_back("untitled.zor.autosave");
+    for (int n = 2; n <= 2 * claimsEach; ++n)
+        expected.push_back("untitled-" + std::to_string(n) + ".zor.autosave");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
 }
 
 TEST(RecoveryCopy, FollowsTheProjectFileAndLeavesCopiesKeptForLater)
@@ -164,6 +206,42 @@ TEST(RecoveryCopy, FollowsTheProjectFileAndLeavesCopiesKeptForLater)
     copy.remove();
     EXPECT_FALSE(fs::exists(keptCopy));
     EXPECT_TRUE(index.entries().empty());
+}
+
+TEST(RecoveryCopy, ACopyIsOfferedOnlyOnceNoRunningStudioWritesIt)
+{
+    TemporaryFolder root;
+    const fs::path demo = root / "demo.zor";
+    const fs::path copy = root / "demo.zor.autosave";
+    writeFile(demo, "saved");
+    stamp(demo, -3600);
+    auto project = projectWithLevel("Лес");
+    project->projectFile = demo.string();
+    auto running = std::make_unique<RecoveryCopy>(root.path());
+    running->write(*project);
+
+    // Another studio starting meanwhile neither offers the copy nor forgets it, even before
+    // the copy is written.
+    RecoveryIndex index(root.path());
+    EXPECT_TRUE(index.takeStock().empty());
+    fs::remove(copy);
+    EXPECT_TRUE(index.takeStock().empty());
+    EXPECT_EQ(index.entries(), (std::vector<RecoveryEntry>{{copy, demo}}));
+    running->write(*project);
+
+    // Nor can it take the copy as its own: its own work goes into a copy beside it.
+    RecoveryCopy other(root.path());
+    other.adopt({copy, demo});
+    other.write(*project);
+    other.remove();
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(index.entries(), (std::vector<RecoveryEntry>{{copy, demo}}));
+
+    // The studio stops without removing its copy, as in a crash: the copy is offered now.
+    running.reset();
+    EXPECT_EQ(index.takeStock(), (std::vector<RecoveryEntry>{{copy, demo}}));
+    other.adopt({copy, demo});
+    EXPECT_TRUE(index.takeStock().empty());
 }
 
 TEST(RecoveryCopy, ARestoredProjectStandsForTheOriginalFile)

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <optional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -49,22 +50,30 @@ Studio::Studio(StudioOptions options)
 void Studio::offerRecoveryCopies()
 {
     RecoveryIndex index(m_window->folders().user);
-    for (const RecoveryEntry &entry : index.takeStock()) {
-        switch (m_window->prompts().recoverProject(entry.project, writtenAt(entry.copy))) {
-        case RecoveryChoice::Restore:
-            // One project is open at a time: the copies not yet offered stay for later.
-            if (restore(entry))
-                return;
-            break;
-        case RecoveryChoice::Discard: {
-            std::error_code failure;
-            fs::remove(entry.copy, failure);
-            index.remove(entry.copy);
-            break;
+    // The list may lie where this user cannot write or lock it: the studio starts all the same.
+    try {
+        for (const RecoveryEntry &entry : index.takeStock()) {
+            switch (m_window->prompts().recoverProject(entry.project, writtenAt(entry.copy))) {
+            case RecoveryChoice::Restore:
+                // One project is open at a time: the copies not yet offered stay for later.
+                if (restore(entry))
+                    return;
+                break;
+            case RecoveryChoice::Discard:
+                // Held while it goes, unless a studio started meanwhile restored it as its own.
+                if (const std::optional<FileLock> held = index.hold(entry.copy)) {
+                    std::error_code failure;
+                    fs::remove(entry.copy, failure);
+                    index.remove(entry.copy);
+                }
+                break;
+            case RecoveryChoice::KeepForLater:
+                break;
+            }
         }
-        case RecoveryChoice::KeepForLater:
-            break;
-        }
+    } catch (const std::exception &error) {
+        m_window->prompts().showError(QString::fromStdString(
+            message(Msg::RecoveryCopyNotRead, errorText(error).toStdString())));
     }
 }
 
