@@ -306,6 +306,27 @@ TEST_F(Canvas, KeysMoveDuplicateAndDeleteTheSelectedPlacement)
     EXPECT_EQ(project().levelActive[1].activePlacedCount, 1);
 }
 
+TEST_F(Canvas, TheStatusBarNamesWhatLiesUnderThePointerAndFollowsAMoveByKeys)
+{
+    showKind(ObjectKind::Active);
+    place(ObjectKind::Active, 32, 32, 1);
+    QStatusBar *status = window->findChild<QStatusBar *>();
+    // From elsewhere: a move to where the pointer already is reaches no one.
+    QTest::mouseMove(canvas, {200, 200});
+    click({40, 40});
+    EXPECT_EQ(status->currentMessage(), "герой №1 (X: 32, Y: 32)");
+    QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(status->currentMessage(), "герой №1 (X: 33, Y: 32)");
+    QTest::mouseMove(canvas, {200, 200});
+    EXPECT_EQ(status->currentMessage(), QString());
+
+    // A switch of the list's kind lets the placement of the other kind go; keys leave it be.
+    showKind(ObjectKind::Fon);
+    EXPECT_EQ(canvas->selection().index, 0);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(project().levelActive[1].activePlacedCount, 1);
+}
+
 TEST_F(Canvas, CtrlWheelZoomsUnderThePointerAndTheTrackBarFollows)
 {
     document().resizeLevel(1, 2000, 1500);

@@ -147,6 +147,10 @@ void LevelCanvas::setOverlay(TrajectoryOverlay *overlay)
 void LevelCanvas::setShownKind(ObjectKind kind)
 {
     m_shownKind = kind;
+    // Only the kind the list shows can be picked: a placement of the other kind is let go, so
+    // that the keys cannot move or delete what the user no longer sees as chosen.
+    if (m_selection.index > 0 && m_selection.kind != kind)
+        select({});
 }
 
 void LevelCanvas::setGridVisible(bool visible)
@@ -604,10 +608,16 @@ void LevelCanvas::showSelectedPosition(ObjectKind kind, int index)
 void LevelCanvas::hintAt(const QPoint &canvasPoint)
 {
     const Project &project = m_document.project();
+    m_pointer = canvasPoint;
     const int index = placementAt(project, m_shownKind, level(), canvasPoint.x(), canvasPoint.y(),
                                   zoom(), m_document.layerFilter());
-    if (index == 0)
+    if (index == 0) {
+        if (m_hinting)
+            emit statusMessage(QString());
+        m_hinting = false;
         return;
+    }
+    m_hinting = true;
     const bool fon = m_shownKind == ObjectKind::Fon;
     const int object = fon ? project.fonPlaced[level()][index].object
                            : project.activePlaced[level()][index].object;
@@ -635,6 +645,8 @@ void LevelCanvas::moveSelected(int dx, int dy)
     m_document.movePlacement(m_selection.kind, level(), m_selection.index, at.x() + dx, at.y() + dy,
                              m_document.nextGesture());
     showSelectedPosition(m_selection.kind, m_selection.index);
+    if (m_hinting)
+        hintAt(m_pointer);
 }
 
 void LevelCanvas::duplicateSelected()

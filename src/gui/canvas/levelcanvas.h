@@ -131,6 +131,10 @@ private:
     bool m_resetPending = false;
     bool m_spaceHeld = false;
     bool m_panning = false;
+    // Where the pointer last was and whether the status bar names what lies under it, so that
+    // the note follows a placement moved by keys and goes when the pointer leaves it.
+    QPoint m_pointer;
+    bool m_hinting = false;
     QPoint m_panFrom;
     // A drag repaints only where the placement was and is; the document's signal of the move
     // then asks for nothing more.
