@@ -428,13 +428,17 @@ bool ProjectDocument::isDefinition(ObjectKind kind, int slot) const
     return slot >= 1 && slot <= definitionCount(*m_project, kind);
 }
 
-void ProjectDocument::createLevel(const std::string &name)
+void ProjectDocument::createLevel(const std::string &name, int width, int height)
 {
     if (m_project->levelCount >= maxLevels)
         throw Error(message(Msg::TooManyLevels, maxLevels));
     const int level = m_project->levelCount + 1;
     editLevels("Создание уровня", {EditPlace::Level, level}, {level},
-               [&name](Project &project) { zor::createLevel(project, name); });
+               [&name, level, width, height](Project &project) {
+                   zor::createLevel(project, name);
+                   project.levelWidth[level] = width;
+                   project.levelHeight[level] = height;
+               });
 }
 
 void ProjectDocument::renameLevel(int level, const std::string &name)
