@@ -16,7 +16,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The JDK's jar packs the games, ecj compiles them, ProGuard preverifies them, and a JRE with
-# its window libraries runs the emulator; without a platform plugin Qt opens no window.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "default-jdk-headless, default-jre, ecj, proguard-cli, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, xdg-utils")
+# its window libraries runs the emulator; without a platform plugin Qt opens no window, and
+# without Qt's translations its standard buttons and file dialogs speak English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "default-jdk-headless, default-jre, ecj, proguard-cli, qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
 include(CPack)

@@ -63,6 +63,8 @@ constexpr std::array messages = {
     std::pair{Msg::MidletNameTooLong,
               "название MIDlet'а длиннее %1 символов: архив игры с таким именем файла не "
               "создать"},
+    std::pair{Msg::MidletNamedAfterFile,
+              "Игра названа по файлу проекта: «%1» (изменить — «Настройки мидлета»)"},
     std::pair{Msg::MidletNameCaption, "Название MIDLet'a"},
     std::pair{Msg::MidletVendorCaption, "Автор"},
     std::pair{Msg::MidletVersionCaption, "MIDLet версия"},

@@ -52,6 +52,7 @@ enum class Msg
     MidletVersionFormat,
     MidletNameComma,
     MidletNameTooLong,
+    MidletNamedAfterFile,
     MidletNameCaption,
     MidletVendorCaption,
     MidletVersionCaption,

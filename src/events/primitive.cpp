@@ -51,13 +51,24 @@ constexpr const char *faceOptions[] = {"FACE_SYSTEM", "FACE_MONOSPACE", "FACE_PR
 constexpr const char *styleOptions[] = {"STYLE_PLAIN", "STYLE_BOLD", "STYLE_ITALIC",
                                         "STYLE_UNDERLINED"};
 constexpr const char *sizeOptions[] = {"SIZE_SMALL", "SIZE_MEDIUM", "SIZE_LARGE"};
+constexpr const char *horizontalWords[] = {"слева", "по центру", "справа"};
+constexpr const char *verticalWords[] = {"сверху", "по базовой линии", "снизу"};
+constexpr const char *faceWords[] = {"системная", "моноширинная", "пропорциональная"};
+constexpr const char *styleWords[] = {"обычный", "жирный", "курсив", "подчёркнутый"};
+constexpr const char *sizeWords[] = {"мелкий", "средний", "крупный"};
+
+static_assert(std::size(horizontalWords) == std::size(horizontalOptions) &&
+              std::size(verticalWords) == std::size(verticalOptions) &&
+              std::size(faceWords) == std::size(faceOptions) &&
+              std::size(styleWords) == std::size(styleOptions) &&
+              std::size(sizeWords) == std::size(sizeOptions));
 
 const std::array<PrimitiveListInfo, primitiveTextListCount> lists{{
-    {"горизонталь", horizontalOptions},
-    {"вертикаль", verticalOptions},
-    {"гарнитура", faceOptions},
-    {"стиль", styleOptions},
-    {"размер", sizeOptions},
+    {"горизонталь", horizontalOptions, horizontalWords},
+    {"вертикаль", verticalOptions, verticalWords},
+    {"гарнитура", faceOptions, faceWords},
+    {"стиль", styleOptions, styleWords},
+    {"размер", sizeOptions, sizeWords},
 }};
 
 // "graphics.setColor(0xRRGGBB); " for a colour 0x00BBGGRR.

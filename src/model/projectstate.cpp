@@ -5,6 +5,8 @@ namespace {
 
 constexpr int clearedActiveLevels = 20;
 constexpr int clearedConditions = 20;
+const char *const startupMidletName = "szor";
+const char *const toolbarMidletName = "Project1";
 
 void setMidletIdentity(Project &project, const std::string &name)
 {
@@ -26,7 +28,7 @@ void applyStartupValues(Project &project, const std::string &homeFolder)
     project.currentLevel = 0;
     project.projectDir = homeFolder;
     project.projectFile.clear();
-    setMidletIdentity(project, "szor");
+    setMidletIdentity(project, startupMidletName);
     project.midletIcon.clear();
 }
 
@@ -39,10 +41,15 @@ void clearProject(Project &project)
         project.events[e].condText.clear();
 }
 
+bool hasDefaultMidletName(const Project &project)
+{
+    return project.midletName == startupMidletName || project.midletName == toolbarMidletName;
+}
+
 void newProjectFromToolbar(Project &project)
 {
     clearProject(project);
-    setMidletIdentity(project, "Project1");
+    setMidletIdentity(project, toolbarMidletName);
 }
 
 void newProjectFromMenu(Project &project)

@@ -13,6 +13,9 @@ void applyStartupValues(Project &project, const std::string &homeFolder);
 // identity keep their contents.
 void clearProject(Project &project);
 
+// Whether the MIDlet still has the name a start-up or a new project gives it.
+bool hasDefaultMidletName(const Project &project);
+
 // The toolbar's "Создать": clears and names the MIDlet "Project1".
 void newProjectFromToolbar(Project &project);
 // The "Файл" menu's "Создать": clears only.

@@ -216,6 +216,32 @@ std::optional<std::string> midletFieldError(MidletField field, std::string_view 
     return std::nullopt;
 }
 
+std::string midletNameOfFile(std::string_view baseName)
+{
+    std::string name;
+    size_t characters = 0;
+    size_t at = 0;
+    while (at < baseName.size() && characters < maxMidletNameCharacters) {
+        size_t length = 1;
+        while (at + length < baseName.size() &&
+               (static_cast<unsigned char>(baseName[at + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::string_view character = baseName.substr(at, length);
+        at += length;
+        const bool leading = name.empty() && character == " ";
+        if (!leading && !midletFieldError(MidletField::Name, character)) {
+            name += character;
+            ++characters;
+        }
+    }
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    // Neither names an archive file of its own.
+    if (name == "." || name == "..")
+        name.clear();
+    return name;
+}
+
 bool isIntegerExpression(std::string_view value)
 {
     // Java reads "--" and "++" as one operator, which a number cannot take.

@@ -35,6 +35,10 @@ inline constexpr size_t maxMidletNameCharacters = 100;
 // may hold no comma (the manifest's "MIDlet-1" splits at commas) nor "/" (it names the archive)
 // and at most maxMidletNameCharacters characters.
 std::optional<std::string> midletFieldError(MidletField field, std::string_view value);
+// A MIDlet name made of a file's base name (UTF-8) that midletFieldError takes: the characters
+// a name cannot hold are left out, blanks at the ends too, and the rest is cut to the longest
+// name. Empty when nothing is left.
+std::string midletNameOfFile(std::string_view baseName);
 
 // Whether a property value is an integer expression that Java reads as an int: decimal
 // numbers without leading zeros, "+ - * / % ( )" and blanks. The empty value stands for 0.

@@ -131,7 +131,7 @@ TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePrevie
     loadStrip(folder / "images" / "hero.png");
     // The objects list shows the new preview.
     EXPECT_NE(thumbnail(), blank);
-    EXPECT_EQ(prompts.pictureFilters.value(0), "PNG Image File (*.png)");
+    EXPECT_EQ(prompts.pictureFilters.value(0), "Картинки PNG (*.png)");
     EXPECT_EQ(prompts.pictureFolders.at(0), window->folders().images());
     EXPECT_EQ(definition().sheetWidth, 99);
     EXPECT_EQ(definition().sheetHeight, 41);

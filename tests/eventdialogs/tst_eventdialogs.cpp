@@ -92,10 +92,11 @@ void setNumber(QWidget *dialog, const QString &name, int value)
     QTest::keyClicks(box, QString::number(value));
 }
 
+// Chooses the entry of a Java constant in one of the drawing dialog's lists.
 void chooseListEntry(QWidget *dialog, const QString &list, const QString &entry)
 {
     auto *box = child<QComboBox>(dialog, list);
-    box->setCurrentIndex(box->findText(entry));
+    box->setCurrentIndex(box->findData(entry));
 }
 
 struct Studio
@@ -434,6 +435,45 @@ TEST_F(EventDialogs, TheBuilderKeysTypeIntoTheFirstFieldShownWithoutAClick)
     }
 }
 
+TEST_F(EventDialogs, ThePrimitiveDialogsListsSayInRussianWhatEachConstantMeans)
+{
+    TfmPrimitive dialog;
+    dialog.show();
+    click(&dialog, "drawString");
+    const struct
+    {
+        const char *list;
+        int row;
+        const char *shown;
+    } cases[] = {{"горизонталь", 0, "слева (LEFT)"},
+                 {"горизонталь", 1, "по центру (HCENTER)"},
+                 {"вертикаль", 0, "сверху (TOP)"},
+                 {"вертикаль", 2, "снизу (BOTTOM)"},
+                 {"гарнитура", 0, "системная (FACE_SYSTEM)"},
+                 {"стиль", 0, "обычный (STYLE_PLAIN)"},
+                 {"стиль", 3, "подчёркнутый (STYLE_UNDERLINED)"},
+                 {"размер", 0, "мелкий (SIZE_SMALL)"},
+                 {"размер", 2, "крупный (SIZE_LARGE)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto *box = child<QComboBox>(&dialog, c.list);
+        EXPECT_EQ(box->itemText(c.row), c.shown);
+        // Not greyed out before it is opened: the list's name has the colour of a value.
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->palette().color(QPalette::PlaceholderText),
+                  box->palette().color(QPalette::Text));
+    }
+    chooseListEntry(&dialog, "горизонталь", "HCENTER");
+    chooseListEntry(&dialog, "вертикаль", "BOTTOM");
+    chooseListEntry(&dialog, "гарнитура", "FACE_SYSTEM");
+    chooseListEntry(&dialog, "стиль", "STYLE_BOLD");
+    chooseListEntry(&dialog, "размер", "SIZE_LARGE");
+    click(&dialog, "yes");
+    ASSERT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.primitive().listTexts,
+              (PrimitiveListTexts{"HCENTER", "BOTTOM", "FACE_SYSTEM", "STYLE_BOLD", "SIZE_LARGE"}));
+}
+
 TEST_F(EventDialogs, ThePrimitiveDialogRefusesWhatWouldNotCompile)
 {
     TfmPrimitive dialog;
@@ -444,7 +484,7 @@ TEST_F(EventDialogs, ThePrimitiveDialogRefusesWhatWouldNotCompile)
     chooseListEntry(&dialog, "горизонталь", "LEFT");
     click(&dialog, "yes");
     EXPECT_EQ(child<QLabel>(&dialog, "refusal")->text(), "Выберите «вертикаль».");
-    EXPECT_EQ(child<QComboBox>(&dialog, "вертикаль")->findText("VCENTER"), -1);
+    EXPECT_EQ(child<QComboBox>(&dialog, "вертикаль")->findData("VCENTER"), -1);
     EXPECT_TRUE(dialog.isVisible());
     // Choosing the list asked for takes the refusal away.
     chooseListEntry(&dialog, "вертикаль", "TOP");

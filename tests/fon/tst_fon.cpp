@@ -315,7 +315,7 @@ TEST_F(Fon, APictureThatCannotBeUsedLeavesTheObjectAsItWas)
         EXPECT_TRUE(fon() == start) << file;
         EXPECT_EQ(steps(), stepsBefore) << file;
     }
-    EXPECT_EQ(prompts.pictureFilters.last(), "PNG image (*.png)");
+    EXPECT_EQ(prompts.pictureFilters.last(), "Картинки PNG (*.png)");
 
     // A cancelled choice changes nothing either.
     prompts.pictureFile.reset();

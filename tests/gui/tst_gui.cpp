@@ -563,6 +563,56 @@ TEST_F(Gui, SavingAsksForAFileOnceAndCancellingSavesNothing)
     EXPECT_EQ(window->windowTitle(), "ZOR Studio - [game]");
 }
 
+TEST_F(Gui, TheFirstSaveAsNamesADefaultNamedGameAfterTheFile)
+{
+    const struct
+    {
+        bool fromToolbar;
+        std::string midletName; // empty: the new project's own
+        const char *file;
+        const char *named;
+        const char *afterCopy; // the name after a second "Сохранить как…", to "копия.zor"
+    } cases[] = {
+        {false, "", "Мой платформер.zor", "Мой платформер", "Мой платформер"},
+        {true, "", "Лес, река.zor", "Лес река", "Лес река"},
+        {false, "Моя игра", "другая.zor", "Моя игра", "Моя игра"},
+        {true, "", "日本.zor", "Project1", "копия"},
+    };
+    auto window = startWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        prompts.unsavedChanges = SaveAnswer::DontSave;
+        c.fromToolbar ? window->newProjectFromToolbar() : window->newProjectFromMenu();
+        fillProject(*window);
+        if (!c.midletName.empty())
+            window->document().setMidletIdentity(c.midletName, "tolvakn", "1.0", "");
+        const int steps = window->document().undoStack()->count();
+        window->statusBar()->clearMessage();
+        prompts.fileToSave = folder / "projects" / c.file;
+        ASSERT_TRUE(window->saveAs());
+        const Project &project = window->project();
+        EXPECT_EQ(project.midletName, c.named);
+        EXPECT_EQ(window->document().readFile(*prompts.fileToSave)->midletName, c.named)
+            << "saved with it";
+        EXPECT_EQ(window->document().undoStack()->count(), steps) << "no undo step";
+        EXPECT_FALSE(window->document().isModified());
+        const bool renamed = c.midletName.empty() && std::string(c.named) != "Project1";
+        EXPECT_EQ(window->statusBar()->currentMessage().contains(c.named), renamed)
+            << window->statusBar()->currentMessage().toStdString();
+
+        // A name that is no longer the default stays at the next "Сохранить как…".
+        prompts.fileToSave = folder / "projects" / "копия.zor";
+        ASSERT_TRUE(window->saveAs());
+        EXPECT_EQ(project.midletName, c.afterCopy);
+    }
+
+    // A file that cannot be written leaves the name as it was.
+    window->newProjectFromMenu();
+    prompts.fileToSave = folder / "missing" / "игра.zor";
+    EXPECT_FALSE(window->saveAs());
+    EXPECT_EQ(window->project().midletName, "szor");
+}
+
 TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
 {
     auto window = startWindow();
@@ -596,7 +646,7 @@ TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
     EXPECT_EQ(project.events[1].condText, "Всегда");
     EXPECT_EQ(project.levelNames[2], "Замок");
     EXPECT_EQ(project.currentLevel, 2);
-    EXPECT_EQ(project.midletName, "szor");
+    EXPECT_EQ(project.midletName, "castle");
     EXPECT_EQ(project.projectFile, file.string());
     EXPECT_EQ(window->windowTitle(), "ZOR Studio - [castle]");
     EXPECT_FALSE(document.isModified());

@@ -21,7 +21,7 @@ deb=$(ls "$work"/package/zor-studio_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libpng16-16 default-jdk-headless default-jre ecj proguard-cli \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins qt6-translations-l10n; do
     [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package"
 done
 

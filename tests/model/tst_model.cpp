@@ -795,6 +795,31 @@ TEST(Validation, MidletFieldsRefuseControlCharactersForeignCharactersAndBadVersi
                 << c.value << ": " << error.value_or("no error");
     }
     EXPECT_EQ(nameError("Герой 2"), std::nullopt);
+
+    // A project file's base name gives a MIDlet name the checks take.
+    const struct
+    {
+        std::string baseName;
+        std::string name;
+    } named[] = {
+        {"Мой платформер", "Мой платформер"},
+        {"Игра, вторая", "Игра вторая"},
+        {"  игра  ", "игра"},
+        {"日本 game™", "game™"},
+        {"a\tb", "ab"},
+        {std::string(150, 'x'), std::string(100, 'x')},
+        {repeated("я", 120), repeated("я", 100)},
+        {",,,", ""},
+        {"..", ""},
+        {"", ""},
+    };
+    for (const auto &c : named) {
+        const std::string name = midletNameOfFile(c.baseName);
+        EXPECT_EQ(name, c.name) << c.baseName;
+        if (!name.empty()) {
+            EXPECT_EQ(midletFieldError(MidletField::Name, name), std::nullopt) << name;
+        }
+    }
     EXPECT_EQ(nameError("a\r"), "поле «Название» содержит управляющий символ с кодом 13; такие "
                                 "символы недопустимы");
 }

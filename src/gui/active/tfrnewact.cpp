@@ -340,7 +340,7 @@ void TfrNewAct::loadStrip()
     if (!slot)
         return;
     if (const std::optional<Picture> strip =
-            choosePngPicture(m_prompts, m_imagesFolder, "PNG Image File (*.png)"))
+            choosePngPicture(m_prompts, m_imagesFolder, "Картинки PNG (*.png)"))
         m_document.loadActiveStrip(slot, *strip);
 }
 

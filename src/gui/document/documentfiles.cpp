@@ -3,6 +3,7 @@
 #include "editing/definitiondefaults.h"
 #include "model/projectfile.h"
 #include "model/projectstate.h"
+#include "model/validation.h"
 #include "projectdocumentsteps.h"
 
 #include <QUndoStack>
@@ -88,6 +89,24 @@ void ProjectDocument::saveTo(const std::filesystem::path &file)
     m_project->projectDir = absolute.parent_path().string();
     markSaved();
     emit projectValuesChanged();
+}
+
+std::optional<std::string> ProjectDocument::saveAsChosen(const std::filesystem::path &file)
+{
+    const std::string named = midletNameOfFile(file.stem().string());
+    if (!hasDefaultMidletName(*m_project) || named.empty() || named == m_project->midletName) {
+        saveTo(file);
+        return std::nullopt;
+    }
+    const std::string previous = m_project->midletName;
+    m_project->midletName = named;
+    try {
+        saveTo(file);
+    } catch (...) {
+        m_project->midletName = previous;
+        throw;
+    }
+    return named;
 }
 
 void ProjectDocument::markModified()

@@ -80,6 +80,10 @@ public:
     // Writes the project to `file`, which it takes as its file; a failure throws and changes
     // nothing.
     void saveTo(const std::filesystem::path &file);
+    // Writes the project to a file the user chose: a MIDlet that still has a default name
+    // takes the file's base name first, as part of the save and not as an undo step. Returns
+    // the name given, if any; a failure throws and changes nothing.
+    std::optional<std::string> saveAsChosen(const std::filesystem::path &file);
     // The project differs from its file without an undo step for it (a restored recovery
     // copy, a setting that the file stores); markSaved() ends that.
     void markModified();
@@ -161,8 +165,9 @@ public:
                            const std::string &version, const std::string &icon);
 
     // Trajectories: `path` is a trajectory number of `level`, `point` one of its points, from 1.
-    // Adds a point at level position (x, y) with no successors; a trajectory that already has
-    // the editor's 20 points refuses it.
+    // Adds a point at level position (x, y) with no successors, which becomes the successor of
+    // the point before it where that one names none; a trajectory that already has the
+    // editor's 20 points refuses it.
     void addPathPoint(int level, int path, int x, int y);
     // Moves a point to (x, y); the moves with one `drag` number are one undo step, and a drag
     // that ends where it started leaves none.

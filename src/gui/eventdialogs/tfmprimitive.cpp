@@ -107,8 +107,13 @@ QGroupBox *TfmPrimitive::textGroup()
         auto *box = new QComboBox;
         box->setObjectName(info.placeholder);
         box->setPlaceholderText(info.placeholder);
-        for (const char *option : info.options)
-            box->addItem(option);
+        // The list names what it chooses in the colour of a value, not greyed as if disabled.
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::PlaceholderText, colours.color(QPalette::Text));
+        box->setPalette(colours);
+        for (size_t option = 0; option < info.options.size(); ++option)
+            box->addItem(QString("%1 (%2)").arg(info.words[option], info.options[option]),
+                         info.options[option]);
         box->setCurrentIndex(-1);
         // A refusal that asked for this list is answered by the choice.
         connect(box, &QComboBox::currentIndexChanged, m_refusal, &QLabel::clear);
@@ -154,7 +159,7 @@ void TfmPrimitive::confirm()
                     Msg::ChooseTextList, primitiveListInfo(PrimitiveTextList(list)).placeholder)));
                 return;
             }
-            m_primitive.listTexts[list] = m_lists[list]->currentText().toStdString();
+            m_primitive.listTexts[list] = m_lists[list]->currentData().toString().toStdString();
         }
     }
     for (size_t i = 0; i < m_parameters.size(); ++i)

@@ -371,7 +371,7 @@ void TfrNewFon::loadTileSet()
     if (m_object == 0)
         return;
     const std::optional<Picture> tiles =
-        choosePngPicture(m_prompts, m_imagesFolder, "PNG image (*.png)");
+        choosePngPicture(m_prompts, m_imagesFolder, "Картинки PNG (*.png)");
     if (tiles)
         tryChange([&] { m_document.loadTileSet(m_object, *tiles); });
 }

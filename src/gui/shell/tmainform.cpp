@@ -824,8 +824,14 @@ bool TMainform::saveProject(bool askForFile)
     // The project takes the file's name only once the file is written. Its sounds live in its
     // folder, so they go along into another one.
     const std::string previousDir = project().projectDir;
-    return reportFailure([this, &target, &previousDir] {
-        m_document->saveTo(*target);
+    const bool chosen = askForFile || m_document->projectFile().empty();
+    return reportFailure([this, &target, &previousDir, chosen] {
+        if (!chosen) {
+            m_document->saveTo(*target);
+        } else if (const std::optional<std::string> named = m_document->saveAsChosen(*target)) {
+            m_status->showMessage(
+                QString::fromStdString(message(Msg::MidletNamedAfterFile, *named)));
+        }
         if (!previousDir.empty())
             carrySounds(previousDir, project().projectDir);
     });
