@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "build/buildpipeline.h"
 #include "build/gamecommands.h"
+#include "build/warmemulator.h"
 #include "codegen/conversion.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
@@ -985,7 +986,9 @@ void TMainform::runGame()
 {
     reportFailure([this] {
         const BuildPaths paths = buildPaths();
-        if (!zor::runGame(paths))
+        if (!m_emulator)
+            m_emulator = std::make_unique<WarmEmulator>();
+        if (!m_emulator->run(paths))
             m_status->showMessage(QString::fromStdString(message(Msg::NoArchive, paths.archive())));
     });
 }
