@@ -12,6 +12,7 @@
 #include "events/eventreferences.h"
 #include "events/missingreferences.h"
 #include "events/valuedialogs.h"
+#include "fieldundokeys.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
@@ -131,6 +132,7 @@ TMainform::TMainform(StartupOptions options)
     buildTopBar();
     buildCommandBar();
     new DefaultCursor(this);
+    new FieldUndoKeys(this, action(Command::Undo), action(Command::Redo));
     connect(m_document, &ProjectDocument::modifiedChanged, this, &TMainform::setProjectTitle);
     connect(m_document, &ProjectDocument::projectReplaced, this, &TMainform::setProjectTitle);
     connect(m_document, &ProjectDocument::projectValuesChanged, this, &TMainform::setProjectTitle);
