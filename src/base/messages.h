@@ -104,6 +104,8 @@ enum class Msg
     BuildStepFailed,
     NoArchiveWritten,
     BuildStopped,
+    BuildServiceCannotStart,
+    BuildServiceEnded,
     CannotCreateBuildFolder,
     CannotRemoveOldArchive,
     CannotStageArchive,
