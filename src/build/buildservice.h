@@ -16,8 +16,8 @@ class CommandProcessor;
 // Runs the build's tool command lines in the build service: one JVM, a child of this program,
 // that holds the compiler, the preverifier and the archiver and runs each of them in-process,
 // so that a build no longer waits for three JVMs to start and warm up. It talks only over its
-// standard input and output (wtk/bin/build-service tells the protocol) and ends when its input
-// closes, so it ends with this program, even after a crash.
+// standard input and output (zor.tools.BuildService in wtk/tools tells the protocol) and ends
+// when its input closes, so it ends with this program, even after a crash.
 //
 // The service gets each command line as the words the shell would make of it, and prints what
 // the tool prints; the console shows the same lines as when the tools run in the command
