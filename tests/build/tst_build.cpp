@@ -4,6 +4,7 @@
 #include "build/commandwords.h"
 #include "build/gamecommands.h"
 #include "build/headlessbuild.h"
+#include "build/warmemulator.h"
 
 #include "base/codepage.h"
 #include "base/error.h"
@@ -776,7 +777,10 @@ TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
     }
 }
 
-TEST(GameCommands, RunOpensTheArchiveInTheEmulatorWhenThereIsOne)
+// The first run starts the emulator in the user folder on the archive; later runs hand it the
+// game over its standard input; once it has ended (its window closed) the next run starts it
+// afresh.
+TEST(WarmEmulator, StartsOnceAndHandsLaterGamesToTheRunningEmulator)
 {
     ensureApplication();
     TemporaryFolder folder;
@@ -784,16 +788,38 @@ TEST(GameCommands, RunOpensTheArchiveInTheEmulatorWhenThereIsOne)
     fs::create_directories(root / "wtk/bin");
     fs::create_directories(root / "System/bin");
     const fs::path emulator = root / "wtk/bin/emulator";
-    writeFile(emulator, "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > \"$0.ran\"\n");
+    writeFile(emulator, "#!/bin/sh\n"
+                        "printf 'start %s\\n' \"$PWD\" \"$@\" >> \"$0.log\"\n"
+                        "runs=0\n"
+                        "while read -r line; do\n"
+                        "    printf '%s\\n' \"$line\" >> \"$0.log\"\n"
+                        "    runs=$((runs + 1))\n"
+                        "    [ $runs -lt 2 ] || exit 0\n"
+                        "done\n");
     fs::permissions(emulator, fs::perms::owner_all);
     const BuildPaths paths(root, "/usr", "wtk", "Game");
+    const fs::path log = root / "wtk/bin/emulator.log";
+    const std::string archive = paths.archive().string();
+    const std::string started =
+        "start " + root.string() + "\nstart --serve\nstart " + archive + "\n";
 
-    EXPECT_FALSE(runGame(paths));
+    WarmEmulator warm;
+    EXPECT_FALSE(warm.run(paths));
+    EXPECT_FALSE(warm.isRunning());
     writeFile(paths.archive(), "archive");
-    EXPECT_TRUE(runGame(paths));
-    const fs::path ran = root / "wtk/bin/emulator.ran";
-    waitUntil([&] { return fs::exists(ran) && readFile(ran).ends_with("\n"); });
-    EXPECT_EQ(readFile(ran), root.string() + "\n" + paths.archive().string() + "\n");
+    EXPECT_TRUE(warm.run(paths));
+    waitUntil([&] { return fs::exists(log) && readFile(log).size() >= started.size(); });
+    EXPECT_EQ(readFile(log), started);
+    EXPECT_TRUE(warm.run(paths));
+    EXPECT_TRUE(warm.run(paths));
+    const std::string twoRuns = started + "run " + archive + "\nrun " + archive + "\n";
+    waitUntil([&] { return !warm.isRunning(); });
+    EXPECT_EQ(readFile(log), twoRuns);
+
+    EXPECT_TRUE(warm.run(paths));
+    waitUntil([&] { return readFile(log).size() >= twoRuns.size() + started.size(); });
+    EXPECT_EQ(readFile(log), twoRuns + started);
+    EXPECT_TRUE(warm.isRunning());
 }
 
 namespace {
