@@ -6,7 +6,7 @@
 // - the first build with a service that has just been started (cold);
 // - rebuilds with the service warm, each after one event's action has changed (conversion
 //   included, as the studio's «Компил.» does it); then the service's resident memory.
-// «Запуск» to the game's first frame needs the warm emulator and is not timed here yet.
+// «Запуск» to the game's first frame is the warm emulator's: bench_warmstart times it.
 //
 //   bench_service [REBUILDS]     (default 50; cold figures are medians of 3)
 #include "../benchtiming.h"
@@ -185,7 +185,7 @@ int main(int argc, char **argv)
     std::printf("service after %d rebuilds: resident %ld MB, peak %ld MB (goal: at most 300)\n",
                 rebuilds, residentKilobytes(pid, "VmRSS:") / 1024,
                 residentKilobytes(pid, "VmHWM:") / 1024);
-    std::printf("«Запуск» to the first frame: needs the warm emulator, not measured yet\n");
+    std::printf("«Запуск» to the first frame: see bench_warmstart\n");
     fs::remove_all(pattern);
     return 0;
 }
