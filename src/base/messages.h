@@ -245,10 +245,13 @@ enum class Msg
     ForeignCodeStops,
     ForeignCodeMore,
     AllowForeignCode,
+    ForeignCodeLoaded,
     // What a new user is told along the first game.
     BuildSucceeded,
     TokenNumberOutOfRange,
     NoTokenNumbers,
+    PropertyDivisionByZero,
+    PlacedMapEmpty,
 };
 
 // A message's text with its values filled in.

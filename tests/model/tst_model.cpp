@@ -826,6 +826,15 @@ TEST(Validation, PropertyValuesAreIntegerExpressions)
         {"0", true},
         {"1++2", false},
         {"1\n", false},
+        // Worked out as Java's int arithmetic: a division by zero stops the game.
+        {"1/0", false},
+        {"5%0", false},
+        {"7/(3-3)", false},
+        {"1/(2147483647+1+2147483647+1)", false},
+        {"1/(65536*65536)", false},
+        {"0/1", true},
+        {"-2147483648/-1", true},
+        {"1/(2147483647+2)", true},
     };
     for (const auto &[value, integer] : cases)
         EXPECT_EQ(isIntegerExpression(value), integer) << value;
@@ -835,6 +844,9 @@ TEST(Validation, PropertyValuesAreIntegerExpressions)
     EXPECT_EQ(propertyValueError("hero", "жизни", "a"),
               "значение «a» свойства «жизни» объекта «hero» должно быть целым числом или "
               "выражением из цифр, пробелов и знаков + - * / % ( )");
+    EXPECT_EQ(propertyValueError("hero", "жизни", "5 % (2-2)"),
+              "значение «5 % (2-2)» свойства «жизни» объекта «hero» делит на ноль: игра "
+              "остановилась бы с ошибкой");
 }
 
 TEST(Validation, ImageFileNamesAndTheirClashes)

@@ -10,6 +10,7 @@
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
+#include "events/foreigncode.h"
 #include "events/missingreferences.h"
 #include "events/valuedialogs.h"
 #include "fieldundokeys.h"
@@ -300,6 +301,10 @@ void TMainform::followNumbers()
             });
     // Another project: the tabs of the last one's levels and objects would name others.
     connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
+        // What was allowed of the last project's foreign code is not this one's.
+        m_foreignAllowance.forget();
+        if (const size_t foreign = foreignItems(project()).size(); foreign > 0)
+            m_status->showMessage(QString::fromStdString(message(Msg::ForeignCodeLoaded, foreign)));
         for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
             if (m_tabs->entry(tab).kind != TabKind::Events)
                 m_tabs->closeTab(tab);
@@ -960,8 +965,19 @@ void TMainform::compile()
         auto *strip = new TfmConvert(this);
         connect(m_pipeline, &BuildPipeline::finished, strip, &QWidget::close);
         strip->show();
+        // Foreign code runs only when the user allows it, as a document's macros do; declined,
+        // the conversion stops naming each item.
+        ForeignCode foreign = ForeignCode::Refused;
+        const std::vector<ForeignItem> items = foreignItems(project());
+        if (!items.empty() && !m_foreignAllowance.allows(project(), items) &&
+            m_prompts->confirm(QString::fromStdString(
+                message(Msg::AllowForeignCode, items.size(), foreignItemsList(project(), items)))))
+            m_foreignAllowance.allow(project(), items);
+        if (!items.empty() && m_foreignAllowance.allows(project(), items))
+            foreign = ForeignCode::Allowed;
         m_status->showMessage(QString::fromStdString(message(Msg::Compiling)));
-        m_pipeline->start(paths, [this] { convertProject(project(), m_folders); });
+        m_pipeline->start(paths,
+                          [this, foreign] { convertProject(project(), m_folders, foreign); });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/foreigncodeallowance.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/document/editplace.h"
 #include "model/programfolders.h"
@@ -248,6 +249,8 @@ private:
     TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
     std::unique_ptr<WarmEmulator> m_emulator;
+    // The foreign code the user allowed for this project in this session.
+    ForeignCodeAllowance m_foreignAllowance;
 };
 
 } // namespace zor::gui
