@@ -72,7 +72,8 @@ std::vector<Candidate> makeCandidates(ItemKind kind)
     std::vector<Candidate> candidates;
     for (const CatalogueEntry &entry : catalogue()) {
         if (itemKind(entry.menu) == kind && !doesNothing(entry) &&
-            entry.dialog != ValueDialog::DrawingPrimitive)
+            entry.dialog != ValueDialog::DrawingPrimitive &&
+            entry.dialog != ValueDialog::IndicatorSetup)
             candidates.push_back(
                 {&entry, templatePieces(entry.textTemplate), templatePieces(entry.codeTemplate)});
     }
@@ -557,6 +558,49 @@ Part renumberedPart(const Part &part, const Renumbering &renumbering)
     return renumbered;
 }
 
+// A line of text or an indicator that shows a value of an active object names it so.
+constexpr std::string_view drawnValueShape = "[объект#]";
+
+// The drawing actions that show a value, read back.
+struct DrawnValue
+{
+    std::optional<Primitive> text;
+    std::optional<Indicator> indicator;
+
+    std::string *value() { return text ? &text->value : indicator ? &indicator->value : nullptr; }
+    EventItem made() const { return text ? buildPrimitive(*text) : buildIndicator(*indicator); }
+};
+
+DrawnValue drawnValue(const Unprefixed &bare, ItemKind kind)
+{
+    if (kind != ItemKind::Action)
+        return {};
+    const EventItem item{std::string(bare.text), std::string(bare.code)};
+    return {readTextWithValue(item), readIndicator(item)};
+}
+
+EventItem renumberedDrawnValue(DrawnValue drawn, bool otherwise, const Renumbering &renumbering)
+{
+    std::string &value = *drawn.value();
+    if (renumbering.kind() == ReferenceKind::Active) {
+        std::string renumbered;
+        size_t copied = 0;
+        forEachShape(value, drawnValueShape, [&](size_t start, size_t end, int number) {
+            renumbered.append(value, copied, start - copied);
+            renumbered += "[объект" + std::to_string(renumbering(number)) + "]";
+            copied = end;
+        });
+        renumbered.append(value, copied);
+        value = renumbered;
+    }
+    EventItem made = drawn.made();
+    if (otherwise) {
+        made.text = std::string(elseText) + made.text;
+        made.code = std::string(elseCode) + made.code;
+    }
+    return made;
+}
+
 struct ItemRefs
 {
     std::string &text;
@@ -626,7 +670,12 @@ std::vector<ItemReference> itemReferences(const EventItem &item, ItemKind kind)
 {
     const Unprefixed bare = unprefixed(item, kind);
     std::vector<ItemReference> references;
-    if (const auto parts = ItemParser(bare.text, bare.code, kind).parts()) {
+    // Read first as what it is: the bare builder items read any text whatever.
+    if (DrawnValue drawn = drawnValue(bare, kind); drawn.value()) {
+        forEachShape(*drawn.value(), drawnValueShape, [&](size_t, size_t, int number) {
+            addReference(references, {ReferenceKind::Active, number});
+        });
+    } else if (const auto parts = ItemParser(bare.text, bare.code, kind).parts()) {
         for (const Part &part : *parts)
             addPartReferences(references, part);
     }
@@ -636,6 +685,8 @@ std::vector<ItemReference> itemReferences(const EventItem &item, ItemKind kind)
 EventItem renumberedItem(const EventItem &item, ItemKind kind, const Renumbering &renumbering)
 {
     const Unprefixed bare = unprefixed(item, kind);
+    if (DrawnValue drawn = drawnValue(bare, kind); drawn.value())
+        return renumberedDrawnValue(drawn, bare.otherwise, renumbering);
     const auto parts = ItemParser(bare.text, bare.code, kind).parts();
     if (!parts)
         return item;

@@ -7,10 +7,12 @@
 #include "gui/shell/userprompts.h"
 #include "tfmcompare.h"
 #include "tfmdetectionsetup.h"
+#include "tfmindicatorsetup.h"
 #include "tfmnumber_obj.h"
 #include "tfmnumberobject.h"
 #include "tfmprimitive.h"
 #include "tfmselectkey1.h"
+#include "tfmtimersetup.h"
 
 #include <array>
 #include <utility>
@@ -138,18 +140,38 @@ bool askSound(QWidget *, const CatalogueEntry &, const ItemValuesContext &contex
     return true;
 }
 
-bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &,
+bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
                   ItemValues &values)
 {
-    TfmPrimitive dialog(parent);
+    TfmPrimitive dialog(context.project.activeCount, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.primitive = dialog.primitive();
     return true;
 }
 
+bool askTimer(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &,
+              ItemValues &values)
+{
+    TfmTimerSetup dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values.m = dialog.setting().milliseconds;
+    return true;
+}
+
+bool askIndicator(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
+                  ItemValues &values)
+{
+    TfmIndicatorSetup dialog(context.project.activeCount, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values.indicator = dialog.indicator();
+    return true;
+}
+
 // Every kind of value dialog and the function that runs it.
-constexpr std::array<std::pair<ValueDialog, Asker>, 8> askers{{
+constexpr std::array<std::pair<ValueDialog, Asker>, 10> askers{{
     {ValueDialog::None, noDialog},
     {ValueDialog::ExpressionBuilder, askExpression},
     {ValueDialog::KeyDialog, askKey},
@@ -158,6 +180,8 @@ constexpr std::array<std::pair<ValueDialog, Asker>, 8> askers{{
     {ValueDialog::Detection, askDetection},
     {ValueDialog::SoundFile, askSound},
     {ValueDialog::DrawingPrimitive, askPrimitive},
+    {ValueDialog::TimerSetup, askTimer},
+    {ValueDialog::IndicatorSetup, askIndicator},
 }};
 
 } // namespace
