@@ -26,6 +26,8 @@ public final class Device {
 
     /** What the user sees; guarded by itself. */
     private final Pixmap screen = new Pixmap(WIDTH, HEIGHT, false);
+    /** Every thread that runs the game's code: the event thread and those the game starts. */
+    public final ThreadGroup threads = new ThreadGroup("MIDlet");
     public final EventQueue events;
     private volatile Runnable presenter;
     private volatile EndListener endListener;
@@ -33,7 +35,7 @@ public final class Device {
 
     private Device() {
         screen.fill(0xFFFFFF);
-        events = new EventQueue(this);
+        events = new EventQueue(this, threads);
     }
 
     private final java.util.concurrent.CountDownLatch firstFrame =
@@ -58,6 +60,11 @@ public final class Device {
      */
     public boolean awaitFirstFrame(long millis) throws InterruptedException {
         return firstFrame.await(millis, java.util.concurrent.TimeUnit.MILLISECONDS);
+    }
+
+    /** Whether the MIDlet has shown a frame (or ended). */
+    public boolean shownFirstFrame() {
+        return firstFrame.getCount() == 0;
     }
 
     public void setEndListener(EndListener listener) {

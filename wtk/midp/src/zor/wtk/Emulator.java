@@ -9,26 +9,24 @@ import java.awt.KeyboardFocusManager;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
-import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
-import java.net.URL;
-import java.net.URLClassLoader;
+import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.CountDownLatch;
-import java.util.concurrent.TimeUnit;
 import java.util.jar.Attributes;
 import java.util.jar.JarFile;
 import java.util.jar.Manifest;
-import javax.imageio.ImageIO;
 import javax.microedition.midlet.MIDlet;
 import javax.swing.JComponent;
 import javax.swing.JFrame;
 import javax.swing.JLabel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
+import zor.wtk.load.GameLoader;
+import zor.wtk.load.PhoneApi;
 
 /**
  * Runs a MIDlet suite: in a window with a phone screen, or headless for a fixed time with
@@ -36,20 +34,21 @@ import javax.swing.Timer;
  */
 public final class Emulator {
     private static final String USAGE = "usage: emulator [--scale 1..4] [--rms-dir DIR] JAR\n"
-            + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot FILE.png]\n"
+            + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot [T:]FILE.png]...\n"
             + "                [--rms-dir DIR] JAR\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
+            + "      (times in ms of the game's own clock, which moves only when the game waits;\n"
+            + "      a screenshot T:FILE is taken at T, before the keys of T act, one without T at\n"
+            + "      the end)\n"
             + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND; INTERRUPT+ pauses the\n"
             + "      MIDlet as a call does, INTERRUPT- resumes it)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
     private long timeMillis = -1;
-    /** How long a headless run waits for the MIDlet's first frame before its clock starts. */
-    private static final long FIRST_FRAME_WAIT_MILLIS = 20000;
 
     private List<KeyScript.Step> keys = java.util.Collections.emptyList();
-    private File screenshot;
+    private final List<HeadlessRun.Shot> shots = new ArrayList<HeadlessRun.Shot>();
     private int scale = 2;
     private File rmsDir;
     private File jar;
@@ -77,12 +76,14 @@ public final class Emulator {
         Class<?> midletClass;
         try {
             midletClass = loadSuite();
-        } catch (IOException | ClassNotFoundException | IllegalStateException e) {
+        } catch (IOException | ClassNotFoundException | IllegalStateException
+                | GameLoader.Refused e) {
             System.err.println("emulator: " + e.getMessage());
             return 2;
         }
         Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
-        return headless ? runHeadless(midletClass) : runWindow(midletClass);
+        return headless ? new HeadlessRun(timeMillis, keys, shots).run(midletClass)
+                        : runWindow(midletClass);
     }
 
     private void parse(String[] args) {
@@ -107,8 +108,8 @@ public final class Emulator {
         if (jar == null) {
             throw new IllegalArgumentException("no JAR given");
         }
-        if (headless && timeMillis < 0) {
-            throw new IllegalArgumentException("--headless needs --time-ms");
+        if (headless && timeMillis < 0 && shots.stream().allMatch(s -> s.atMillis < 0)) {
+            throw new IllegalArgumentException("--headless needs --time-ms or a timed screenshot");
         }
     }
 
@@ -116,7 +117,7 @@ public final class Emulator {
         switch (name) {
             case "--time-ms": timeMillis = number(name, value, 0, Integer.MAX_VALUE); break;
             case "--keys": keys = KeyScript.parse(value); break;
-            case "--screenshot": screenshot = new File(value); break;
+            case "--screenshot": shots.add(HeadlessRun.Shot.parse(value)); break;
             case "--scale": scale = (int) number(name, value, 1, 4); break;
             default: rmsDir = new File(value); break;
         }
@@ -135,7 +136,7 @@ public final class Emulator {
     }
 
     /** Reads the manifest, installs the suite and finds the class of MIDlet-1. */
-    private Class<?> loadSuite() throws IOException, ClassNotFoundException {
+    private Class<?> loadSuite() throws IOException, ClassNotFoundException, GameLoader.Refused {
         if (!jar.isFile()) {
             throw new IllegalStateException("no such file: " + jar);
         }
@@ -156,8 +157,8 @@ public final class Emulator {
                     + " needs MIDlet-1: name, icon, class (found " + midlet1 + ")");
         }
         String className = fields[2].trim();
-        ClassLoader loader = new URLClassLoader(
-                new URL[] {jar.toURI().toURL()}, Emulator.class.getClassLoader());
+        GameLoader loader = new GameLoader(jar, PhoneApi.installed());
+        loader.checkAll();
         String suiteId = attributes.getOrDefault("MIDlet-Vendor", "") + "_"
                 + attributes.getOrDefault("MIDlet-Name", jar.getName());
         Suite.install(new Suite(
@@ -172,70 +173,6 @@ public final class Emulator {
             throw new IllegalStateException(className + " is not a MIDlet");
         }
         return midletClass;
-    }
-
-    private int runHeadless(Class<?> midletClass) {
-        final Device device = Device.get();
-        final CountDownLatch ended = new CountDownLatch(1);
-        device.setEndListener(failure -> ended.countDown());
-        MidletRunner runner = MidletRunner.launch(midletClass);
-        try {
-            device.awaitFirstFrame(FIRST_FRAME_WAIT_MILLIS);
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
-        }
-        long start = System.nanoTime();
-        try {
-            for (KeyScript.Step step : keys) {
-                if (step.atMillis >= timeMillis) {
-                    break;
-                }
-                long wait = step.atMillis - (System.nanoTime() - start) / 1_000_000;
-                if (wait > 0 && ended.await(wait, TimeUnit.MILLISECONDS)) {
-                    break;
-                }
-                if (step.keyCode == KeyScript.INTERRUPTION) {
-                    if (step.pressed) {
-                        runner.interrupt();
-                    } else {
-                        runner.resume();
-                    }
-                } else {
-                    device.keyInput(
-                            step.keyCode, step.pressed ? Access.KEY_PRESSED : Access.KEY_RELEASED);
-                }
-            }
-            long rest = timeMillis - (System.nanoTime() - start) / 1_000_000;
-            if (rest > 0) {
-                ended.await(rest, TimeUnit.MILLISECONDS);
-            }
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
-        }
-        Throwable failure = device.failure();
-        if (screenshot != null && !saveScreenshot(device)) {
-            return 2;
-        }
-        if (failure != null) {
-            return 1;
-        }
-        destroyWithin(runner);
-        return device.failure() == null ? 0 : 1;
-    }
-
-    private boolean saveScreenshot(Device device) {
-        final BufferedImage copy =
-                new BufferedImage(Device.WIDTH, Device.HEIGHT, BufferedImage.TYPE_INT_RGB);
-        device.withScreen(screen -> copy.getGraphics().drawImage(screen.image, 0, 0, null));
-        try {
-            if (!ImageIO.write(copy, "png", screenshot)) {
-                throw new IOException("no PNG writer");
-            }
-            return true;
-        } catch (IOException e) {
-            System.err.println("emulator: cannot write " + screenshot + ": " + e.getMessage());
-            return false;
-        }
     }
 
     /** destroyApp gets a moment; a MIDlet that hangs in it is not waited for. */

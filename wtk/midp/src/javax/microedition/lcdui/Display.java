@@ -1,11 +1,10 @@
 package javax.microedition.lcdui;
 
-import java.util.Timer;
-import java.util.TimerTask;
 import javax.microedition.midlet.MIDlet;
 import zor.wtk.Access;
 import zor.wtk.Device;
 import zor.wtk.Pixmap;
+import zor.wtk.clock.Clocks;
 
 /**
  * The phone's display. Everything that touches the MIDlet's displayables runs on the event
@@ -69,7 +68,6 @@ public class Display {
     private boolean wholePaintPosted;
     /** A soft key whose press went to a command, so that its release goes nowhere. */
     private int softKeyTaken;
-    private Timer alertTimer;
 
     private Display() {
         frame.fill(0xFFFFFF);
@@ -352,18 +350,11 @@ public class Display {
         if (timeout == Alert.FOREVER) {
             return;
         }
-        if (alertTimer == null) {
-            alertTimer = new Timer("alerts", true);
-        }
-        alertTimer.schedule(new TimerTask() {
-            public void run() {
-                device.events.post(() -> {
-                    if (current == alert) {
-                        fire(Alert.DISMISS_COMMAND, alert);
-                    }
-                });
+        Clocks.current().schedule(timeout, () -> device.events.post(() -> {
+            if (current == alert) {
+                fire(Alert.DISMISS_COMMAND, alert);
             }
-        }, timeout);
+        }));
     }
 
     private void postWholePaint(final Displayable d) {
