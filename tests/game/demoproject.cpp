@@ -396,10 +396,13 @@ std::unique_ptr<Project> demoProject()
     const auto y = [](int object) { return "Y[объект" + std::to_string(object) + "]"; };
     const EventItem levelStart = item(CatalogueMenu::GeneralConditions3, {"Начало уровня"});
 
-    // A new game starts on level 1 with three lives and nothing collected.
-    int event = e.add({levelStart, e.levelIs(1)});
+    // A new game starts on level 1 with three lives and nothing collected, once: "Начало
+    // уровня" lasts a third of a second, in which a touch already costs a life. The global
+    // values are 0 again after the game is over.
+    int event = e.add({levelStart, e.levelIs(1), e.globalIs(4, "==", 0)});
     addGeneralAction(p, event, 1, e.setGlobal(1, "0"));
     addGeneralAction(p, event, 1, e.setGlobal(2, std::to_string(lives)));
+    addGeneralAction(p, event, 1, e.setGlobal(4, "1"));
     // The slime walks its path.
     event = e.add({levelStart});
     addActiveAction(p, event, slime, e.mode(slime, "перемещение по траектории", 1));

@@ -15,7 +15,8 @@ namespace zor::game {
 // is the win screen. The hero has three lives (global value 2), shown in the panel and on a
 // bar above it; a touch by the slime or a bat takes one and leaves the hero blinking and
 // untouchable for two seconds (timer 1, global value 3); at none the game is over. The panel
-// shows the coins collected (global value 1); coins and stomps make a sound.
+// shows the coins collected (global value 1); coins and stomps make a sound. Global value 4
+// marks a game begun.
 std::unique_ptr<Project> demoProject();
 
 // The demo's sounds, which lie in its project folder's "res": file name and contents.

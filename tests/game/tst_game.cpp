@@ -1150,6 +1150,37 @@ TEST(Demo, FilesAreMadeByTheDemoMaker)
         EXPECT_EQ(test::readFile(data / "projects" / "res" / name), contents) << name;
 }
 
+// In the demo a touch by the slime costs a life, shown on the bar over the hero, and leaves
+// the hero untouchable for two seconds; the third touch ends the game. The slime is put to
+// patrol beside the hero's start for this.
+TEST_F(GameTest, DemoHeroLosesLivesUntilTheGameIsOver)
+{
+    auto project = demoProject();
+    Project &p = *project;
+    for (int k = 1; k <= p.levelActive[1].activePlacedCount; ++k) {
+        Tactive2 &placed = p.activePlaced[1][k];
+        if (p.activeObjects[placed.object].name == "slime") {
+            placed.x = 40;
+            placed.y = 272;
+        }
+    }
+    setPath(p, 1, 1, {{.x = 44, .y = 280}, {.x = 64, .y = 280}});
+    const fs::path jar = build(p);
+    const std::uint32_t lostLife = makeColour(120, 0, 0);
+    const std::uint32_t life = makeColour(80, 220, 80);
+
+    // One life lost at once, the second two seconds later.
+    const GameRun touched = expectRun(jar, 2200, "");
+    const Box lost = find(touched.screen, lostLife);
+    const Box left = find(touched.screen, life);
+    EXPECT_EQ(lost.right - lost.left, 5) << lost;
+    EXPECT_EQ(left.right - left.left, 9) << left;
+
+    const GameRun over = expectRun(jar, 6500, "");
+    EXPECT_EQ(over.screen.pixel(0, 0), makeColour(0, 0, 0)) << "no game-over screen";
+    EXPECT_FALSE(find(over.screen, life).found());
+}
+
 // The demo as a user opens it: built without a compiler warning and played for a while,
 // jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
