@@ -410,6 +410,12 @@ const CatalogueEntry &screenCornerOrigin()
     return entry;
 }
 
+bool isNumberValue(std::string_view name)
+{
+    return name == "N" || name == "L" || name == "M" || name == "P" || name == "MIN" ||
+           name == "MAX";
+}
+
 std::vector<std::string> neededValues(const CatalogueEntry &entry)
 {
     std::vector<std::string> names;

@@ -28,12 +28,6 @@ size_t integerLength(std::string_view text)
     return end > digits ? end : 0;
 }
 
-bool isNumberValue(std::string_view name)
-{
-    return name == "N" || name == "L" || name == "M" || name == "P" || name == "MIN" ||
-           name == "MAX";
-}
-
 // ---- matching texts against the catalogue's templates -----------------------------------------
 
 struct Candidate
@@ -259,26 +253,13 @@ Unprefixed unprefixed(const EventItem &item, ItemKind kind)
     return {text, code, false};
 }
 
-// A line of text or an indicator that shows a value, as its drawing entry and values.
-std::optional<ItemPart> drawnValuePart(const Unprefixed &bare, ItemKind kind)
+const CatalogueEntry &primitiveEntry()
 {
-    if (kind != ItemKind::Action)
-        return std::nullopt;
-    const EventItem item{std::string(bare.text), std::string(bare.code)};
-    ItemPart part;
-    if (std::optional<Primitive> text = readTextWithValue(item)) {
-        part.entry = &catalogueEntry(CatalogueMenu::SpecialActions,
-                                     {"графические примитивы", "рисование примитива"});
-        part.values.primitive = std::move(*text);
-        return part;
-    }
-    if (std::optional<Indicator> indicator = readIndicator(item)) {
-        part.entry =
-            &catalogueEntry(CatalogueMenu::SpecialActions, {"графические примитивы", "индикатор"});
-        part.values.indicator = std::move(*indicator);
-        return part;
-    }
-    return std::nullopt;
+    static const CatalogueEntry &entry =
+        *std::find_if(catalogue().begin(), catalogue().end(), [](const CatalogueEntry &e) {
+            return e.dialog == ValueDialog::DrawingPrimitive;
+        });
+    return entry;
 }
 
 } // namespace
@@ -286,10 +267,22 @@ std::optional<ItemPart> drawnValuePart(const Unprefixed &bare, ItemKind kind)
 std::optional<ItemReading> readItem(const EventItem &item, ItemKind kind)
 {
     const Unprefixed bare = unprefixed(item, kind);
-    // The drawing actions that show a value are read as what they are first: the bare
-    // builder items would read any text whatever.
-    if (std::optional<ItemPart> drawn = drawnValuePart(bare, kind))
-        return ItemReading{bare.otherwise, {std::move(*drawn)}};
+    // A drawing is read first: its code would also pass for a statement the builder made.
+    if (kind == ItemKind::Action) {
+        const EventItem drawing{std::string(bare.text), std::string(bare.code)};
+        if (const std::optional<Primitive> primitive = readPrimitive(drawing)) {
+            ItemPart part{&primitiveEntry(), {}};
+            part.values.primitive = *primitive;
+            return ItemReading{bare.otherwise, {std::move(part)}};
+        }
+        if (const std::optional<Indicator> indicator = readIndicator(drawing)) {
+            ItemPart part{&catalogueEntry(CatalogueMenu::SpecialActions,
+                                          {"графические примитивы", "индикатор"}),
+                          {}};
+            part.values.indicator = *indicator;
+            return ItemReading{bare.otherwise, {std::move(part)}};
+        }
+    }
     std::optional<std::vector<ItemPart>> parts = ItemParser(bare.text, bare.code, kind).parts();
     if (!parts)
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -102,44 +103,163 @@ std::optional<std::string> objectOf(std::string_view text)
     return "[" + n + "-1][kr" + n + "]";
 }
 
-// The three parts of "a,b,c" split at its last two commas: what comes before, x and y.
-bool splitLastTwo(std::string_view text, std::string_view &before, int &x, int &y)
+// Reads the pieces of a drawing call from the front of a code text.
+class CodeCursor
 {
-    const size_t second = text.rfind(',');
-    if (second == std::string_view::npos || second == 0)
-        return false;
-    const size_t first = text.rfind(',', second - 1);
-    if (first == std::string_view::npos)
-        return false;
-    try {
-        size_t used = 0;
-        const std::string xs(text.substr(first + 1, second - first - 1));
-        const std::string ys(text.substr(second + 1));
-        x = std::stoi(xs, &used);
-        if (used != xs.size())
+public:
+    explicit CodeCursor(std::string_view code)
+        : m_rest(code)
+    {}
+
+    bool atEnd() const { return m_rest.empty(); }
+
+    bool literal(std::string_view text)
+    {
+        if (!m_rest.starts_with(text))
             return false;
-        y = std::stoi(ys, &used);
-        if (used != ys.size())
-            return false;
-    } catch (const std::exception &) {
-        return false;
+        m_rest.remove_prefix(text.size());
+        return true;
     }
-    before = text.substr(0, first);
-    return true;
+
+    // "RRGGBB" as a colour 0x00BBGGRR.
+    std::optional<std::uint32_t> colour()
+    {
+        if (m_rest.size() < 6)
+            return std::nullopt;
+        std::uint32_t rgb = 0;
+        for (const char c : m_rest.substr(0, 6)) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return std::nullopt;
+            rgb = rgb * 16 + std::uint32_t(digit);
+        }
+        m_rest.remove_prefix(6);
+        return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    }
+
+    std::optional<int> integer()
+    {
+        size_t end = m_rest.starts_with('-') ? 1 : 0;
+        while (end < m_rest.size() && end < 12 && m_rest[end] >= '0' && m_rest[end] <= '9')
+            ++end;
+        const std::optional<int> value = parseInteger(m_rest.substr(0, end));
+        if (value)
+            m_rest.remove_prefix(end);
+        return value;
+    }
+
+    // One of `options`, the longest that stands here.
+    std::optional<std::string> option(std::span<const char *const> options)
+    {
+        std::string_view found;
+        for (const std::string_view candidate : options) {
+            if (m_rest.starts_with(candidate) && candidate.size() > found.size())
+                found = candidate;
+        }
+        if (found.empty())
+            return std::nullopt;
+        m_rest.remove_prefix(found.size());
+        return std::string(found);
+    }
+
+    // The characters of a Java string literal up to its closing quote, their escapes undone.
+    std::optional<std::string> stringCharacters()
+    {
+        std::string text;
+        for (size_t i = 0; i < m_rest.size(); ++i) {
+            const char c = m_rest[i];
+            if (c == '"') {
+                m_rest.remove_prefix(i + 1);
+                return text;
+            }
+            if (c != '\\') {
+                text += c;
+                continue;
+            }
+            if (i + 3 < m_rest.size() && isOctal(m_rest[i + 1]) && isOctal(m_rest[i + 2]) &&
+                isOctal(m_rest[i + 3])) {
+                text += char((m_rest[i + 1] - '0') * 64 + (m_rest[i + 2] - '0') * 8 +
+                             (m_rest[i + 3] - '0'));
+                i += 3;
+            } else if (i + 1 < m_rest.size()) {
+                text += m_rest[++i];
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static bool isOctal(char c) { return c >= '0' && c <= '7'; }
+
+    std::string_view m_rest;
+};
+
+std::optional<Primitive> readShape(CodeCursor &code, Primitive primitive)
+{
+    for (const PrimitiveKindInfo &info : kinds) {
+        if (info.kind == PrimitiveKind::DrawString ||
+            !code.literal(std::string("graphics.") + info.method + "("))
+            continue;
+        primitive.kind = info.kind;
+        for (int i = 0; i < info.parameterCount; ++i) {
+            const std::optional<int> value = code.integer();
+            if (!value || !code.literal(i + 1 < info.parameterCount ? "," : ");"))
+                return std::nullopt;
+            primitive.parameters[size_t(i)] = *value;
+        }
+        return primitive;
+    }
+    return std::nullopt;
 }
 
-// The text between `open` and `close` at the front of `text`, which moves past it.
-std::optional<std::string> between(std::string_view &text, std::string_view open,
-                                   std::string_view close)
+// A line of text that shows a value names the value in its display text only: the value's
+// Java text follows the string in the code.
+std::optional<Primitive> readText(CodeCursor &code, Primitive primitive, std::string_view shown)
 {
-    if (!text.starts_with(open))
+    const size_t join = shown.rfind(valueJoin);
+    if (shown.starts_with(valuePrefix) && join != std::string_view::npos &&
+        join >= valuePrefix.size())
+        primitive.value = shown.substr(join + valueJoin.size());
+    primitive.kind = PrimitiveKind::DrawString;
+    primitive.textColour = primitive.shapeColour;
+    primitive.shapeColour = 0;
+    PrimitiveListTexts &list = primitive.listTexts;
+    const auto option = [&](PrimitiveTextList which, std::string_view before) {
+        if (!code.literal(before))
+            return false;
+        std::optional<std::string> chosen = code.option(lists[size_t(which)].options);
+        if (chosen)
+            list[size_t(which)] = std::move(*chosen);
+        return chosen.has_value();
+    };
+    if (!option(FontFace, "graphics.setFont(Font.getFont(Font.") || !option(FontStyle, ",Font.") ||
+        !option(FontSize, ",Font.") || !code.literal("));graphics.drawString(\""))
         return std::nullopt;
-    const size_t end = text.find(close, open.size());
-    if (end == std::string_view::npos)
+    std::optional<std::string> text = code.stringCharacters();
+    if (!text)
         return std::nullopt;
-    std::string inner(text.substr(open.size(), end - open.size()));
-    text.remove_prefix(end + close.size());
-    return inner;
+    if (!primitive.value.empty()) {
+        const std::optional<std::string> value = primitiveValueJava(primitive.value);
+        if (!value || !code.literal("+" + *value))
+            return std::nullopt;
+    }
+    if (!code.literal(","))
+        return std::nullopt;
+    primitive.text = std::move(*text);
+    const std::optional<int> x = code.integer();
+    if (!x || !code.literal(","))
+        return std::nullopt;
+    const std::optional<int> y = code.integer();
+    if (!y)
+        return std::nullopt;
+    primitive.x = *x;
+    primitive.y = *y;
+    if (!option(VerticalAnchor, ",graphics.") || !option(HorizontalAnchor, "|graphics.") ||
+        !code.literal(");"))
+        return std::nullopt;
+    return primitive;
 }
 
 } // namespace
@@ -249,62 +369,25 @@ EventItem buildPrimitive(const Primitive &primitive)
     return {info.text, colourCall(primitive.shapeColour) + call + ");"};
 }
 
-} // namespace zor
-
-namespace zor {
-
-std::optional<Primitive> readTextWithValue(const EventItem &item)
+std::optional<Primitive> readPrimitive(const EventItem &item)
 {
-    const std::string_view text = item.text;
-    const size_t join = text.rfind(valueJoin);
-    if (!text.starts_with(valuePrefix) || join == std::string_view::npos ||
-        join < valuePrefix.size())
-        return std::nullopt;
+    CodeCursor code(item.code);
     Primitive primitive;
-    primitive.kind = PrimitiveKind::DrawString;
-    primitive.text = text.substr(valuePrefix.size(), join - valuePrefix.size());
-    primitive.value = text.substr(join + valueJoin.size());
-    const std::optional<std::string> valueJava = primitiveValueJava(primitive.value);
-    if (!valueJava)
+    if (!code.literal("graphics.setColor(0x"))
         return std::nullopt;
-    // The rest is read from the code; what it holds must be made again exactly.
-    std::string_view code = item.code;
-    const auto colour = between(code, "graphics.setColor(0x", "); ");
-    const auto face = between(code, "graphics.setFont(Font.getFont(Font.", ",");
-    const auto style = between(code, "Font.", ",");
-    const auto size = between(code, "Font.", "));");
-    if (!colour || colour->size() != 6 || !face || !style || !size || !code.ends_with(");"))
+    const std::optional<std::uint32_t> colour = code.colour();
+    if (!colour || !code.literal("); "))
         return std::nullopt;
-    code.remove_suffix(2);
-    const size_t anchors = code.rfind(",graphics.");
-    const size_t bar = code.rfind("|graphics.");
-    if (anchors == std::string_view::npos || bar == std::string_view::npos || bar < anchors)
-        return std::nullopt;
-    primitive.listTexts[VerticalAnchor] = code.substr(anchors + 10, bar - anchors - 10);
-    primitive.listTexts[HorizontalAnchor] = code.substr(bar + 10);
-    primitive.listTexts[FontFace] = *face;
-    primitive.listTexts[FontStyle] = *style;
-    primitive.listTexts[FontSize] = *size;
-    // Only what the dialog's lists offer: a list text is written into the code as it is.
-    for (size_t list = 0; list < primitiveTextListCount; ++list) {
-        const auto options = lists[list].options;
-        if (std::find(options.begin(), options.end(), primitive.listTexts[list]) == options.end())
-            return std::nullopt;
+    primitive.shapeColour = *colour;
+    const CodeCursor drawing = code;
+    std::optional<Primitive> read = readShape(code, primitive);
+    if (!read) {
+        code = drawing;
+        read = readText(code, primitive, item.text);
     }
-    std::string_view call;
-    if (!splitLastTwo(code.substr(0, anchors), call, primitive.x, primitive.y))
+    if (!read || !code.atEnd() || buildPrimitive(*read) != item)
         return std::nullopt;
-    unsigned rgb = 0;
-    if (std::sscanf(colour->c_str(), "%6x", &rgb) != 1)
-        return std::nullopt;
-    primitive.textColour = (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
-    try {
-        if (buildPrimitive(primitive) != item)
-            return std::nullopt;
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-    return primitive;
+    return read;
 }
 
 } // namespace zor

@@ -103,8 +103,10 @@ struct Primitive
 // Refused when the value is not one of primitiveValues().
 EventItem buildPrimitive(const Primitive &primitive);
 
-// The line of text with a value that buildPrimitive() made these texts of, if it did.
-std::optional<Primitive> readTextWithValue(const EventItem &item);
+// The primitive of a kind the dialog offers, with lists set to their options (and a line of
+// text with a value among primitiveValues()), that buildPrimitive() makes exactly these texts
+// of; nothing when there is none.
+std::optional<Primitive> readPrimitive(const EventItem &item);
 
 // The indicator-bar dialog's values: a bar `length` by `height` at x, y from the drawing
 // origin, framed, whose main colour fills the share value / maximum of its inside. Colours
