@@ -1499,7 +1499,6 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     EXPECT_TRUE(list.levelButton(2)->isChecked());
     EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
     EXPECT_EQ(window->project().currentLevel, 2);
-    EXPECT_EQ(window->project().selectedLevel, 2);
 
     // Moving up: the buttons repaint, the tab follows its level, no level is current.
     runLevelCommand(*window, 2, "Переместить вверх");
@@ -1628,8 +1627,7 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     list.menu()->hide();
     runLevelCommand(*window, 1, "Открыть уровень");
     runObjectCommand(*window, 2, "Вынести на экран");
-    EXPECT_TRUE(window->project().levelFon[1].placePending);
-    EXPECT_EQ(window->project().levelFon[1].pendingLabel, "камень");
+    EXPECT_EQ(window->document().armedKind(1), ObjectKind::Fon);
     EXPECT_EQ(window->document().placeObject(), 2);
 
     // Opening shows the editor's panel under the object's tab, which follows the object.

@@ -647,7 +647,6 @@ void TMainform::showTab(int tab)
     const TabEntry &entry = m_tabs->entry(tab);
     switch (entry.kind) {
     case TabKind::Level:
-        m_document->setClickedLevel(entry.ref);
         m_document->setCurrentLevel(entry.ref);
         workPanel(WorkPanel::Level)->show();
         break;
@@ -678,7 +677,6 @@ void TMainform::openLevel(int level)
     const Project &shown = project();
     if (level < 1 || level > shown.levelCount)
         return;
-    m_document->setSelectedLevel(level);
     m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
@@ -811,7 +809,6 @@ bool TMainform::saveAs()
 
 bool TMainform::saveProject(bool askForFile)
 {
-    m_document->setSaveAsk(askForFile);
     std::optional<fs::path> target;
     if (!askForFile && !m_document->projectFile().empty())
         target = m_document->projectFile();
