@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <tuple>
 
@@ -378,9 +377,10 @@ EventItem filledRectangle(int x, int y, int width, int height, std::uint32_t col
                 values);
 }
 
-GameRun expectRun(const fs::path &jar, int millis, const std::string &keys)
+GameRun expectRun(const fs::path &jar, int millis, const std::string &keys,
+                  const std::vector<int> &shots = {})
 {
-    GameRun run = runGame(jar, millis, startLevel + keys);
+    GameRun run = runGame(jar, millis, startLevel + keys, shots);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
     return run;
@@ -440,13 +440,13 @@ TEST_F(GameTest, SideViewPlayerFallsOntoGroundAndClimbsLadder)
     placeFon(*p, 1, ladder, 128, 160);
     placeActive(*p, 1, hero, 40, 40);
     setControl(*p, 1, hero, PersonSideView);
-    const fs::path jar = build(*p);
+    const GameRun run = expectRun(build(*p), 8000, "2000:RIGHT+ 4000:RIGHT- 4200:UP+", {2000});
 
-    const Box fallen = find(expectRun(jar, 3500, "").screen, red);
+    const Box fallen = find(run.at.at(2000), red);
     EXPECT_EQ(fallen.left, 40) << fallen;
     EXPECT_EQ(fallen.bottom, 288) << fallen;
 
-    const Box climbed = find(expectRun(jar, 8000, "2000:RIGHT+ 4000:RIGHT- 4200:UP+").screen, red);
+    const Box climbed = find(run.screen, red);
     EXPECT_EQ(climbed.left, 128) << climbed;
     EXPECT_EQ(climbed.bottom, 159) << climbed;
 }
@@ -724,17 +724,18 @@ TEST_F(GameTest, PlatformerJumpsAndLadders)
     EXPECT_EQ(marks(tapped), std::pair(false, true)) << "a tap jumps as high as a press";
 
     // Walking off the platform over the ladder falls to the ground; UP climbs, centred.
-    const Box fallen = find(expectRun(jar, 3500, "1500:LEFT+ 2550:LEFT-").screen, red);
+    const GameRun walkedOff =
+        expectRun(jar, 4500, "1500:LEFT+ 2550:LEFT- 3500:UP+ 3700:UP-", {3500});
+    const Box fallen = find(walkedOff.at.at(3500), red);
     EXPECT_EQ(fallen.bottom, 288) << fallen;
-    const Box climbed =
-        find(expectRun(jar, 4500, "1500:LEFT+ 2550:LEFT- 3500:UP+ 3700:UP-").screen, red);
+    const Box climbed = find(walkedOff.screen, red);
     EXPECT_LT(climbed.bottom, 280) << climbed;
     EXPECT_EQ((climbed.left + 8 - 96) % 16, 8) << climbed;
 }
 
 // No blank frame comes between the title screen and level 1, nor between level 1 and level 2:
-// screenshots every 20 ms around both switches show a whole screen, never white or the bare
-// background colour without the level's object.
+// screenshots every 20 ms around both switches, in one run, show a whole screen, never white or
+// the bare background colour without the level's object.
 TEST_F(GameTest, LevelsStartWithoutABlankFrame)
 {
     auto p = behaviourProject(2);
@@ -760,22 +761,26 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
         Level2,
         Blank
     };
-    const auto screen = [&](int millis) {
-        const GameRun run = runGame(jar, millis, "500:STAR+ 560:STAR- 900:1+ 960:1-");
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        if (run.screen.pixel(0, 0) == titleColour)
+    std::vector<int> moments;
+    for (int millis = 480; millis <= 700; millis += 20)
+        moments.push_back(millis);
+    for (int millis = 880; millis <= 1100; millis += 20)
+        moments.push_back(millis);
+    const GameRun run = runGame(jar, 1100, "500:STAR+ 560:STAR- 900:1+ 960:1-", moments);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.at.size(), moments.size()) << run.output;
+    const auto screen = [&](const Picture &shot) {
+        if (shot.pixel(0, 0) == titleColour)
             return Title;
-        if (find(run.screen, red).found())
+        if (find(shot, red).found())
             return Level1;
-        if (find(run.screen, green).found())
+        if (find(shot, green).found())
             return Level2;
         return Blank;
     };
     std::vector<Screen> seen;
-    for (int millis = 480; millis <= 700; millis += 20)
-        seen.push_back(screen(millis));
-    for (int millis = 880; millis <= 1100; millis += 20)
-        seen.push_back(screen(millis));
+    for (const int millis : moments)
+        seen.push_back(screen(run.at.at(millis)));
     std::string screens;
     for (const Screen s : seen)
         screens += "TOLB"[s];
@@ -799,21 +804,21 @@ TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
     const std::uint32_t panel = makeColour(16, 24, 48);
     const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
 
-    // The walker stops where the call came.
-    const GameRun paused = expectRun(jar, 3500, walkAndCall);
-    EXPECT_EQ(paused.screen.pixel(120, 160), panel) << "no pause screen";
-    const Box stopped = find(paused.screen, red);
+    // The walker stops where the call came; FIRE ends the pause, and the walker goes on with
+    // RIGHT.
+    const GameRun run =
+        expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+", {3000});
+    const Picture &paused = run.at.at(3000);
+    EXPECT_EQ(paused.pixel(120, 160), panel) << "no pause screen";
+    const Box stopped = find(paused, red);
     EXPECT_LT(stopped.left, 90) << stopped;
+    EXPECT_NE(run.screen.pixel(120, 160), panel) << "the pause screen stays";
+    EXPECT_GT(find(run.screen, red).left, stopped.left + 30);
+    EXPECT_EQ(run.endedAt, -1) << run.output;
 
-    // FIRE ends the pause, and the walker goes on with RIGHT.
-    const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
-    EXPECT_NE(resumed.screen.pixel(120, 160), panel) << "the pause screen stays";
-    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
-
-    const auto started = std::chrono::steady_clock::now();
-    expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20))
-        << "\"Выход\" did not end the game";
+    const GameRun exited = expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
+    EXPECT_GE(exited.endedAt, 2000) << exited.output;
+    EXPECT_LT(exited.endedAt, 2100) << "\"Выход\" did not end the game: " << exited.output;
 }
 
 // The demo's files in the data folder are what the demo maker makes (run make_demo after

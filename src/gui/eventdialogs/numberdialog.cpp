@@ -1,26 +1,24 @@
 #include "numberdialog.h"
 
 #include "gui/dialogs/dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
 
 NumberDialog::NumberDialog(Purpose purpose, int highest, QWidget *parent)
     : QDialog(parent)
-    , m_number(new QSpinBox)
+    , m_number(new NumberField("number", 1, highest))
 {
     const bool condition = purpose == Purpose::ConditionObject;
     setWindowTitle(condition ? "Номер объекта" : "Номер");
     setObjectName(condition ? "TfmNumber_obj" : "TFmNumberObject");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(condition ? "Номер объекта" : "Введите номер объекта"));
-    m_number->setObjectName("number");
-    m_number->setRange(1, highest);
     layout->addWidget(m_number);
     QPushButton *yes = nullptr;
     if (condition) {
