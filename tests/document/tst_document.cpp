@@ -138,7 +138,7 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
         };
         int gesture = document.nextGesture();
         const std::vector<std::function<void()>> operations = {
-            [&] { document.createLevel("новый" + std::to_string(pick(1, 99))); },
+            [&] { document.createLevel("новый" + std::to_string(pick(1, 99)), 240, 320); },
             [&] { document.renameLevel(pick(0, 11), "имя" + std::to_string(pick(1, 9))); },
             [&] { document.resizeLevel(pick(1, 10), pick(1, 500), pick(1, 500)); },
             [&] { document.moveLevelUp(pick(0, 11)); },
@@ -370,7 +370,7 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
                      [&announced](bool modified) { announced.push_back(modified); });
     EXPECT_FALSE(document.isModified());
 
-    document.createLevel("Крыша");
+    document.createLevel("Крыша", 240, 320);
     EXPECT_TRUE(document.isModified());
     // Saving keeps the history.
     test::TemporaryFolder folder;

@@ -184,7 +184,7 @@ int main(int argc, char **argv)
     window.show();
     shoot("mainwindow");
 
-    window.document().createLevel("Лес");
+    window.document().createLevel("Лес", 240, 320);
     window.tabStrip().openTab({TabKind::Level, "Лес", 1});
     window.tabStrip().openTab({TabKind::Fon, "трава", 1});
     window.openEventsTab();

@@ -107,7 +107,8 @@ public:
     int nextGesture();
 
     // Levels.
-    void createLevel(const std::string &name);
+    // A new level of `width` × `height` pixels, the phone screen of the settings.
+    void createLevel(const std::string &name, int width, int height);
     void renameLevel(int level, const std::string &name);
     void resizeLevel(int level, int width, int height);
     // Renames and resizes a level as one step.

@@ -878,6 +878,9 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
+    // A new level is as large as the phone screen, so that it takes placements at once.
+    if (kind == CreatedKind::Level)
+        dialog.setLevelSize(m_settings.screenWidth, m_settings.screenHeight);
     const bool created = dialog.exec() == QDialog::Accepted;
     // A new object of the kind the list does not show would appear nowhere: show its kind.
     const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
