@@ -106,6 +106,8 @@ enum class Msg
     BuildStepFailed,
     NoArchiveWritten,
     BuildStopped,
+    BuildServiceCannotStart,
+    BuildServiceEnded,
     CannotCreateBuildFolder,
     CannotRemoveOldArchive,
     CannotStageArchive,

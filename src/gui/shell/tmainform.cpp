@@ -922,7 +922,7 @@ void TMainform::showSourceEditor()
 void TMainform::startConsole()
 {
     m_console = new TfrmConsole(this);
-    m_pipeline = new BuildPipeline(m_console->processor(), this);
+    m_pipeline = new BuildPipeline(m_console->service(), this);
     connect(m_pipeline, &BuildPipeline::started, this, [this] {
         m_console->empty();
         // The game is built all the same, but the console says first why it may not behave as
