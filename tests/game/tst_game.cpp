@@ -235,7 +235,8 @@ std::unique_ptr<Project> everyItemProject()
             break;
         }
     }
-    // An action that runs when its condition is false.
+    // An action that runs when its condition is false, made for the object of its column.
+    values.n = 2;
     metka(*p, {always(), ColumnKind::Active, 2},
           item(CatalogueMenu::ActiveActions, {"видимость", "видимый"}, values), true);
     return p;
