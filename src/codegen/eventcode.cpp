@@ -1,5 +1,7 @@
 #include "eventcode.h"
 
+#include "events/catalogue.h"
+
 #include <algorithm>
 #include <bitset>
 
@@ -219,6 +221,7 @@ EventCode eventCode(const Project &project)
     for (int i = 1; i <= project.eventCount; ++i) {
         const TEvent &event = project.events[i];
         actions.clear();
+        bool originSet = false;
         for (int g = 1; g <= generalColumns; ++g) {
             for (int n = 1; n <= event.generalCount[g]; ++n) {
                 const std::string &action = event.generalCode[g][n];
@@ -228,8 +231,12 @@ EventCode eventCode(const Project &project)
                 const std::string statement = "if(" + event.condCode + "){" + action + "};";
                 if (statement.find("graphics") != std::string::npos)
                     code.drawingLines.push_back(wrapInLoops(statement, true));
+                originSet |= setsDrawingOrigin(action);
             }
         }
+        // An origin holds for the rest of its event's drawing only.
+        if (originSet)
+            code.drawingLines.push_back(screenCornerOrigin().codeTemplate);
         for (int j = 1; j <= actionObjects(project.fonCount); ++j) {
             for (int n = 1; n <= event.fonActCount[j]; ++n)
                 actions.push_back({event.fonCode[j][n], false});

@@ -9,6 +9,7 @@
 #include "codegen/levelclass.h"
 #include "codegen/midletfiles.h"
 #include "codegen/templatecopy.h"
+#include "events/catalogue.h"
 #include "model/projectfile.h"
 #include "model/validation.h"
 #include "support/testsupport.h"
@@ -503,6 +504,31 @@ TEST(EventCode, StatementsInColumnOrderWithDrawingCollected)
     EXPECT_EQ(code.lines,
               std::vector<std::string>{"if(c){graphics.g();tgraphics.f();a30x}else{u}"});
     EXPECT_EQ(code.drawingLines, std::vector<std::string>{"if(c){graphics.g();};"});
+}
+
+// An origin set in an event holds for that event's drawing, which follows it in the painting
+// code, and is put back to the screen's corner after it.
+TEST(EventCode, DrawingOriginIsPutBackAfterItsEvent)
+{
+    const std::unique_ptr<Project> project = std::make_unique<Project>();
+    Project &p = *project;
+    p.activeCount = 2;
+    ItemValues hero;
+    hero.m = 2;
+    TEvent &follows = addEvent(p, "c");
+    const EventItem origin =
+        itemTexts(catalogueEntry(CatalogueMenu::SpecialActions,
+                                 {"графические примитивы", "установка точки отсчета", "объект"}),
+                  hero);
+    addAction(follows.generalCount[1], follows.generalCode[1], origin.code);
+    addAction(follows.generalCount[1], follows.generalCode[1], "graphics.g();");
+    TEvent &plain = addEvent(p, "d");
+    addAction(plain.generalCount[1], plain.generalCode[1], "graphics.h();");
+    EXPECT_EQ(eventCode(p).drawingLines,
+              (std::vector<std::string>{
+                  "for(int kr2=1;kr2<=quan_act[2-1];kr2++){if(c){{originAt(graphics,act[2-1][kr2]);"
+                  "}};}",
+                  "if(c){graphics.g();};", "{origin(graphics,0,0);}", "if(d){graphics.h();};"}));
 }
 
 // The condition's loops hold the whole event; an action gets only the loops it names beyond

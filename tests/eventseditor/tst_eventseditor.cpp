@@ -433,9 +433,10 @@ TEST_F(EventsEditor, MenusHoldTheCatalogueAndNothingElse)
                                                              : editor->actionMenu(which);
         EXPECT_EQ(leaves(menu), count) << int(which);
     }
-    // A submenu whose entries are all hidden is hidden; all disabled, disabled.
-    EXPECT_FALSE(entry(chooser->menu(Menu::FonConditions), {"Преграда"})->isVisible());
-    EXPECT_FALSE(entry(editor->actionMenu(Menu::FonActions), {"Препятствие"})->isEnabled());
+    // A submenu whose entries are all hidden is hidden; one with entries to use is offered.
+    EXPECT_FALSE(entry(chooser->menu(Menu::FonConditions), {"Видимость"})->isVisible());
+    EXPECT_TRUE(entry(chooser->menu(Menu::FonConditions), {"Преграда"})->isVisible());
+    EXPECT_TRUE(entry(editor->actionMenu(Menu::FonActions), {"Препятствие"})->isEnabled());
 }
 
 TEST_F(EventsEditor, EveryItemWithoutDialogIsStoredWithTheCataloguesTexts)

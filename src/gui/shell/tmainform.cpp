@@ -655,7 +655,6 @@ void TMainform::showTab(int tab)
     const TabEntry &entry = m_tabs->entry(tab);
     switch (entry.kind) {
     case TabKind::Level:
-        m_document->setClickedLevel(entry.ref);
         m_document->setCurrentLevel(entry.ref);
         workPanel(WorkPanel::Level)->show();
         break;
@@ -686,7 +685,6 @@ void TMainform::openLevel(int level)
     const Project &shown = project();
     if (level < 1 || level > shown.levelCount)
         return;
-    m_document->setSelectedLevel(level);
     m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
@@ -819,7 +817,6 @@ bool TMainform::saveAs()
 
 bool TMainform::saveProject(bool askForFile)
 {
-    m_document->setSaveAsk(askForFile);
     std::optional<fs::path> target;
     if (!askForFile && !m_document->projectFile().empty())
         target = m_document->projectFile();
@@ -886,6 +883,9 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
+    // A new level is as large as the phone screen, so that it takes placements at once.
+    if (kind == CreatedKind::Level)
+        dialog.setLevelSize(m_settings.screenWidth, m_settings.screenHeight);
     const bool created = dialog.exec() == QDialog::Accepted;
     // A new object of the kind the list does not show would appear nowhere: show its kind.
     const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
