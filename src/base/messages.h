@@ -107,6 +107,8 @@ enum class Msg
     BuildStepFailed,
     NoArchiveWritten,
     BuildStopped,
+    BuildServiceCannotStart,
+    BuildServiceEnded,
     CannotCreateBuildFolder,
     CannotRemoveOldArchive,
     CannotStageArchive,
@@ -244,10 +246,13 @@ enum class Msg
     ForeignCodeStops,
     ForeignCodeMore,
     AllowForeignCode,
+    ForeignCodeLoaded,
     // What a new user is told along the first game.
     BuildSucceeded,
     TokenNumberOutOfRange,
     NoTokenNumbers,
+    PropertyDivisionByZero,
+    PlacedMapEmpty,
 };
 
 // A message's text with its values filled in.

@@ -5,6 +5,8 @@
 #include "base/error.h"
 #include "base/messages.h"
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace zor {
@@ -42,6 +44,16 @@ fs::path BuildPaths::descriptor() const
 fs::path BuildPaths::emulator() const
 {
     return m_wtk / "bin" / "emulator";
+}
+
+fs::path BuildPaths::buildService() const
+{
+    return m_wtk / "bin" / "build-service";
+}
+
+fs::path BuildPaths::javaHome() const
+{
+    return ::access((m_jdk / "bin" / "java").c_str(), X_OK) == 0 ? m_jdk : fs::path();
 }
 
 QString BuildPaths::classPath() const

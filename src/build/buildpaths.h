@@ -30,6 +30,9 @@ public:
     // The application descriptor beside the archive.
     std::filesystem::path descriptor() const;
     std::filesystem::path emulator() const;
+    std::filesystem::path buildService() const;
+    // The JDK folder when it holds a java launcher, else empty.
+    std::filesystem::path javaHome() const;
 
     QString compileCommand() const;
     QString preverifyCommand() const;

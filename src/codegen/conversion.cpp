@@ -11,6 +11,7 @@
 #include "levelclass.h"
 #include "midletfiles.h"
 #include "model/keycolour.h"
+#include "model/validation.h"
 #include "templatecopy.h"
 
 namespace fs = std::filesystem;
@@ -106,6 +107,14 @@ std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolde
             files.push_back({folders.sources() / (name + ".java"), std::move(levelFiles.final),
                              shared.appendedFinal});
         }
+    }
+    // The dialog's checks again: a file may bring what the dialog refuses.
+    for (const auto &[field, value] : {std::pair{MidletField::Name, &project.midletName},
+                                       std::pair{MidletField::Vendor, &project.midletVendor},
+                                       std::pair{MidletField::Version, &project.midletVersion},
+                                       std::pair{MidletField::Icon, &project.midletIcon}}) {
+        if (const std::optional<std::string> error = midletFieldError(field, *value))
+            throw Error(*error);
     }
     const std::vector<Replacement> midlet = midletReplacements(project.levelCount);
     files.push_back({folders.sources() / "szor.java",

@@ -1,5 +1,7 @@
 #include "eventcode.h"
 
+#include "events/catalogue.h"
+
 #include <algorithm>
 #include <bitset>
 
@@ -69,25 +71,59 @@ struct NamedLoops
     std::bitset<loopGroups + 1> groups[loopKinds];
 };
 
+// A character that may stand in a Java name (bytes of non-ASCII letters included).
+bool isNameCharacter(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Where the string or character literal that opens at `at` ends (after its closing quote).
+size_t literalEnd(std::string_view text, size_t at)
+{
+    const char quote = text[at];
+    size_t i = at + 1;
+    while (i < text.size() && text[i] != quote)
+        i += text[i] == '\\' ? 2 : 1;
+    return std::min(i + 1, text.size());
+}
+
+// A loop variable is a whole name outside string and character literals: "ykr2" and "kr3" in
+// "\"kr3 text\"" name no loop.
 NamedLoops namedLoops(std::string_view text, int kinds)
 {
     NamedLoops named;
-    for (size_t at = text.find("kr"); at != std::string_view::npos; at = text.find("kr", at + 1)) {
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '"' || text[at] == '\'') {
+            at = literalEnd(text, at);
+            continue;
+        }
+        if (!text.substr(at).starts_with("kr") || (at > 0 && isNameCharacter(text[at - 1]))) {
+            ++at;
+            continue;
+        }
         LoopKind kind;
         size_t start;
-        if (!loopKindAt(text, at + 2, kind, start) || kind >= kinds)
+        if (!loopKindAt(text, at + 2, kind, start) || kind >= kinds) {
+            at += 2;
             continue;
+        }
         size_t end = start;
         while (end < text.size() && isDigit(text[end]))
             ++end;
+        const size_t group = end;
+        while (end < text.size() && isNameCharacter(text[end]))
+            ++end;
+        at = end;
         // The whole run of digits is the group: "kr12" names group 12, never group 1.
-        if (end == start || text[start] == '0' || end - start > 3)
+        if (group != end || end == start || text[start] == '0' || end - start > 3)
             continue;
-        int group = 0;
+        int number = 0;
         for (size_t i = start; i < end; ++i)
-            group = group * 10 + (text[i] - '0');
-        if (group <= loopGroups)
-            named.groups[kind][group] = true;
+            number = number * 10 + (text[i] - '0');
+        if (number <= loopGroups)
+            named.groups[kind][size_t(number)] = true;
     }
     return named;
 }
@@ -185,6 +221,7 @@ EventCode eventCode(const Project &project)
     for (int i = 1; i <= project.eventCount; ++i) {
         const TEvent &event = project.events[i];
         actions.clear();
+        bool originSet = false;
         for (int g = 1; g <= generalColumns; ++g) {
             for (int n = 1; n <= event.generalCount[g]; ++n) {
                 const std::string &action = event.generalCode[g][n];
@@ -194,8 +231,12 @@ EventCode eventCode(const Project &project)
                 const std::string statement = "if(" + event.condCode + "){" + action + "};";
                 if (statement.find("graphics") != std::string::npos)
                     code.drawingLines.push_back(wrapInLoops(statement, true));
+                originSet |= setsDrawingOrigin(action);
             }
         }
+        // An origin holds for the rest of its event's drawing only.
+        if (originSet)
+            code.drawingLines.push_back(screenCornerOrigin().codeTemplate);
         for (int j = 1; j <= actionObjects(project.fonCount); ++j) {
             for (int n = 1; n <= event.fonActCount[j]; ++n)
                 actions.push_back({event.fonCode[j][n], false});

@@ -10,7 +10,8 @@ namespace zor {
 
 // Appends `statement` wrapped in the loops over the object groups whose loop variables it
 // names: "kr" (active objects), "krf" (background objects), "krl" (lines), "krt" (texts),
-// each followed by a group number 1..100 that no further digit follows. The loops nest in
+// each followed by a group number 1..100, the whole a name of its own (no letter, digit or "_"
+// before or after it) outside string and character literals. The loops nest in
 // that order of kinds and by ascending group; statements of the general columns get only
 // the first two kinds.
 void appendWrapped(std::string &line, std::string_view statement, bool generalColumn);

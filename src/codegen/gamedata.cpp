@@ -129,8 +129,13 @@ public:
     {
         if (k > placedFon)
             return nullptr;
-        return &p.fonObjects[definition(Msg::PlacedFonObjectMissing, p.fonPlaced[level][k].object,
-                                        k, p.fonCount)];
+        const Tfon1 &placed = p.fonObjects[definition(Msg::PlacedFonObjectMissing,
+                                                      p.fonPlaced[level][k].object, k, p.fonCount)];
+        // The game reads a map file of at least one cell.
+        if (placed.mapCols < 1 || placed.mapRows < 1)
+            throw Error(message(Msg::PlacedMapEmpty, level, k, placed.name, placed.mapCols,
+                                placed.mapRows));
+        return &placed;
     }
 
     int activeObjectAt(int k) const

@@ -62,6 +62,25 @@ std::string percentEncoded(std::string_view text)
     return encoded;
 }
 
+// The longest line a jar manifest may hold, in bytes without its line break.
+constexpr size_t manifestLineBytes = 72;
+
+// A manifest line of more than 72 bytes goes on in continuation lines, each starting with a
+// blank; no UTF-8 character is split.
+void appendManifestLine(std::string &manifest, std::string_view line)
+{
+    size_t room = manifestLineBytes;
+    while (line.size() > room) {
+        size_t end = room;
+        while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            --end;
+        manifest.append(line.substr(0, end)).append(lineBreak).append(" ");
+        line.remove_prefix(end);
+        room = manifestLineBytes - 1;
+    }
+    manifest.append(line).append(lineBreak);
+}
+
 } // namespace
 
 std::string manifestText(std::string_view manifestTemplate, const Project &project)
@@ -83,7 +102,7 @@ std::string manifestText(std::string_view manifestTemplate, const Project &proje
     std::string manifest;
     forEachLine(copyTemplate(filled, {}), [&](std::string_view line) {
         if (hasValue(line))
-            manifest.append(line).append(lineBreak);
+            appendManifestLine(manifest, line);
     });
     return manifest;
 }
@@ -91,11 +110,19 @@ std::string manifestText(std::string_view manifestTemplate, const Project &proje
 std::string jadText(std::string_view manifest, const std::string &archiveFileName,
                     std::uintmax_t archiveSize)
 {
-    std::string jad;
+    // A descriptor has no continuation lines: the manifest's are joined again.
+    std::vector<std::string> lines;
     forEachLine(manifest, [&](std::string_view line) {
+        if (line.starts_with(' ') && !lines.empty())
+            lines.back().append(line.substr(1));
+        else
+            lines.emplace_back(line);
+    });
+    std::string jad;
+    for (const std::string &line : lines) {
         if (!line.empty() && !line.starts_with("Manifest-Version:"))
             jad.append(line).append(lineBreak);
-    });
+    }
     jad.append("MIDlet-Jar-Size: ").append(std::to_string(archiveSize)).append(lineBreak);
     jad.append("MIDlet-Jar-URL: ").append(percentEncoded(archiveFileName)).append(lineBreak);
     return jad;

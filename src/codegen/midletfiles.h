@@ -18,12 +18,13 @@ std::vector<Replacement> midletReplacements(int levelCount);
 // "vs2" version, "vs3" MIDlet class ("szor"), "vs4" icon and "vs5" MIDlet name are replaced in
 // one pass, so a value that holds a marker is written as typed. Template lines lose their
 // leading blanks, and an attribute left without a value (an icon the project does not name)
-// is left out.
+// is left out. A line longer than the 72 bytes a jar manifest allows goes on in continuation
+// lines, each starting with a blank.
 std::string manifestText(std::string_view manifestTemplate, const Project &project);
 
-// The application descriptor (NAME.jad) of an archive: the manifest's attributes but its
-// version line, then MIDlet-Jar-Size and MIDlet-Jar-URL (the archive's file name,
-// percent-encoded where a URL needs it). Lines end CR LF.
+// The application descriptor (NAME.jad) of an archive: the manifest's attributes (their
+// continuation lines joined) but its version line, then MIDlet-Jar-Size and MIDlet-Jar-URL (the
+// archive's file name, percent-encoded where a URL needs it). Lines end CR LF.
 std::string jadText(std::string_view manifest, const std::string &archiveFileName,
                     std::uintmax_t archiveSize);
 

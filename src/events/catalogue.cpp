@@ -100,6 +100,14 @@ private:
 };
 
 constexpr int timers = 10;
+
+const std::string originCall = "origin(graphics,";
+const std::string originAtCall = "originAt(graphics,";
+
+std::vector<std::string> originPath(const char *last)
+{
+    return {"графические примитивы", "установка точки отсчета", last};
+}
 constexpr int properties = 5;
 
 // An instance of active object N, of the object M a dialog names, of background object N.
@@ -171,8 +179,10 @@ void addConditions(CatalogueWriter &w)
         w.withBuilder({"Свойства", "свойство" + number}, compare,
                       "Свойство" + number + " фон[$N] $D", "(fon_sv" + number + "[$N-1][krf$N]$J)");
     }
-    w.inert({"Преграда", "Является преградой"}, EntryState::Hidden);
-    w.inert({"Преграда", "Не является преградой"}, EntryState::Hidden);
+    w.add({"Преграда", "Является преградой"}, "фон[$N] является преградой",
+          "(isObstacle(" + fonN + ")==true)");
+    w.add({"Преграда", "Не является преградой"}, "фон[$N] не является преградой",
+          "(isObstacle(" + fonN + ")==false)");
     w.inert({"Видимость", "Видимый"}, EntryState::Hidden);
     w.inert({"Видимость", "Невидимый"}, EntryState::Hidden);
 
@@ -233,8 +243,13 @@ void addActions(CatalogueWriter &w)
                   everyLayer + "manager_X[count]=$J;}");
     // The builder's texts already hold the assignment.
     w.withBuilder({"установка глобального значения"}, BuilderMode::EnterGlobal, "$D", "$J;");
-    w.inert({"графические примитивы", "установка точки отсчета"});
+    // The drawing after these in the event is measured from the screen's corner, or from
+    // where an active object shows on the screen.
+    w.add(originPath("угол экрана"), "точка отсчета: угол экрана", "{" + originCall + "0,0);}");
+    w.withDialog(originPath("объект"), ValueDialog::ActionObjectNumber, "точка отсчета: акт[$M]",
+                 "{" + originAtCall + "act[$M-1][kr$M]);}");
     w.withDialog({"графические примитивы", "рисование примитива"}, ValueDialog::DrawingPrimitive);
+    w.withDialog({"графические примитивы", "индикатор"}, ValueDialog::IndicatorSetup);
 
     w.startMenu(CatalogueMenu::SoundActions);
     w.withDialog({"Воспроизвести файл"}, ValueDialog::SoundFile, "воспроизвести $F",
@@ -246,21 +261,27 @@ void addActions(CatalogueWriter &w)
     w.add({"следующий уровень"}, "уровень+1", "{midlet.changeEtap($L,$L+1);}");
     w.add({"предыдущий уровень"}, "уровень-1", "{midlet.changeEtap($L,$L-1);}");
     w.withBuilder({"переход на уровень"}, value, "уровень = $D", "{midlet.changeEtap($L,$J);}");
-    w.inert({"перезапуск текущего уровня"}, EntryState::Disabled);
-    w.inert({"перезапуск игры"}, EntryState::Disabled);
-    w.inert({"конец игры"}, EntryState::Disabled);
+    w.add({"перезапуск текущего уровня"}, "перезапуск уровня", "{midlet.restartLevel();}");
+    w.add({"перезапуск игры"}, "перезапуск игры", "{midlet.restartGame();}");
+    w.add({"конец игры"}, "конец игры", "{midlet.gameOver();}");
 
+    // The timer set-up dialog gives the time in milliseconds.
     w.startMenu(CatalogueMenu::TimerActions);
-    for (int n = 1; n <= timers; ++n)
-        w.inert({"Запуск " + std::to_string(n) + " таймера"});
+    for (int n = 1; n <= timers; ++n) {
+        const std::string number = std::to_string(n);
+        w.withDialog({"Запуск " + number + " таймера"}, ValueDialog::TimerSetup,
+                     "Запуск " + number + " таймера на $M мс", "{timer_start(" + number + ",$M);}");
+    }
 
     w.startMenu(CatalogueMenu::FonActions);
     w.withBuilder({"Координаты", "Х"}, value, "Х=$D",
                   "{" + fonN + ".setPosition($J," + fonN + ".getY());}");
     w.withBuilder({"Координаты", "Y"}, value, "Y=$D",
                   "{" + fonN + ".setPosition(" + fonN + ".getX(),$J);}");
-    w.inert({"Препятствие", "Является"}, EntryState::Disabled);
-    w.inert({"Препятствие", "Не является"}, EntryState::Disabled);
+    w.add({"Препятствие", "Является"}, "является препятствием",
+          "{setObstacle(" + fonN + ",true);}");
+    w.add({"Препятствие", "Не является"}, "не является препятствием",
+          "{setObstacle(" + fonN + ",false);}");
     w.add({"Видимость", "Видимый"}, "Видимый", "{" + fonN + ".setVisible(true);}");
     w.add({"Видимость", "Невидимый"}, "Невидимый", "{" + fonN + ".setVisible(false);}");
 
@@ -376,6 +397,19 @@ bool doesNothing(const CatalogueEntry &entry)
            entry.codeTemplate.empty();
 }
 
+bool setsDrawingOrigin(std::string_view code)
+{
+    return code.find(originCall) != std::string_view::npos ||
+           code.find(originAtCall) != std::string_view::npos;
+}
+
+const CatalogueEntry &screenCornerOrigin()
+{
+    static const CatalogueEntry &entry =
+        catalogueEntry(CatalogueMenu::SpecialActions, originPath("угол экрана"));
+    return entry;
+}
+
 bool isNumberValue(std::string_view name)
 {
     return name == "N" || name == "L" || name == "M" || name == "P" || name == "MIN" ||
@@ -399,6 +433,8 @@ EventItem itemTexts(const CatalogueEntry &entry, const ItemValues &values)
 {
     if (entry.dialog == ValueDialog::DrawingPrimitive)
         return buildPrimitive(values.primitive);
+    if (entry.dialog == ValueDialog::IndicatorSetup)
+        return buildIndicator(values.indicator);
     return {fillTemplate(entry.textTemplate, values, false),
             fillTemplate(entry.codeTemplate, values, true)};
 }

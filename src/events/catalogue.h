@@ -54,7 +54,9 @@ enum class ValueDialog
     ActionObjectNumber,    // M (and P = M - 1)
     Detection,             // MIN, MAX and M
     SoundFile,             // F and T
-    DrawingPrimitive       // the whole action
+    DrawingPrimitive,      // the whole action
+    TimerSetup,            // M, the time in milliseconds
+    IndicatorSetup         // the whole action
 };
 
 // One menu item. Templates are literal text with values written "$NAME": $N object number,
@@ -80,6 +82,12 @@ const std::vector<CatalogueEntry> &catalogue();
 const CatalogueEntry &catalogueEntry(CatalogueMenu menu, const std::vector<std::string> &path);
 
 bool doesNothing(const CatalogueEntry &entry);
+
+// Whether an action's code sets the point that the drawing after it is measured from; the
+// painting code puts the origin back after the event ("установка точки отсчета" › "угол
+// экрана" is the action that does).
+bool setsDrawingOrigin(std::string_view code);
+const CatalogueEntry &screenCornerOrigin();
 
 // A template as literal pieces and values in their order.
 struct TemplatePiece
@@ -111,6 +119,7 @@ struct ItemValues
     std::string f;
     std::string t;
     Primitive primitive; // for the drawing-primitive item
+    Indicator indicator; // for the indicator item
 };
 
 // The texts an entry makes from its values. Values inside Java string literals are escaped.

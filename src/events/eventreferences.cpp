@@ -201,6 +201,20 @@ void addReference(std::vector<ItemReference> &references, ItemReference referenc
         references.push_back(reference);
 }
 
+// A line of text or an indicator that shows a value of an active object names it so.
+constexpr std::string_view drawnValueShape = "[объект#]";
+
+// The value a drawing action shows; null for other items.
+template<typename Values>
+auto drawnValue(Values &values, const CatalogueEntry &entry) -> decltype(&values.primitive.value)
+{
+    if (entry.dialog == ValueDialog::DrawingPrimitive)
+        return &values.primitive.value;
+    if (entry.dialog == ValueDialog::IndicatorSetup)
+        return &values.indicator.value;
+    return nullptr;
+}
+
 void addPartReferences(std::vector<ItemReference> &references, const ItemPart &part)
 {
     const CatalogueEntry &entry = *part.entry;
@@ -210,6 +224,11 @@ void addPartReferences(std::vector<ItemReference> &references, const ItemPart &p
     }
     if (const std::optional<int> target = switchTarget(part))
         addReference(references, {ReferenceKind::Level, *target});
+    if (const std::string *value = drawnValue(part.values, entry)) {
+        forEachShape(*value, drawnValueShape, [&](size_t, size_t, int number) {
+            addReference(references, {ReferenceKind::Active, number});
+        });
+    }
     if (!isBuilderEntry(entry))
         return;
     for (const std::string &text : {part.values.d, part.values.j}) {
@@ -265,6 +284,18 @@ ItemPart renumberedPart(const ItemPart &part, const Renumbering &renumbering)
     if (isBuilderEntry(entry)) {
         values.d = renumberedShapes(values.d, renumbering);
         values.j = renumberedShapes(values.j, renumbering);
+    }
+    std::string *value = drawnValue(values, entry);
+    if (value && renumbering.kind() == ReferenceKind::Active) {
+        std::string renumberedValue;
+        size_t copied = 0;
+        forEachShape(*value, drawnValueShape, [&](size_t start, size_t end, int number) {
+            renumberedValue.append(*value, copied, start - copied);
+            renumberedValue += "[объект" + std::to_string(renumbering(number)) + "]";
+            copied = end;
+        });
+        renumberedValue.append(*value, copied);
+        *value = renumberedValue;
     }
     if (renumbering.kind() != ReferenceKind::Level)
         return renumbered;

@@ -44,7 +44,8 @@ std::vector<Candidate> makeCandidates(ItemKind kind)
     std::vector<Candidate> candidates;
     for (const CatalogueEntry &entry : catalogue()) {
         if (itemKind(entry.menu) == kind && !doesNothing(entry) &&
-            entry.dialog != ValueDialog::DrawingPrimitive)
+            entry.dialog != ValueDialog::DrawingPrimitive &&
+            entry.dialog != ValueDialog::IndicatorSetup)
             candidates.push_back(
                 {&entry, templatePieces(entry.textTemplate), templatePieces(entry.codeTemplate)});
     }
@@ -268,10 +269,17 @@ std::optional<ItemReading> readItem(const EventItem &item, ItemKind kind)
     const Unprefixed bare = unprefixed(item, kind);
     // A drawing is read first: its code would also pass for a statement the builder made.
     if (kind == ItemKind::Action) {
-        if (const std::optional<Primitive> primitive =
-                readPrimitive({std::string(bare.text), std::string(bare.code)})) {
+        const EventItem drawing{std::string(bare.text), std::string(bare.code)};
+        if (const std::optional<Primitive> primitive = readPrimitive(drawing)) {
             ItemPart part{&primitiveEntry(), {}};
             part.values.primitive = *primitive;
+            return ItemReading{bare.otherwise, {std::move(part)}};
+        }
+        if (const std::optional<Indicator> indicator = readIndicator(drawing)) {
+            ItemPart part{&catalogueEntry(CatalogueMenu::SpecialActions,
+                                          {"графические примитивы", "индикатор"}),
+                          {}};
+            part.values.indicator = *indicator;
             return ItemReading{bare.otherwise, {std::move(part)}};
         }
     }

@@ -6,7 +6,9 @@
 #include "base/messages.h"
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace zor {
 namespace {
@@ -78,6 +80,38 @@ std::string colourCall(std::uint32_t colour)
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", unsigned(colour & 0xFF),
                   unsigned((colour >> 8) & 0xFF), unsigned((colour >> 16) & 0xFF));
     return std::string("graphics.setColor(0x") + hex + "); ";
+}
+
+constexpr int globalValues = 20;
+constexpr int properties = 5;
+constexpr std::string_view valuePrefix = "Рисование текста «";
+constexpr std::string_view valueJoin = "» + ";
+
+// The number at the front of `text` that is from 1 to `highest` (0: no limit), and what follows.
+std::optional<std::pair<int, std::string_view>> leadingNumber(std::string_view text, int highest)
+{
+    size_t end = 0;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == 0 || end > 6 || (text[0] == '0' && end > 1))
+        return std::nullopt;
+    const int number = std::stoi(std::string(text.substr(0, end)));
+    if (highest > 0 && number > highest)
+        return std::nullopt;
+    return std::pair{number, text.substr(end)};
+}
+
+// "[объектN]" of a value: the object's instance as the events name it.
+std::optional<std::string> objectOf(std::string_view text)
+{
+    constexpr std::string_view open = "[объект";
+    if (!text.starts_with(open))
+        return std::nullopt;
+    const auto number = leadingNumber(text.substr(open.size()), 0);
+    if (!number || number->second != "]")
+        return std::nullopt;
+    const std::string n = std::to_string(number->first);
+    return "[" + n + "-1][kr" + n + "]";
 }
 
 // Reads the pieces of a drawing call from the front of a code text.
@@ -191,8 +225,14 @@ std::optional<Primitive> readShape(CodeCursor &code, Primitive primitive)
     return std::nullopt;
 }
 
-std::optional<Primitive> readText(CodeCursor &code, Primitive primitive)
+// A line of text that shows a value names the value in its display text only: the value's
+// Java text follows the string in the code.
+std::optional<Primitive> readText(CodeCursor &code, Primitive primitive, std::string_view shown)
 {
+    const size_t join = shown.rfind(valueJoin);
+    if (shown.starts_with(valuePrefix) && join != std::string_view::npos &&
+        join >= valuePrefix.size())
+        primitive.value = shown.substr(join + valueJoin.size());
     primitive.kind = PrimitiveKind::DrawString;
     primitive.textColour = primitive.shapeColour;
     primitive.shapeColour = 0;
@@ -209,7 +249,14 @@ std::optional<Primitive> readText(CodeCursor &code, Primitive primitive)
         !option(FontSize, ",Font.") || !code.literal("));graphics.drawString(\""))
         return std::nullopt;
     std::optional<std::string> text = code.stringCharacters();
-    if (!text || !code.literal(","))
+    if (!text)
+        return std::nullopt;
+    if (!primitive.value.empty()) {
+        const std::optional<std::string> value = primitiveValueJava(primitive.value);
+        if (!value || !code.literal("+" + *value))
+            return std::nullopt;
+    }
+    if (!code.literal(","))
         return std::nullopt;
     primitive.text = std::move(*text);
     const std::optional<int> x = code.integer();
@@ -227,6 +274,54 @@ std::optional<Primitive> readText(CodeCursor &code, Primitive primitive)
 }
 
 } // namespace
+
+std::vector<PrimitiveValue> primitiveValues(int activeCount)
+{
+    std::vector<PrimitiveValue> values;
+    for (int n = 1; n <= globalValues; ++n)
+        values.push_back({"glob" + std::to_string(n), "glob[" + std::to_string(n) + "]"});
+    values.push_back({"уровень", "level"});
+    values.push_back({"секунды", "(endTime_ob/1000)"});
+    for (int n = 1; n <= activeCount; ++n) {
+        const std::string object = "[объект" + std::to_string(n) + "]";
+        for (const std::string &text : {"Х" + object, "Y" + object})
+            values.push_back({text, *primitiveValueJava(text)});
+        for (int k = 1; k <= properties; ++k) {
+            const std::string text = "свойство" + std::to_string(k) + object;
+            values.push_back({text, *primitiveValueJava(text)});
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> primitiveValueJava(std::string_view text)
+{
+    if (text == "уровень")
+        return "level";
+    if (text == "секунды")
+        return "(endTime_ob/1000)";
+    if (text.starts_with("glob")) {
+        const auto number = leadingNumber(text.substr(4), globalValues);
+        if (number && number->first > 0 && number->second.empty())
+            return "glob[" + std::to_string(number->first) + "]";
+        return std::nullopt;
+    }
+    for (const auto &[axis, method] : {std::pair{"Х", ".getX()"}, std::pair{"Y", ".getY()"}}) {
+        if (text.starts_with(axis)) {
+            if (const auto object = objectOf(text.substr(std::string_view(axis).size())))
+                return "act" + *object + method;
+        }
+    }
+    constexpr std::string_view property = "свойство";
+    if (text.starts_with(property)) {
+        const std::string_view rest = text.substr(property.size());
+        if (!rest.empty() && rest[0] >= '1' && rest[0] < char('1' + properties)) {
+            if (const auto object = objectOf(rest.substr(1)))
+                return "act_sv" + std::string(1, rest[0]) + *object;
+        }
+    }
+    return std::nullopt;
+}
 
 std::span<const PrimitiveKindInfo> primitiveKinds()
 {
@@ -262,12 +357,22 @@ EventItem buildPrimitive(const Primitive &primitive)
     const PrimitiveKindInfo &info = primitiveKindInfo(primitive.kind);
     if (primitive.kind == PrimitiveKind::DrawString) {
         const PrimitiveListTexts &list = primitive.listTexts;
-        return {info.text,
-                colourCall(primitive.textColour) + "graphics.setFont(Font.getFont(Font." +
-                    list[FontFace] + ",Font." + list[FontStyle] + ",Font." + list[FontSize] +
-                    "));graphics.drawString(\"" + escapeJavaString(primitive.text) + "\"," +
-                    std::to_string(primitive.x) + "," + std::to_string(primitive.y) + ",graphics." +
-                    list[VerticalAnchor] + "|graphics." + list[HorizontalAnchor] + ");"};
+        std::string text = info.text;
+        std::string value;
+        if (!primitive.value.empty()) {
+            const std::optional<std::string> java = primitiveValueJava(primitive.value);
+            if (!java)
+                throw Error(message(Msg::CatalogueUnknownValue, primitive.value));
+            text = std::string(valuePrefix) + primitive.text + std::string(valueJoin) +
+                   primitive.value;
+            value = "+" + *java;
+        }
+        return {text, colourCall(primitive.textColour) + "graphics.setFont(Font.getFont(Font." +
+                          list[FontFace] + ",Font." + list[FontStyle] + ",Font." + list[FontSize] +
+                          "));graphics.drawString(\"" + escapeJavaString(primitive.text) + "\"" +
+                          value + "," + std::to_string(primitive.x) + "," +
+                          std::to_string(primitive.y) + ",graphics." + list[VerticalAnchor] +
+                          "|graphics." + list[HorizontalAnchor] + ");"};
     }
     std::string call = std::string("graphics.") + info.method + "(";
     for (int i = 0; i < info.parameterCount; ++i)
@@ -289,11 +394,122 @@ std::optional<Primitive> readPrimitive(const EventItem &item)
     std::optional<Primitive> read = readShape(code, primitive);
     if (!read) {
         code = drawing;
-        read = readText(code, primitive);
+        read = readText(code, primitive, item.text);
     }
     if (!read || !code.atEnd() || buildPrimitive(*read) != item)
         return std::nullopt;
     return read;
+}
+
+} // namespace zor
+
+namespace zor {
+namespace {
+
+constexpr std::string_view indicatorText = "индикатор ";
+constexpr std::string_view indicatorOf = " из ";
+constexpr std::string_view indicatorCall = "indicator(graphics,";
+
+// "0xRRGGBB" for a colour 0x00BBGGRR.
+std::string hexColour(std::uint32_t colour)
+{
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "0x%02X%02X%02X", unsigned(colour & 0xFF),
+                  unsigned((colour >> 8) & 0xFF), unsigned((colour >> 16) & 0xFF));
+    return hex;
+}
+
+// The whole text as a decimal integer, or as a colour written by hexColour().
+std::optional<long> numberIn(std::string_view text, bool colour)
+{
+    const std::string digits(colour && text.starts_with("0x") ? text.substr(2) : text);
+    if (digits.empty() || digits.size() > 9)
+        return std::nullopt;
+    char *end = nullptr;
+    const long value = std::strtol(digits.c_str(), &end, colour ? 16 : 10);
+    if (end != digits.c_str() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+std::uint32_t fromHex(long rgb)
+{
+    const auto value = std::uint32_t(rgb);
+    return (value >> 16 & 0xFF) | (value & 0xFF00) | (value & 0xFF) << 16;
+}
+
+} // namespace
+
+EventItem buildIndicator(const Indicator &indicator)
+{
+    const std::optional<std::string> value = primitiveValueJava(indicator.value);
+    if (!value)
+        throw Error(message(Msg::CatalogueUnknownValue, indicator.value));
+    const auto number = [](int n) { return std::to_string(n) + ","; };
+    return {std::string(indicatorText) + indicator.value + std::string(indicatorOf) +
+                std::to_string(indicator.maximum),
+            "{" + std::string(indicatorCall) + number(indicator.x) + number(indicator.y) +
+                number(indicator.length) + number(indicator.height) +
+                hexColour(indicator.frameColour) + "," + hexColour(indicator.backColour) + "," +
+                hexColour(indicator.mainColour) + "," + *value + "," +
+                std::to_string(indicator.maximum) + ");}"};
+}
+
+std::optional<Indicator> readIndicator(const EventItem &item)
+{
+    std::string_view text = item.text;
+    const size_t of = text.rfind(indicatorOf);
+    if (!text.starts_with(indicatorText) || of == std::string_view::npos ||
+        of < indicatorText.size())
+        return std::nullopt;
+    Indicator indicator;
+    indicator.value = text.substr(indicatorText.size(), of - indicatorText.size());
+    const std::optional<std::string> valueJava = primitiveValueJava(indicator.value);
+    std::string_view code = item.code;
+    const std::string open = "{" + std::string(indicatorCall);
+    if (!valueJava || !code.starts_with(open) || !code.ends_with(");}"))
+        return std::nullopt;
+    code = code.substr(open.size(), code.size() - open.size() - 3);
+    // x, y, length, height, three colours, the value and the maximum.
+    const size_t valueAt = code.find("," + *valueJava + ",");
+    if (valueAt == std::string_view::npos)
+        return std::nullopt;
+    std::vector<std::string_view> fields;
+    for (std::string_view head = code.substr(0, valueAt);;) {
+        const size_t comma = head.find(',');
+        fields.push_back(head.substr(0, comma));
+        if (comma == std::string_view::npos)
+            break;
+        head.remove_prefix(comma + 1);
+    }
+    const std::string_view maximum = code.substr(valueAt + valueJava->size() + 2);
+    if (fields.size() != 7)
+        return std::nullopt;
+    std::array<long, 7> numbers{};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<long> number = numberIn(fields[i], i >= 4);
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    const std::optional<long> most = numberIn(maximum, false);
+    if (!most)
+        return std::nullopt;
+    indicator.x = int(numbers[0]);
+    indicator.y = int(numbers[1]);
+    indicator.length = int(numbers[2]);
+    indicator.height = int(numbers[3]);
+    indicator.frameColour = fromHex(numbers[4]);
+    indicator.backColour = fromHex(numbers[5]);
+    indicator.mainColour = fromHex(numbers[6]);
+    indicator.maximum = int(*most);
+    try {
+        if (buildIndicator(indicator) != item)
+            return std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    return indicator;
 }
 
 } // namespace zor

@@ -52,9 +52,10 @@ bool isNumbersWithDots(std::string_view text, int minParts, int maxParts)
 //   expression = term {("+" | "-") term}
 //   term       = factor {("*" | "/" | "%") factor}
 //   factor     = ("+" | "-") factor | number | "(" expression ")"
-// with blanks between the pieces. A number must fit an int (2147483648 only right after a
-// minus); nesting is bounded so that a hostile file cannot exhaust the stack. Two signs in a
-// row need a blank between them, which the caller checks.
+// with blanks between the pieces, and works it out as Java's int arithmetic does (wrapping
+// around), so that a division by zero, which stops the game, is found. A number must fit an int
+// (2147483648 only right after a minus); nesting is bounded so that a hostile file cannot
+// exhaust the stack. Two signs in a row need a blank between them, which the caller checks.
 class IntegerExpressionReader
 {
 public:
@@ -64,55 +65,82 @@ public:
 
     bool read()
     {
-        if (!expression())
+        std::uint32_t value = 0;
+        if (!expression(value))
             return false;
         skipBlanks();
         return m_at == m_text.size();
     }
 
+    bool dividesByZero() const { return m_dividesByZero; }
+
 private:
     static constexpr int maxDepth = 64;
 
-    bool expression()
+    bool expression(std::uint32_t &value)
     {
-        if (!term())
+        if (!term(value))
             return false;
-        while (take('+') || take('-')) {
-            if (!term())
+        while (true) {
+            const bool plus = take('+');
+            if (!plus && !take('-'))
+                return true;
+            std::uint32_t next = 0;
+            if (!term(next))
                 return false;
+            value = plus ? value + next : value - next;
         }
-        return true;
     }
 
-    bool term()
+    bool term(std::uint32_t &value)
     {
-        if (!factor(false))
+        if (!factor(value, false))
             return false;
-        while (take('*') || take('/') || take('%')) {
-            if (!factor(false))
+        while (true) {
+            char sign = 0;
+            for (const char candidate : {'*', '/', '%'}) {
+                if (!sign && take(candidate))
+                    sign = candidate;
+            }
+            if (!sign)
+                return true;
+            std::uint32_t next = 0;
+            if (!factor(next, false))
                 return false;
+            if (sign == '*') {
+                value *= next;
+                continue;
+            }
+            if (next == 0) {
+                m_dividesByZero = true;
+                return false;
+            }
+            const auto left = std::int64_t(std::int32_t(value));
+            const auto right = std::int64_t(std::int32_t(next));
+            value = std::uint32_t(sign == '/' ? left / right : left % right);
         }
-        return true;
     }
 
-    bool factor(bool negated)
+    bool factor(std::uint32_t &value, bool negated)
     {
         if (++m_depth > maxDepth)
             return false;
         bool read = false;
-        if (take('-'))
-            read = factor(true);
-        else if (take('+'))
-            read = factor(false);
-        else if (take('('))
-            read = expression() && take(')');
-        else
-            read = number(negated);
+        if (take('-')) {
+            read = factor(value, true);
+            value = 0u - value;
+        } else if (take('+')) {
+            read = factor(value, false);
+        } else if (take('(')) {
+            read = expression(value) && take(')');
+        } else {
+            read = number(value, negated);
+        }
         --m_depth;
         return read;
     }
 
-    bool number(bool negated)
+    bool number(std::uint32_t &result, bool negated)
     {
         skipBlanks();
         const std::int64_t limit = negated ? 2147483648LL : 2147483647LL;
@@ -124,6 +152,7 @@ private:
                 return false;
             ++m_at;
         }
+        result = std::uint32_t(value);
         // Java reads a number with a leading zero as octal: 010 would be 8, 08 no number.
         return m_at > start && !(m_text[start] == '0' && m_at - start > 1);
     }
@@ -147,6 +176,7 @@ private:
     std::string_view m_text;
     size_t m_at = 0;
     int m_depth = 0;
+    bool m_dividesByZero = false;
 };
 
 bool isBlank(std::string_view text)
@@ -255,6 +285,9 @@ std::optional<std::string> propertyValueError(std::string_view objectName,
 {
     if (isIntegerExpression(value))
         return std::nullopt;
+    IntegerExpressionReader reader(value);
+    if (!reader.read() && reader.dividesByZero())
+        return message(Msg::PropertyDivisionByZero, objectName, property, value);
     return message(Msg::PropertyNotInteger, objectName, property, value);
 }
 

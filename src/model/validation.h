@@ -41,7 +41,8 @@ std::optional<std::string> midletFieldError(MidletField field, std::string_view 
 std::string midletNameOfFile(std::string_view baseName);
 
 // Whether a property value is an integer expression that Java reads as an int: decimal
-// numbers without leading zeros, "+ - * / % ( )" and blanks. The empty value stands for 0.
+// numbers without leading zeros, "+ - * / % ( )" and blanks, which divides nowhere by zero
+// (worked out as the game's int arithmetic would). The empty value stands for 0.
 bool isIntegerExpression(std::string_view value);
 // A property value of an object; `property` is the property's name or number.
 std::optional<std::string> propertyValueError(std::string_view objectName,

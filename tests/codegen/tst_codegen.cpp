@@ -1,5 +1,6 @@
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/messages.h"
 #include "base/pngfile.h"
 #include "cli/commandline.h"
 #include "codegen/conversion.h"
@@ -8,7 +9,9 @@
 #include "codegen/levelclass.h"
 #include "codegen/midletfiles.h"
 #include "codegen/templatecopy.h"
+#include "events/catalogue.h"
 #include "model/projectfile.h"
+#include "model/validation.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -292,6 +295,27 @@ TEST(GameData, PlacementOfAMissingDefinitionIsRefused)
     }
 }
 
+TEST(GameData, APlacedMapWithoutCellsIsRefused)
+{
+    for (const auto &[cols, rows] : {std::pair{0, 2}, std::pair{3, 0}}) {
+        const std::unique_ptr<Project> project = std::make_unique<Project>();
+        Project &p = *project;
+        addFon(p, "sky", 1, 1);
+        addFon(p, "wall", cols, rows);
+        placeFon(p, 1, 1, 0, 0);
+        placeFon(p, 1, 2, 0, 0);
+        try {
+            levelDeclarations(p, 1);
+            FAIL() << "no error";
+        } catch (const Error &error) {
+            EXPECT_EQ(std::string(error.what()),
+                      message(Msg::PlacedMapEmpty, 1, 2, "wall", cols, rows));
+            EXPECT_NE(std::string(error.what()).find("уровень 1, фоновый объект 2 («wall»)"),
+                      std::string::npos);
+        }
+    }
+}
+
 // The string literals of an array declaration as the Java compiler reads them; a failure
 // when anything but literals and commas stands between "={" and "};", or when the compiler
 // would read a Unicode escape (a "\\u" after an even number of backslashes).
@@ -447,6 +471,14 @@ TEST(EventCode, LoopWrappingNamesWholeGroupNumbers)
         {"krt2 krl3 krf1 kr2", false, kr2 + krf1 + krl3 + krt2 + "krt2 krl3 krf1 kr2}}}}"},
         {"krt2 krl3 krf1 kr2", true, kr2 + krf1 + "krt2 krl3 krf1 kr2}}"},
         {"kd=kr2;", false, kr2 + "kd=kr2;}"},
+        // Whole names outside literals only.
+        {"s(\"kr3 text\");", false, "s(\"kr3 text\");"},
+        {"s(\"a\\\"kr3\",kr1);", false, kr1 + "s(\"a\\\"kr3\",kr1);}"},
+        {"c='k';ykr2=_kr2+kr2_+kr2x+$kr2+kr3;", false,
+         kr3 + "c='k';ykr2=_kr2+kr2_+kr2x+$kr2+kr3;}"},
+        {"ч=жkr2+(kr1);", false, kr1 + "ч=жkr2+(kr1);}"},
+        {"c='\\'';kr1;", false, kr1 + "c='\\'';kr1;}"},
+        {"s(\"unclosed kr1", false, "s(\"unclosed kr1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(wrapInLoops(c.statement, c.general), c.expected) << c.statement;
@@ -472,6 +504,31 @@ TEST(EventCode, StatementsInColumnOrderWithDrawingCollected)
     EXPECT_EQ(code.lines,
               std::vector<std::string>{"if(c){graphics.g();tgraphics.f();a30x}else{u}"});
     EXPECT_EQ(code.drawingLines, std::vector<std::string>{"if(c){graphics.g();};"});
+}
+
+// An origin set in an event holds for that event's drawing, which follows it in the painting
+// code, and is put back to the screen's corner after it.
+TEST(EventCode, DrawingOriginIsPutBackAfterItsEvent)
+{
+    const std::unique_ptr<Project> project = std::make_unique<Project>();
+    Project &p = *project;
+    p.activeCount = 2;
+    ItemValues hero;
+    hero.m = 2;
+    TEvent &follows = addEvent(p, "c");
+    const EventItem origin =
+        itemTexts(catalogueEntry(CatalogueMenu::SpecialActions,
+                                 {"графические примитивы", "установка точки отсчета", "объект"}),
+                  hero);
+    addAction(follows.generalCount[1], follows.generalCode[1], origin.code);
+    addAction(follows.generalCount[1], follows.generalCode[1], "graphics.g();");
+    TEvent &plain = addEvent(p, "d");
+    addAction(plain.generalCount[1], plain.generalCode[1], "graphics.h();");
+    EXPECT_EQ(eventCode(p).drawingLines,
+              (std::vector<std::string>{
+                  "for(int kr2=1;kr2<=quan_act[2-1];kr2++){if(c){{originAt(graphics,act[2-1][kr2]);"
+                  "}};}",
+                  "if(c){graphics.g();};", "{origin(graphics,0,0);}", "if(d){graphics.h();};"}));
 }
 
 // The condition's loops hold the whole event; an action gets only the loops it names beyond
@@ -632,6 +689,30 @@ TEST(MidletFiles, OnePiecePerLevelAndTheManifestMarkers)
     EXPECT_EQ(jadText("Manifest-Version: 1.0\r\nMIDlet-Name: Игра\r\n\r\n", "Моя игра+.jar", 1234),
               "MIDlet-Name: Игра\r\nMIDlet-Jar-Size: 1234\r\n"
               "MIDlet-Jar-URL: %D0%9C%D0%BE%D1%8F%20%D0%B8%D0%B3%D1%80%D0%B0%2B.jar\r\n");
+
+    // A jar manifest line holds at most 72 bytes: a long value goes on in continuation lines,
+    // no character split, and the descriptor, which has none, joins them again.
+    p.midletVendor = std::string(100, 'v') + std::string(60, 'x') + "ЖЖЖ";
+    const std::string manifest = manifestText("Vendor: vs1\n", p);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < manifest.size();) {
+        const size_t end = manifest.find("\r\n", start);
+        lines.push_back(manifest.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 3u) << manifest;
+    EXPECT_EQ(lines[0], "Vendor: " + std::string(64, 'v'));
+    EXPECT_EQ(lines[1], " " + std::string(36, 'v') + std::string(35, 'x'));
+    EXPECT_EQ(lines[2], " " + std::string(25, 'x') + "ЖЖЖ");
+    EXPECT_EQ(lines[2].size(), 32u);
+    p.midletVendor = std::string(70, 'v') + "Ж";
+    EXPECT_EQ(manifestText("Vendor: vs1\n", p),
+              "Vendor: " + std::string(64, 'v') + "\r\n " + std::string(6, 'v') + "Ж\r\n");
+    p.midletVendor = std::string(63, 'v') + "Ж";
+    EXPECT_EQ(manifestText("Vendor: vs1\n", p), "Vendor: " + std::string(63, 'v') + "\r\n Ж\r\n");
+    EXPECT_EQ(jadText(manifest, "g.jar", 1),
+              "Vendor: " + std::string(100, 'v') + std::string(60, 'x') +
+                  "ЖЖЖ\r\nMIDlet-Jar-Size: 1\r\nMIDlet-Jar-URL: g.jar\r\n");
 }
 
 class ProgramFolder : public ::testing::Test
@@ -777,7 +858,8 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
     test::writeFile(projectFolder / "res" / "theme.mid", "MThd");
     saveProject(*goldenProject(), projectFolder / "game.zor");
 
-    ASSERT_EQ(runZorc({"--root", root.string(), "convert", (projectFolder / "game.zor").string()}),
+    ASSERT_EQ(runZorc({"--root", root.string(), "--allow-foreign-code", "convert",
+                       (projectFolder / "game.zor").string()}),
               0);
 
     std::set<std::string> expected = templatesAnd(
@@ -798,7 +880,7 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
 TEST_F(ProgramFolder, InstalledProgramReadsItsDataAndWritesOnlyInTheUserFolder)
 {
     const fs::path user = temporary / "user";
-    convertProject(*goldenProject(), ProgramFolders(root, user));
+    convertProject(*goldenProject(), ProgramFolders(root, user), ForeignCode::Allowed);
     EXPECT_EQ(files(), templatesAnd({}));
     expectGoldenTexts(user);
     for (const char *written : {"System/res/hero.png", "System/res/logo.png",
@@ -810,6 +892,7 @@ TEST_F(ProgramFolder, ProjectWithoutLevelsGetsOnlyTheFixedClasses)
 {
     const std::unique_ptr<Project> project = std::make_unique<Project>();
     Project &p = *project;
+    p.midletVersion = "1.0";
     addActive(p, "hero");
     convertProject(p, root);
     EXPECT_EQ(files(), templatesAnd({"System/src/Etap0.java", "System/src/szor.java",
@@ -822,11 +905,11 @@ TEST_F(ProgramFolder, ProjectWithoutLevelsGetsOnlyTheFixedClasses)
 TEST_F(ProgramFolder, SecondConversionLeavesNothingOfADeletedDefinition)
 {
     std::unique_ptr<Project> p = goldenProject();
-    convertProject(*p, root);
+    convertProject(*p, root, ForeignCode::Allowed);
     ASSERT_TRUE(fs::exists(root / "System/res/Стена.png"));
     p->fonCount = 0;
     p->levelFon[1].fonPlacedCount = 0;
-    convertProject(*p, root);
+    convertProject(*p, root, ForeignCode::Allowed);
     EXPECT_FALSE(fs::exists(root / "System/res/Стена.png"));
     EXPECT_FALSE(fs::exists(root / "System/res/fon0-0.txt"));
 }
@@ -834,12 +917,12 @@ TEST_F(ProgramFolder, SecondConversionLeavesNothingOfADeletedDefinition)
 TEST_F(ProgramFolder, MissingTemplateStopsBeforeAnythingChanges)
 {
     std::unique_ptr<Project> p = goldenProject();
-    convertProject(*p, root);
+    convertProject(*p, root, ForeignCode::Allowed);
     const std::set<std::string> before = files();
     const std::string levelClass = test::readFile(root / "System/src/Etap1.java");
     fs::remove(root / "System/draft/szor.java");
     try {
-        convertProject(*p, root);
+        convertProject(*p, root, ForeignCode::Allowed);
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.where(), (root / "System/draft/szor.java").string() +
@@ -855,7 +938,7 @@ TEST_F(ProgramFolder, UnwritableOutputNamesTheFileAndLeavesNoPart)
 {
     fs::create_directories(root / "System/src/Etap1.java");
     try {
-        convertProject(*goldenProject(), root);
+        convertProject(*goldenProject(), root, ForeignCode::Allowed);
         FAIL() << "no error";
     } catch (const Error &error) {
         EXPECT_EQ(error.file(), (root / "System/src/Etap1.java").string());
@@ -868,7 +951,7 @@ TEST_F(ProgramFolder, UnwritableOutputNamesTheFileAndLeavesNoPart)
 TEST_F(ProgramFolder, ImageNameClashStopsTheConversion)
 {
     std::unique_ptr<Project> p = goldenProject();
-    convertProject(*p, root);
+    convertProject(*p, root, ForeignCode::Allowed);
     const std::string levelClass = test::readFile(root / "System/src/Etap1.java");
     const std::pair<const char *, const char *> cases[] = {
         {"a\\hero.gif", "фоновый объект «a\\hero.gif» и активный объект «hero» дают один и тот "
@@ -879,7 +962,7 @@ TEST_F(ProgramFolder, ImageNameClashStopsTheConversion)
     for (const auto &[name, expected] : cases) {
         p->fonObjects[1].name = name;
         try {
-            convertProject(*p, root);
+            convertProject(*p, root, ForeignCode::Allowed);
             FAIL() << "no error";
         } catch (const Error &error) {
             EXPECT_STREQ(error.what(), expected);
@@ -888,10 +971,37 @@ TEST_F(ProgramFolder, ImageNameClashStopsTheConversion)
     }
 }
 
+// What the MIDlet dialog refuses stops the conversion too: a file may bring it.
+TEST_F(ProgramFolder, MidletFieldsAreCheckedBeforeAnythingIsWritten)
+{
+    const std::pair<MidletField, std::string> refused[] = {
+        {MidletField::Version, ""},
+        {MidletField::Version, "1"},
+        {MidletField::Name, "Игра, вторая"},
+        {MidletField::Name, std::string(101, 'x')},
+        {MidletField::Vendor, "a\nMIDlet-Jar-URL: x"},
+    };
+    for (const auto &[field, value] : refused) {
+        std::unique_ptr<Project> p = goldenProject();
+        std::string *target = field == MidletField::Version ? &p->midletVersion
+                              : field == MidletField::Name  ? &p->midletName
+                                                            : &p->midletVendor;
+        *target = value;
+        try {
+            convertProject(*p, root, ForeignCode::Allowed);
+            FAIL() << value;
+        } catch (const Error &error) {
+            EXPECT_EQ(std::string(error.what()), *midletFieldError(field, value));
+        }
+        EXPECT_FALSE(fs::exists(root / "System/src/szor.java")) << value;
+    }
+}
+
 TEST_F(ProgramFolder, PictureWithoutPixelOneOneKeepsItsColours)
 {
     const std::unique_ptr<Project> project = std::make_unique<Project>();
     Project &p = *project;
+    p.midletVersion = "1.0";
     addActive(p, "line").sheet = filledPicture(5, 1, makeColour(1, 2, 3));
     p.activeObjects[1].transparent = 1;
     p.levelCount = 1;

@@ -219,6 +219,39 @@ const std::vector<RoundTrip> &roundTrips()
              v.max = 80;
              v.m = 2;
          }},
+        {CatalogueMenu::TimerActions,
+         {"Запуск 3 таймера"},
+         [](QDialog *d) {
+             // A field that holds no number keeps the dialog open and says which it is.
+             child<QLineEdit>(d, "minutes")->setText("1");
+             child<QLineEdit>(d, "seconds")->setText("две");
+             click(d, "yes");
+             EXPECT_TRUE(d->isVisible());
+             EXPECT_TRUE(child<QLabel>(d, "refusal")->text().contains("две"));
+             child<QLineEdit>(d, "seconds")->setText("2");
+             child<QLineEdit>(d, "hundredths")->setText("50");
+             click(d, "yes");
+         },
+         [](ItemValues &v) { v.m = 62500; }},
+        {CatalogueMenu::SpecialActions,
+         {"графические примитивы", "индикатор"},
+         [](QDialog *d) {
+             setNumber(d, "length", 80);
+             setNumber(d, "height", 6);
+             setNumber(d, "x", -20);
+             setNumber(d, "y", 30);
+             setNumber(d, "maximum", 5);
+             chooseListEntry(d, "value", "Y[объект2]");
+             click(d, "yes");
+         },
+         [](ItemValues &v) {
+             v.indicator.length = 80;
+             v.indicator.height = 6;
+             v.indicator.x = -20;
+             v.indicator.y = 30;
+             v.indicator.maximum = 5;
+             v.indicator.value = "Y[объект2]";
+         }},
         {CatalogueMenu::SoundActions,
          {"Воспроизвести файл"},
          nullptr,
@@ -238,6 +271,9 @@ const std::vector<RoundTrip> &roundTrips()
              chooseListEntry(d, "гарнитура", "FACE_MONOSPACE");
              chooseListEntry(d, "стиль", "STYLE_ITALIC");
              chooseListEntry(d, "размер", "SIZE_SMALL");
+             // The values of the project's last active object are offered.
+             EXPECT_EQ(child<QComboBox>(d, "value")->findText("свойство5[объект3]"), -1);
+             chooseListEntry(d, "value", "свойство5[объект2]");
              click(d, "yes");
          },
          [](ItemValues &v) {
@@ -247,6 +283,7 @@ const std::vector<RoundTrip> &roundTrips()
              p.x = 5;
              p.y = -7;
              p.listTexts = {"RIGHT", "BOTTOM", "FACE_MONOSPACE", "STYLE_ITALIC", "SIZE_SMALL"};
+             p.value = "свойство5[объект2]";
          }},
     };
     return trips;

@@ -100,6 +100,8 @@ const std::map<ValueDialog, std::set<std::string>> dialogValues{
     {ValueDialog::Detection, {"MIN", "MAX", "M"}},
     {ValueDialog::SoundFile, {"F", "T"}},
     {ValueDialog::DrawingPrimitive, {}},
+    {ValueDialog::TimerSetup, {"M"}},
+    {ValueDialog::IndicatorSetup, {}},
 };
 
 TEST(Catalogue, EveryEntryMakesWellFormedTexts)
@@ -139,7 +141,7 @@ TEST(Catalogue, EveryEntryMakesWellFormedTexts)
         {Menu::GeneralConditions1, 3},  {Menu::GeneralConditions2, 1},
         {Menu::GeneralConditions3, 1},  {Menu::GeneralConditions4, 4},
         {Menu::GeneralConditions5, 10}, {Menu::FonConditions, 11},
-        {Menu::ActiveConditions, 23},   {Menu::SpecialActions, 5},
+        {Menu::ActiveConditions, 23},   {Menu::SpecialActions, 7},
         {Menu::SoundActions, 1},        {Menu::LevelActions, 6},
         {Menu::TimerActions, 10},       {Menu::FonActions, 6},
         {Menu::ActiveActions, 14}};
@@ -199,7 +201,8 @@ TEST(Catalogue, ListingHasOneLineOfFiveFieldsPerEntryAndPrimitiveKind)
     EXPECT_NE(listing.find("condition\tНажатие на любую клавишу\thidden\tЛюбая клавиша\t"
                            "(anykey==true)\n"),
               std::string::npos);
-    EXPECT_NE(listing.find("action\tконец игры\tdisabled\t\t\n"), std::string::npos);
+    EXPECT_NE(listing.find("action\tконец игры\t-\tконец игры\t{midlet.gameOver();}\n"),
+              std::string::npos);
 }
 
 TEST(Catalogue, ItemsWriteTheirTexts)
@@ -347,7 +350,42 @@ TEST(Catalogue, ItemsWriteTheirTexts)
          [](ItemValues &v) { v.d = v.j = "5"; },
          "уровень = 5",
          "{midlet.changeEtap(1,5);}"},
-        {Menu::TimerActions, {"Запуск 1 таймера"}, same, "", ""},
+        {Menu::TimerActions,
+         {"Запуск 10 таймера"},
+         [](ItemValues &v) { v.m = 62500; },
+         "Запуск 10 таймера на 62500 мс",
+         "{timer_start(10,62500);}"},
+        {Menu::LevelActions,
+         {"перезапуск текущего уровня"},
+         same,
+         "перезапуск уровня",
+         "{midlet.restartLevel();}"},
+        {Menu::LevelActions,
+         {"перезапуск игры"},
+         same,
+         "перезапуск игры",
+         "{midlet.restartGame();}"},
+        {Menu::LevelActions, {"конец игры"}, same, "конец игры", "{midlet.gameOver();}"},
+        {Menu::FonActions,
+         {"Препятствие", "Является"},
+         same,
+         "является препятствием",
+         "{setObstacle(fon[3-1][krf3],true);}"},
+        {Menu::FonActions,
+         {"Препятствие", "Не является"},
+         same,
+         "не является препятствием",
+         "{setObstacle(fon[3-1][krf3],false);}"},
+        {Menu::FonConditions,
+         {"Преграда", "Является преградой"},
+         same,
+         "фон[3] является преградой",
+         "(isObstacle(fon[3-1][krf3])==true)"},
+        {Menu::FonConditions,
+         {"Преграда", "Не является преградой"},
+         same,
+         "фон[3] не является преградой",
+         "(isObstacle(fon[3-1][krf3])==false)"},
         {Menu::FonActions,
          {"Координаты", "Х"},
          [](ItemValues &v) { v.d = v.j = "10"; },
@@ -374,6 +412,26 @@ TEST(Catalogue, ItemsWriteTheirTexts)
          [](ItemValues &v) { v.n = 4, v.m = 2; },
          "режим: перемещение по траектории 2",
          "{act_upr[4-1][kr4]=6;act_tr_number[4-1][kr4]=1;}"},
+        {Menu::SpecialActions,
+         {"графические примитивы", "установка точки отсчета", "угол экрана"},
+         same,
+         "точка отсчета: угол экрана",
+         "{origin(graphics,0,0);}"},
+        {Menu::SpecialActions,
+         {"графические примитивы", "установка точки отсчета", "объект"},
+         same,
+         "точка отсчета: акт[2]",
+         "{originAt(graphics,act[2-1][kr2]);}"},
+        {Menu::SpecialActions,
+         {"графические примитивы", "индикатор"},
+         [](ItemValues &v) {
+             v.indicator.value = "Х[объект4]";
+             v.indicator.maximum = 200;
+             v.indicator.x = -10;
+             v.indicator.mainColour = 0x0000FF;
+         },
+         "индикатор Х[объект4] из 200",
+         "{indicator(graphics,-10,0,60,8,0xFFFFFF,0x000000,0xFF0000,act[4-1][kr4].getX(),200);}"},
         {Menu::SpecialActions,
          {"графические примитивы", "рисование примитива"},
          same,
@@ -430,7 +488,9 @@ ValueKinds valueKinds(const CatalogueEntry &entry)
         kinds.n = entry.menu == Menu::FonConditions || entry.menu == Menu::FonActions
                       ? ReferenceKind::Fon
                       : ReferenceKind::Active;
-    if (uses("M") && entry.path.back() != "перемещение по траектории")
+    // The number of the trajectory and of the timer's milliseconds name no object.
+    if (uses("M") && entry.path.back() != "перемещение по траектории" &&
+        entry.dialog != ValueDialog::TimerSetup)
         kinds.m =
             entry.path.back() == "с фоновым объектом" ? ReferenceKind::Fon : ReferenceKind::Active;
     kinds.builder = entry.dialog == ValueDialog::ExpressionBuilder;
@@ -1407,6 +1467,143 @@ TEST(Primitive, TextCarriesItsListsAndAnEscapedString)
               "-6,graphics.BASELINE|graphics.RIGHT);");
 }
 
+// A line of text shows a value after its escaped text; the display text names both, and the
+// item is read back exactly as it was made, and only then.
+TEST(Primitive, TextShowsAValueAndIsReadBack)
+{
+    Primitive counter;
+    counter.kind = PrimitiveKind::DrawString;
+    counter.text = "Монеты: \"";
+    counter.value = "glob1";
+    counter.x = 5;
+    counter.y = -6;
+    counter.textColour = 0xFF8000;
+    counter.listTexts = {"RIGHT", "BASELINE", "FACE_MONOSPACE", "STYLE_BOLD", "SIZE_LARGE"};
+    const EventItem made = buildPrimitive(counter);
+    EXPECT_EQ(made, (EventItem{"Рисование текста «Монеты: \"» + glob1",
+                               "graphics.setColor(0x0080FF); graphics.setFont(Font.getFont("
+                               "Font.FACE_MONOSPACE,Font.STYLE_BOLD,Font.SIZE_LARGE));"
+                               "graphics.drawString(\"Монеты: \\\"\"+glob[1],5,-6,"
+                               "graphics.BASELINE|graphics.RIGHT);"}));
+    const std::map<std::string, std::string> values = {
+        {"glob20", "glob[20]"},
+        {"уровень", "level"},
+        {"секунды", "(endTime_ob/1000)"},
+        {"Х[объект3]", "act[3-1][kr3].getX()"},
+        {"Y[объект12]", "act[12-1][kr12].getY()"},
+        {"свойство5[объект2]", "act_sv5[2-1][kr2]"},
+    };
+    for (const auto &[text, java] : values) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(primitiveValueJava(text), java);
+        Primitive shown = counter;
+        shown.value = text;
+        const EventItem item = buildPrimitive(shown);
+        EXPECT_NE(item.code.find("\"+" + java + ",5,-6,"), std::string::npos) << item.code;
+        const std::optional<Primitive> read = readPrimitive(item);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(buildPrimitive(*read), item);
+    }
+    for (const char *text : {"glob0", "glob21", "glob1+1", "свойство6[объект1]", "Х[объект3",
+                             "Х[объект03]", "X[объект3]", "rand", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(primitiveValueJava(text));
+    }
+    // Every value the dialog offers is one, the last object's included.
+    const std::vector<PrimitiveValue> offered = primitiveValues(2);
+    EXPECT_EQ(offered.size(), 20u + 2 + 2 * 7);
+    EXPECT_EQ(offered.back(), (PrimitiveValue{"свойство5[объект2]", "act_sv5[2-1][kr2]"}));
+    for (const PrimitiveValue &value : offered)
+        EXPECT_EQ(primitiveValueJava(value.text), value.java);
+
+    // Code that is not what the display text says is not read as a line of text.
+    const auto tampered = [&](const std::string &from, const std::string &to) {
+        EventItem item = made;
+        item.code.replace(item.code.find(from), from.size(), to);
+        return item;
+    };
+    EXPECT_FALSE(readPrimitive(tampered("glob[1]", "glob[2]")));
+    EXPECT_FALSE(readPrimitive(tampered("glob[1]", "glob[1]+evil()")));
+    EXPECT_FALSE(readPrimitive(tampered("RIGHT);", "RIGHT);evil();")));
+    EXPECT_FALSE(readPrimitive(tampered("FACE_MONOSPACE", "FACE_MONOSPACE)+evil(")));
+    EXPECT_FALSE(readPrimitive(buildPrimitive(Primitive{})));
+    counter.value = "glob21";
+    EXPECT_THROW(buildPrimitive(counter), Error);
+}
+
+// An indicator is read back exactly as it was made, and only then.
+TEST(Primitive, IndicatorIsReadBack)
+{
+    Indicator bar;
+    bar.frameColour = 0x123456;
+    bar.backColour = 0xABCDEF;
+    bar.mainColour = 0x00FF00;
+    bar.length = 100;
+    bar.height = 12;
+    bar.x = -4;
+    bar.y = 300;
+    bar.value = "секунды";
+    bar.maximum = 60;
+    const EventItem made = buildIndicator(bar);
+    EXPECT_EQ(made, (EventItem{"индикатор секунды из 60",
+                               "{indicator(graphics,-4,300,100,12,0x563412,0xEFCDAB,0x00FF00,"
+                               "(endTime_ob/1000),60);}"}));
+    const std::optional<Indicator> read = readIndicator(made);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(buildIndicator(*read), made);
+    const auto tampered = [&](const std::string &from, const std::string &to) {
+        EventItem item = made;
+        item.code.replace(item.code.find(from), from.size(), to);
+        return readIndicator(item);
+    };
+    EXPECT_FALSE(tampered("60);}", "61);}"));
+    EXPECT_FALSE(tampered("-4,", "-4+evil(),"));
+    EXPECT_FALSE(tampered("0x00FF00", "0x00ff00"));
+    EXPECT_FALSE(tampered(",60);}", ",60);evil();}"));
+    EXPECT_FALSE(readIndicator({"индикатор glob1 из 3", made.code}));
+    bar.value = "rand";
+    EXPECT_THROW(buildIndicator(bar), Error);
+}
+
+// A line of text or an indicator that shows an active object's value names the object, and
+// follows it when objects move or go.
+TEST(EventReferences, TextValuesFollowTheirObject)
+{
+    Primitive shown;
+    shown.kind = PrimitiveKind::DrawString;
+    shown.text = "Х[объект2]";
+    shown.value = "свойство4[объект2]";
+    shown.listTexts = {"LEFT", "TOP", "FACE_SYSTEM", "STYLE_PLAIN", "SIZE_SMALL"};
+    const EventItem item = buildPrimitive(shown);
+    EXPECT_EQ(itemReferences(item, ItemKind::Action),
+              (std::vector<ItemReference>{{ReferenceKind::Active, 2}}));
+    const auto renumbered = [&](const Renumbering &renumbering, const std::string &value) {
+        Primitive expected = shown;
+        expected.value = value;
+        EXPECT_EQ(renumberedItem(item, ItemKind::Action, renumbering), buildPrimitive(expected));
+    };
+    renumbered(Renumbering::swap(ReferenceKind::Active, 1), "свойство4[объект1]");
+    renumbered(Renumbering::removal(ReferenceKind::Active, 1), "свойство4[объект1]");
+    renumbered(Renumbering::removal(ReferenceKind::Active, 2), "свойство4[объект0]");
+    renumbered(Renumbering::removal(ReferenceKind::Active, 3), "свойство4[объект2]");
+    renumbered(Renumbering::swap(ReferenceKind::Fon, 1), "свойство4[объект2]");
+    Indicator bar;
+    bar.value = "Y[объект3]";
+    const EventItem barItem = {"иначе " + buildIndicator(bar).text,
+                               "}else{" + buildIndicator(bar).code};
+    EXPECT_EQ(itemReferences(barItem, ItemKind::Action),
+              (std::vector<ItemReference>{{ReferenceKind::Active, 3}}));
+    bar.value = "Y[объект2]";
+    EXPECT_EQ(
+        renumberedItem(barItem, ItemKind::Action, Renumbering::removal(ReferenceKind::Active, 1)),
+        (EventItem{"иначе " + buildIndicator(bar).text, "}else{" + buildIndicator(bar).code}));
+    auto project = std::make_unique<Project>();
+    project->activeCount = 1;
+    EXPECT_TRUE(namesMissing(item, ItemKind::Action, *project));
+    project->activeCount = 2;
+    EXPECT_FALSE(namesMissing(item, ItemKind::Action, *project));
+}
+
 // ---- the other dialogs -----------------------------------------------------------------------
 
 TEST(Dialogs, KeysHaveTheirNames)
@@ -1499,6 +1696,7 @@ TEST(Dialogs, NumbersCountObjectsOrTrajectories)
             highest[entry.path.back()] = highestNumber(numberedThing(entry), *project);
     }
     EXPECT_EQ(highest, (std::map<std::string, int>{{"обнаружение объекта", 6},
+                                                   {"объект", 6},
                                                    {"с фоновым объектом", 4},
                                                    {"с активным объектом", 6},
                                                    {"слева", 6},

@@ -129,6 +129,33 @@ struct Point
 const Point fieldStart{32, 264};
 const Point gardenStart{32, 28};
 const int coinsPerLevel = 5;
+const int lives = 3;
+
+// A short square-wave tone as an 8-bit WAV file of 8000 samples a second.
+std::string tone(int hertz, int millis)
+{
+    const std::uint32_t samples = std::uint32_t(8 * millis);
+    std::string wav = "RIFF";
+    const auto put = [&wav](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav.push_back(char(value >> (8 * i)));
+    };
+    put(36 + samples, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(8000, 4);
+    put(8000, 4);
+    put(1, 2);
+    put(8, 2);
+    wav += "data";
+    put(samples, 4);
+    const std::uint32_t half = std::uint32_t(4000 / hertz);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        wav.push_back(char(i / half % 2 == 0 ? 0x50 : 0xB0));
+    return wav;
+}
 
 std::uint32_t textColour()
 {
@@ -188,11 +215,12 @@ public:
         return item(CatalogueMenu::SpecialActions, {"графические примитивы", "рисование примитива"},
                     values);
     }
-    EventItem text(const std::string &text, int x, int y) const
+    EventItem text(const std::string &text, int x, int y, const std::string &value = "") const
     {
         Primitive primitive;
         primitive.kind = PrimitiveKind::DrawString;
         primitive.text = text;
+        primitive.value = value;
         primitive.x = x;
         primitive.y = y;
         primitive.textColour = textColour();
@@ -206,6 +234,52 @@ public:
         primitive.shapeColour = makeColour(24, 32, 64);
         primitive.parameters = {x, y, w, h, 10, 10};
         return drawing(primitive);
+    }
+
+    EventItem visibility(int object, const char *state) const
+    {
+        ItemValues values;
+        values.n = object;
+        return item(CatalogueMenu::ActiveActions, {"видимость", state}, values);
+    }
+    EventItem sound(const std::string &file) const
+    {
+        ItemValues values;
+        values.f = file;
+        values.t = "audio/x-wav";
+        return item(CatalogueMenu::SoundActions, {"Воспроизвести файл"}, values);
+    }
+    EventItem startTimer(int timer, int millis) const
+    {
+        ItemValues values;
+        values.m = millis;
+        return item(CatalogueMenu::TimerActions, {"Запуск " + std::to_string(timer) + " таймера"},
+                    values);
+    }
+    EventItem timerFinished(int timer) const
+    {
+        return item(CatalogueMenu::GeneralConditions5,
+                    {"Финиш " + std::to_string(timer) + " таймера"});
+    }
+    EventItem origin(int object) const
+    {
+        ItemValues values;
+        values.m = object;
+        return item(CatalogueMenu::SpecialActions,
+                    {"графические примитивы", "установка точки отсчета", "объект"}, values);
+    }
+    EventItem indicator(const Indicator &bar) const
+    {
+        ItemValues values;
+        values.indicator = bar;
+        return item(CatalogueMenu::SpecialActions, {"графические примитивы", "индикатор"}, values);
+    }
+    // A life less, and two seconds untouchable.
+    void loseLife(int event) const
+    {
+        addGeneralAction(p, event, 1, setGlobal(2, "glob2-1"));
+        addGeneralAction(p, event, 1, setGlobal(3, "1"));
+        addGeneralAction(p, event, 4, startTimer(1, 2000));
     }
 
     int add(const std::vector<EventItem> &conditions)
@@ -223,12 +297,13 @@ public:
 
 std::unique_ptr<Project> demoProject()
 {
-    auto project = newGameProject(2);
+    auto project = newGameProject(3);
     Project &p = *project;
     p.midletName = "ZorDemo";
     p.midletVendor = "ZOR Studio";
     p.levelNames[1] = "Поле";
     p.levelNames[2] = "Сад";
+    p.levelNames[3] = "Победа";
     p.levelWidth[1] = 480;
     p.levelHeight[1] = 320;
     p.levelWidth[2] = 480;
@@ -319,33 +394,37 @@ std::unique_ptr<Project> demoProject()
 
     Events e(p);
     const auto y = [](int object) { return "Y[объект" + std::to_string(object) + "]"; };
+    const EventItem levelStart = item(CatalogueMenu::GeneralConditions3, {"Начало уровня"});
 
-    // A new game starts on level 1 with nothing collected.
-    int event = e.add({item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}), e.levelIs(1)});
-    for (int global : {1, 5, 6})
-        addGeneralAction(p, event, 1, e.setGlobal(global, "0"));
+    // A new game starts on level 1 with three lives and nothing collected, once: "Начало
+    // уровня" lasts a third of a second, in which a touch already costs a life. The global
+    // values are 0 again after the game is over.
+    int event = e.add({levelStart, e.levelIs(1), e.globalIs(4, "==", 0)});
+    addGeneralAction(p, event, 1, e.setGlobal(1, "0"));
+    addGeneralAction(p, event, 1, e.setGlobal(2, std::to_string(lives)));
+    addGeneralAction(p, event, 1, e.setGlobal(4, "1"));
     // The slime walks its path.
-    event = e.add({item(CatalogueMenu::GeneralConditions3, {"Начало уровня"})});
+    event = e.add({levelStart});
     addActiveAction(p, event, slime, e.mode(slime, "перемещение по траектории", 1));
 
-    // A coin touched is collected.
+    // A coin touched is collected, with a sound.
     event = e.add({e.collision(hero, coin)});
     addGeneralAction(p, event, 1, e.setGlobal(1, "glob1+1"));
-    ItemValues coinValues;
-    coinValues.n = coin;
-    addActiveAction(p, event, coin,
-                    item(CatalogueMenu::ActiveActions, {"видимость", "невидимый"}, coinValues));
+    addGeneralAction(p, event, 2, e.sound("coin.wav"));
+    addActiveAction(p, event, coin, e.visibility(coin, "невидимый"));
 
-    // Landing on the slime (the hero's middle above its top) kills it and bounces the hero;
-    // touching it otherwise sends the hero back to the start.
+    // Landing on the slime (the hero's middle above its top) kills it and bounces the hero,
+    // with a sound; touching it otherwise costs a life.
     event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+12", "<", y(slime))});
+    addGeneralAction(p, event, 2, e.sound("stomp.wav"));
     addActiveAction(p, event, hero, e.moveTo(hero, "Y", y(hero) + "-12"));
     addActiveAction(p, event, slime, e.mode(slime, "смерть"));
-    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+12", ">=", y(slime))});
-    addActiveAction(p, event, hero, e.moveTo(hero, "Х", std::to_string(fieldStart.x)));
-    addActiveAction(p, event, hero, e.moveTo(hero, "Y", std::to_string(fieldStart.y)));
+    event = e.add({e.collision(hero, slime), e.compare(y(hero) + "+12", ">=", y(slime)),
+                   e.globalIs(3, "==", 0)});
+    e.loseLife(event);
 
-    // Bats that see the hero give chase; their touch sends the hero back.
+    // Bats that see the hero give chase; a bat that reaches the hero costs a life and is gone,
+    // so that no bat waits where the hero is.
     ItemValues detection;
     detection.n = bat;
     detection.m = hero;
@@ -354,46 +433,77 @@ std::unique_ptr<Project> demoProject()
     detection.d = "обнаружение от 0 до 96";
     event = e.add({item(CatalogueMenu::ActiveConditions, {"обнаружение объекта"}, detection)});
     addActiveAction(p, event, bat, e.mode(bat, "преследование", hero));
-    event = e.add({e.collision(hero, bat)});
-    addActiveAction(p, event, hero, e.moveTo(hero, "Х", std::to_string(gardenStart.x)));
-    addActiveAction(p, event, hero, e.moveTo(hero, "Y", std::to_string(gardenStart.y)));
+    event = e.add({e.collision(hero, bat), e.globalIs(3, "==", 0)});
+    addActiveAction(p, event, bat, e.mode(bat, "смерть"));
+    e.loseLife(event);
 
-    // The door opens when the level's coins are collected.
-    event = e.add({e.collision(hero, door), e.levelIs(1), e.globalIs(1, ">=", coinsPerLevel)});
-    ItemValues fromLevel1;
-    fromLevel1.l = 1;
-    addGeneralAction(p, event, 3,
-                     item(CatalogueMenu::LevelActions, {"следующий уровень"}, fromLevel1));
-    event = e.add({e.collision(hero, door), e.levelIs(2), e.globalIs(1, ">=", 2 * coinsPerLevel)});
-    addGeneralAction(p, event, 1, e.setGlobal(5, "1"));
-    addActiveAction(p, event, hero, e.mode(hero, "спокойствие"));
-    event = e.add({e.collision(hero, door), e.globalIs(1, "<", coinsPerLevel)});
-    addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
-    addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
-    event = e.add({e.collision(hero, door), e.levelIs(2), e.globalIs(1, "<", 2 * coinsPerLevel)});
-    addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
-    addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
+    // Untouchable for two seconds after a touch, the hero blinks five times a second.
+    const std::string tenths = "сотые/10-сотые/20*2";
+    event = e.add({e.globalIs(3, "==", 1), e.compare(tenths, "==", "0")});
+    addActiveAction(p, event, hero, e.visibility(hero, "невидимый"));
+    event = e.add({e.globalIs(3, "==", 1), e.compare(tenths, "==", "1")});
+    addActiveAction(p, event, hero, e.visibility(hero, "видимый"));
+    event = e.add({e.timerFinished(1)});
+    addGeneralAction(p, event, 1, e.setGlobal(3, "0"));
+    addActiveAction(p, event, hero, e.visibility(hero, "видимый"));
+    // No life left: the game is over.
+    event = e.add({e.globalIs(2, "<=", 0), e.compare("уровень", "<", "3")});
+    addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"конец игры"}));
 
-    // Won: a message for three seconds, then the title screen.
-    event = e.add({e.globalIs(5, "==", 1)});
-    addGeneralAction(p, event, 1, e.setGlobal(6, "glob6+1"));
-    addGeneralAction(p, event, 1, e.panel(20, 130, 200, 44));
-    addGeneralAction(p, event, 1, e.text("Победа!", 90, 134));
-    addGeneralAction(p, event, 1, e.text("Все монеты собраны", 40, 152));
-    event = e.add({e.globalIs(6, ">", 90)});
-    ItemValues toTitle = expression(BuilderMode::EnterValue, "", "", "0");
-    toTitle.l = 2;
-    addGeneralAction(p, event, 3,
-                     item(CatalogueMenu::LevelActions, {"переход на уровень"}, toTitle));
-
-    // The panel with the coins collected.
-    event = e.add({item(CatalogueMenu::GeneralConditions1, {"Всегда"})});
-    addGeneralAction(p, event, 1, e.panel(4, 4, 104, 22));
-    for (int n = 0; n <= 2 * coinsPerLevel; ++n) {
-        event = e.add({e.globalIs(1, "==", n)});
-        addGeneralAction(p, event, 1, e.text("Монеты: " + std::to_string(n), 12, 7));
+    // The door leads on when the level's coins are collected.
+    for (int level = 1; level <= 2; ++level) {
+        event = e.add({e.collision(hero, door), e.levelIs(level),
+                       e.globalIs(1, ">=", level * coinsPerLevel)});
+        ItemValues from;
+        from.l = level;
+        addGeneralAction(p, event, 3,
+                         item(CatalogueMenu::LevelActions, {"следующий уровень"}, from));
+        event = e.add(
+            {e.collision(hero, door), e.levelIs(level), e.globalIs(1, "<", level * coinsPerLevel)});
+        addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
+        addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
     }
+
+    // Won: the win screen for five seconds, or until FIRE, then the game starts afresh.
+    event = e.add({levelStart, e.levelIs(3)});
+    addGeneralAction(p, event, 4, e.startTimer(2, 5000));
+    event = e.add({e.levelIs(3)});
+    addGeneralAction(p, event, 1, e.panel(20, 110, 200, 64));
+    addGeneralAction(p, event, 1, e.text("Победа!", 90, 114));
+    addGeneralAction(p, event, 1, e.text("Все монеты собраны", 40, 132));
+    addGeneralAction(p, event, 1, e.text("Жизней осталось: ", 40, 150, "glob2"));
+    ItemValues fire;
+    fire.k1 = "venter";
+    fire.k2 = "fire";
+    for (const EventItem &leave : {e.timerFinished(2), item(CatalogueMenu::GeneralConditions4,
+                                                            {"Нажатие на клавишу..."}, fire)}) {
+        event = e.add({e.levelIs(3), leave});
+        addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"перезапуск игры"}));
+    }
+
+    // The panel with the coins collected and the lives left, and the lives over the hero.
+    event = e.add({e.compare("уровень", "<", "3")});
+    addGeneralAction(p, event, 1, e.panel(4, 4, 104, 40));
+    addGeneralAction(p, event, 1, e.text("Монеты: ", 12, 7, "glob1"));
+    addGeneralAction(p, event, 1, e.text("Жизни: ", 12, 25, "glob2"));
+    addGeneralAction(p, event, 1, e.origin(hero));
+    Indicator bar;
+    bar.frameColour = makeColour(24, 32, 64);
+    bar.backColour = makeColour(120, 0, 0);
+    bar.mainColour = makeColour(80, 220, 80);
+    bar.length = 18;
+    bar.height = 5;
+    bar.x = -1;
+    bar.y = -8;
+    bar.value = "glob2";
+    bar.maximum = lives;
+    addGeneralAction(p, event, 1, e.indicator(bar));
     return project;
+}
+
+std::vector<std::pair<std::string, std::string>> demoSounds()
+{
+    return {{"coin.wav", tone(1600, 80)}, {"stomp.wav", tone(200, 150)}};
 }
 
 } // namespace zor::game

@@ -1,9 +1,10 @@
-// Writes the demo's pictures, the title screen's logo and the demo project into a data
-// folder: make_demo DATA_FOLDER (the repository's data/).
+// Writes the demo's pictures, the title screen's logo, the demo project and its sounds into a
+// data folder: make_demo DATA_FOLDER (the repository's data/).
 #include "demoproject.h"
 #include "pixelart.h"
 
 #include "base/error.h"
+#include "base/filesystem.h"
 #include "base/pngfile.h"
 #include "model/projectfile.h"
 
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
         transparent.transparentColour = game::art::keyColour();
         writePng(data / "System" / "draft" / "logo.png", game::art::logo(), transparent);
         saveProject(*game::demoProject(), data / "projects" / "demo.zor");
+        fs::create_directories(data / "projects" / "res");
+        for (const auto &[name, contents] : game::demoSounds())
+            replaceFile(data / "projects" / "res" / name, contents);
     } catch (const Error &error) {
         std::cerr << "make_demo: " << error.what() << '\n';
         return 1;

@@ -76,6 +76,13 @@ std::vector<Primitive> everyPrimitive()
             }
             primitives.push_back(p);
         }
+        // And once with every value a line of text may show.
+        if (kind.kind == PrimitiveKind::DrawString) {
+            for (const PrimitiveValue &value : primitiveValues(3)) {
+                p.value = value.text;
+                primitives.push_back(p);
+            }
+        }
     }
     return primitives;
 }
@@ -128,6 +135,46 @@ void addObjects(Project &p)
              {.x = 90, .y = 280, .next = {1}}});
 }
 
+EventItem keyPressed(const std::string &key)
+{
+    ItemValues values;
+    values.k1 = key;
+    values.k2 = key;
+    return item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, values);
+}
+
+EventItem globalIs(int global, const std::string &op, int value)
+{
+    return item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                expression(BuilderMode::CompareGlobal, "", op, std::to_string(value), global));
+}
+
+EventItem addToGlobal(int global, int by)
+{
+    return item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                expression(BuilderMode::EnterGlobal, "", "",
+                           "glob" + std::to_string(global) + "+" + std::to_string(by), global));
+}
+
+EventItem startTimer(int timer, int millis)
+{
+    ItemValues values;
+    values.m = millis;
+    return item(CatalogueMenu::TimerActions, {"Запуск " + std::to_string(timer) + " таймера"},
+                values);
+}
+
+EventItem timerFinished(int timer)
+{
+    return item(CatalogueMenu::GeneralConditions5, {"Финиш " + std::to_string(timer) + " таймера"});
+}
+
+EventItem levelIs(int level)
+{
+    return item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
+                expression(BuilderMode::CompareTwo, "уровень", "==", std::to_string(level)));
+}
+
 // A project with every item of the catalogue, each made with values its dialog could give.
 std::unique_ptr<Project> everyItemProject()
 {
@@ -146,7 +193,14 @@ std::unique_ptr<Project> everyItemProject()
             alwaysEvent = addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"}));
         return alwaysEvent;
     };
+    int start = 0;
+    const auto levelStart = [&] {
+        if (start == 0)
+            start = addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+        return start;
+    };
     int second = 0;
+    int timer = 0;
     for (const CatalogueEntry &entry : catalogue()) {
         if (doesNothing(entry))
             continue;
@@ -192,9 +246,12 @@ std::unique_ptr<Project> everyItemProject()
             continue;
         }
         if (entry.dialog == ValueDialog::DrawingPrimitive) {
+            // The values' lines fill a cell of their own.
+            const int drawings = addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"}));
             for (const Primitive &primitive : everyPrimitive()) {
                 values.primitive = primitive;
-                addGeneralAction(*p, always(), 1, itemTexts(entry, values));
+                addGeneralAction(*p, primitive.value.empty() ? always() : drawings, 1,
+                                 itemTexts(entry, values));
             }
             continue;
         }
@@ -208,13 +265,26 @@ std::unique_ptr<Project> everyItemProject()
                 *p, addEvent(*p, item(CatalogueMenu::GeneralConditions5, {"Финиш 2 таймера"})), 2,
                 action);
             break;
+        case CatalogueMenu::TimerActions:
+            // Started as the level starts, timer n finishes once, after n half seconds.
+            values.m = 500 * ++timer;
+            addGeneralAction(*p, levelStart(), 4, itemTexts(entry, values));
+            break;
         case CatalogueMenu::LevelActions: {
-            // Level 1 goes on after 3 seconds, level 2 restarts itself or goes back to the
-            // title screen, which the keys leave again.
-            static const char *const timers[] = {"Финиш 3 таймера", "Финиш 7 таймера",
-                                                 "Финиш 5 таймера"};
-            const int event =
-                addEvent(*p, item(CatalogueMenu::GeneralConditions5, {timers[second++ % 3]}));
+            // Level 1 goes on after 1.5 seconds; level 2 restarts itself once after 2 seconds
+            // and goes back to the title screen after 3, and the keys leave the title again.
+            static const std::map<std::string, std::tuple<int, int, int>> when = {
+                {"следующий уровень", {3, 0, 0}},  {"предыдущий уровень", {7, 0, 0}},
+                {"переход на уровень", {5, 0, 0}}, {"перезапуск текущего уровня", {4, 2, 19}},
+                {"перезапуск игры", {6, 2, 0}},    {"конец игры", {6, 2, 0}}};
+            const auto [timer, level, once] = when.at(entry.path.back());
+            const int event = addEvent(*p, timerFinished(timer));
+            if (level != 0)
+                addCondition(*p, event, levelIs(level));
+            if (once != 0) {
+                addCondition(*p, event, globalIs(once, "==", 0));
+                addGeneralAction(*p, event, 1, addToGlobal(once, 1));
+            }
             addGeneralAction(*p, event, 3, action);
             break;
         }
@@ -235,7 +305,8 @@ std::unique_ptr<Project> everyItemProject()
             break;
         }
     }
-    // An action that runs when its condition is false.
+    // An action that runs when its condition is false, made for the object of its column.
+    values.n = 2;
     metka(*p, {always(), ColumnKind::Active, 2},
           item(CatalogueMenu::ActiveActions, {"видимость", "видимый"}, values), true);
     return p;
@@ -501,10 +572,6 @@ TEST_F(GameTest, ObjectOnPathVisitsItsPoints)
 TEST_F(GameTest, NextLevelActionSwitchesToLevelTwo)
 {
     auto p = behaviourProject(2);
-    const auto levelIs = [](int level) {
-        return item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
-                    expression(BuilderMode::CompareTwo, "уровень", "==", std::to_string(level)));
-    };
     const int leave = addEvent(*p, levelIs(1));
     addCondition(*p, leave,
                  item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
@@ -821,6 +888,254 @@ TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
     EXPECT_LT(exited.endedAt, 2100) << "\"Выход\" did not end the game: " << exited.output;
 }
 
+// A timer started at the level's start finishes once after its time and not again; one never
+// started finishes by itself every n seconds, as before; a game behind the pause screen does
+// not advance a timer.
+TEST_F(GameTest, StartedTimerFinishesOnceAndPausedTimeDoesNotCount)
+{
+    auto p = behaviourProject();
+    const int start = addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+    addGeneralAction(*p, start, 4, startTimer(1, 1500));
+    addGeneralAction(*p, addEvent(*p, timerFinished(1)), 1, addToGlobal(1, 1));
+    addGeneralAction(*p, addEvent(*p, timerFinished(2)), 1, addToGlobal(2, 1));
+    addGeneralAction(*p, addEvent(*p, globalIs(1, ">=", 1)), 1,
+                     filledRectangle(10, 10, 10, 10, green));
+    addGeneralAction(*p, addEvent(*p, globalIs(1, ">=", 2)), 1,
+                     filledRectangle(30, 10, 10, 10, red));
+    addGeneralAction(*p, addEvent(*p, globalIs(2, "==", 2)), 1,
+                     filledRectangle(50, 10, 10, 10, yellow));
+    const fs::path jar = build(*p);
+
+    // The level starts at about 0.5 s: timer 1 finished at about 2 s, timer 2 at 2.5 and 4.5 s.
+    const GameRun played = expectRun(jar, 5500, "");
+    EXPECT_EQ(played.screen.pixel(15, 15), green) << "timer 1 did not finish";
+    EXPECT_NE(played.screen.pixel(35, 15), red) << "timer 1 finished again";
+    EXPECT_EQ(played.screen.pixel(55, 15), yellow) << "timer 2 did not finish twice";
+
+    // Interrupted at about 1.2 s of the level, the game waits behind the pause screen.
+    const GameRun paused = expectRun(jar, 3500, "1700:INTERRUPT+ 1800:INTERRUPT-");
+    EXPECT_NE(paused.screen.pixel(15, 15), green) << "the timer ran while the game was paused";
+}
+
+// "перезапуск текущего уровня" puts the level back as it started and keeps the global values;
+// "перезапуск игры" shows the title screen with the global values back at 0; "конец игры"
+// shows «Игра окончена» until three seconds pass or a key is pressed, then the title screen,
+// with the global values back at 0.
+TEST_F(GameTest, RestartsAndGameOver)
+{
+    auto p = behaviourProject();
+    const int hero = addBlock(*p, "hero", red);
+    placeActive(*p, 1, hero, 20, 100);
+    setControl(*p, 1, hero, PersonTopDown);
+    const int one = addEvent(*p, keyPressed("1"));
+    addGeneralAction(*p, one, 1, addToGlobal(1, 1));
+    addGeneralAction(*p, one, 3, item(CatalogueMenu::LevelActions, {"перезапуск текущего уровня"}));
+    addGeneralAction(*p, addEvent(*p, keyPressed("2")), 3,
+                     item(CatalogueMenu::LevelActions, {"конец игры"}));
+    addGeneralAction(*p, addEvent(*p, keyPressed("3")), 3,
+                     item(CatalogueMenu::LevelActions, {"перезапуск игры"}));
+    addGeneralAction(*p, addEvent(*p, globalIs(1, "==", 1)), 1,
+                     filledRectangle(10, 10, 10, 10, green));
+    const fs::path jar = build(*p);
+    const std::uint32_t titleColour = makeColour(16, 24, 48);
+    const std::uint32_t black = makeColour(0, 0, 0);
+    const std::uint32_t white = makeColour(255, 255, 255);
+    const std::string walkThenRestart = "1500:RIGHT+ 2500:RIGHT- 2700:1+ 2800:1- ";
+
+    const GameRun restarted = expectRun(jar, 3300, walkThenRestart);
+    EXPECT_EQ(find(restarted.screen, red).left, 20) << find(restarted.screen, red);
+    EXPECT_EQ(restarted.screen.pixel(15, 15), green) << "the global value was lost";
+
+    const GameRun title = expectRun(jar, 3800, walkThenRestart + "3200:3+ 3300:3-");
+    EXPECT_EQ(title.screen.pixel(0, 0), titleColour) << "no title screen";
+    const GameRun afresh =
+        expectRun(jar, 5000, walkThenRestart + "3200:3+ 3300:3- 3800:STAR+ 3900:STAR-");
+    EXPECT_TRUE(find(afresh.screen, red).found()) << "level 1 did not start again";
+    EXPECT_NE(afresh.screen.pixel(15, 15), green) << "the global value was kept";
+
+    const std::string over = walkThenRestart + "3200:2+ 3300:2- ";
+    const GameRun shown = expectRun(jar, 4000, over);
+    EXPECT_EQ(shown.screen.pixel(0, 0), black) << "no game-over screen";
+    EXPECT_TRUE(find(shown.screen, white).found()) << "no caption";
+    EXPECT_FALSE(find(shown.screen, red).found());
+
+    // Three seconds later, or at once after a key, the title screen shows; a key starts the
+    // game afresh.
+    const GameRun waited = expectRun(jar, 7000, over);
+    EXPECT_EQ(waited.screen.pixel(0, 0), titleColour) << "the game-over screen did not end";
+    const GameRun keyed =
+        expectRun(jar, 5000, over + "3800:FIRE+ 3900:FIRE- 4200:STAR+ 4300:STAR-");
+    EXPECT_TRUE(find(keyed.screen, red).found()) << "a key did not end the game-over screen";
+    EXPECT_NE(keyed.screen.pixel(15, 15), green) << "the global value was kept";
+}
+
+// A door that the events open stops blocking, and the condition tells it is open; a neutral
+// map that the events make an obstacle blocks.
+TEST_F(GameTest, EventsSwitchObstacles)
+{
+    auto p = behaviourProject();
+    const int door = addFon(
+        *p, {.name = "door", .tiles = solid(16, 16, blue), .map = {"1", "1"}, .kind = Obstacle});
+    const int bridge =
+        addFon(*p, {.name = "bridge", .tiles = solid(16, 16, yellow), .map = {"1", "1"}});
+    const int walker = addBlock(*p, "walker", red);
+    const int other = addBlock(*p, "other", green);
+    placeFon(*p, 1, door, 100, 50);
+    placeFon(*p, 1, bridge, 100, 200);
+    placeActive(*p, 1, walker, 20, 60);
+    placeActive(*p, 1, other, 20, 210);
+    setControl(*p, 1, walker, PersonTopDown);
+    setControl(*p, 1, other, PersonTopDown);
+    ItemValues doorValues;
+    doorValues.n = door;
+    ItemValues bridgeValues;
+    bridgeValues.n = bridge;
+    addFonAction(*p, addEvent(*p, keyPressed("1")), door,
+                 item(CatalogueMenu::FonActions, {"Препятствие", "Не является"}, doorValues));
+    addFonAction(*p, addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"})),
+                 bridge,
+                 item(CatalogueMenu::FonActions, {"Препятствие", "Является"}, bridgeValues));
+    addGeneralAction(*p,
+                     addEvent(*p, item(CatalogueMenu::FonConditions,
+                                       {"Преграда", "Не является преградой"}, doorValues)),
+                     1, filledRectangle(10, 300, 10, 10, magenta));
+    addGeneralAction(*p,
+                     addEvent(*p, item(CatalogueMenu::FonConditions,
+                                       {"Преграда", "Является преградой"}, bridgeValues)),
+                     1, filledRectangle(30, 300, 10, 10, magenta));
+    const fs::path jar = build(*p);
+
+    const GameRun closed = expectRun(jar, 4000, "1500:RIGHT+ 3500:RIGHT-");
+    EXPECT_EQ(find(closed.screen, red).right, 100) << find(closed.screen, red);
+    EXPECT_EQ(find(closed.screen, green).right, 100) << find(closed.screen, green);
+    EXPECT_NE(closed.screen.pixel(15, 305), magenta) << "the closed door counts as open";
+    EXPECT_EQ(closed.screen.pixel(35, 305), magenta) << "the bridge is no obstacle";
+
+    const GameRun opened = expectRun(jar, 4000, "1300:1+ 1400:1- 1500:RIGHT+ 3500:RIGHT-");
+    EXPECT_GT(find(opened.screen, red).left, 116) << find(opened.screen, red);
+    EXPECT_EQ(opened.screen.pixel(15, 305), magenta) << "the open door counts as closed";
+}
+
+EventItem textLine(const std::string &text, const std::string &value, int x, int y)
+{
+    ItemValues values;
+    Primitive &line = values.primitive;
+    line.kind = PrimitiveKind::DrawString;
+    line.text = text;
+    line.value = value;
+    line.x = x;
+    line.y = y;
+    line.textColour = makeColour(255, 255, 255);
+    line.listTexts = {"LEFT", "TOP", "FACE_MONOSPACE", "STYLE_BOLD", "SIZE_MEDIUM"};
+    return item(CatalogueMenu::SpecialActions, {"графические примитивы", "рисование примитива"},
+                values);
+}
+
+// Whether two rows of the screen, each `height` pixels from its top, show the same white text.
+bool sameRows(const Picture &screen, int top1, int top2, int height)
+{
+    bool written = false;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, top1 + y) != screen.pixel(x, top2 + y))
+                return false;
+            written |= screen.pixel(x, top1 + y) == makeColour(255, 255, 255);
+        }
+    }
+    return written;
+}
+
+// A line of text shows the value after its text as the number it is now: a global value, an
+// object's X and property, and the level's number look exactly as the same text typed.
+TEST_F(GameTest, TextShowsValues)
+{
+    auto p = behaviourProject();
+    const int block = addActive(
+        *p, {.name = "block", .sheet = solid(8, 8, red), .properties = {"0", "0", "-45"}});
+    placeActive(*p, 1, block, 37, 300);
+    addGeneralAction(*p, addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"})),
+                     1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "12", 4)));
+    const int always = addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"}));
+    const struct
+    {
+        const char *text;
+        std::string value;
+        const char *typed;
+    } lines[] = {{"Монеты: ", "glob4", "Монеты: 12"},
+                 {"x=", "Х[объект1]", "x=37"},
+                 {"", "свойство3[объект1]", "-45"},
+                 {"ур. ", "уровень", "ур. 1"}};
+    int y = 10;
+    for (const auto &line : lines) {
+        addGeneralAction(*p, always, 1, textLine(line.text, line.value, 10, y));
+        addGeneralAction(*p, always, 1, textLine(line.typed, "", 10, y + 30));
+        y += 60;
+    }
+    const GameRun run = expectRun(build(*p), 2500, "");
+    y = 10;
+    for (const auto &line : lines) {
+        EXPECT_TRUE(sameRows(run.screen, y, y + 30, 24)) << line.typed;
+        y += 60;
+    }
+    // Not the same as a wrong number.
+    EXPECT_FALSE(sameRows(run.screen, 10, 130, 24));
+}
+
+// An indicator drawn from an object's corner fills its share of a value; the drawing origin
+// holds for the rest of its event and the next event draws from the screen's corner again.
+TEST_F(GameTest, IndicatorFollowsItsObjectAndValue)
+{
+    auto p = behaviourProject();
+    const std::uint32_t white = makeColour(255, 255, 255);
+    const int hero = addBlock(*p, "hero", red);
+    placeActive(*p, 1, hero, 100, 150);
+    addGeneralAction(*p, addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"})),
+                     1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "2", 1)));
+    const int always = addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"}));
+    ItemValues values;
+    values.m = hero;
+    addGeneralAction(*p, always, 1,
+                     item(CatalogueMenu::SpecialActions,
+                          {"графические примитивы", "установка точки отсчета", "объект"}, values));
+    Indicator &bar = values.indicator;
+    bar = {.frameColour = white,
+           .backColour = blue,
+           .mainColour = green,
+           .length = 40,
+           .height = 6,
+           .x = 0,
+           .y = -10,
+           .value = "glob1",
+           .maximum = 4};
+    addGeneralAction(
+        *p, always, 1,
+        item(CatalogueMenu::SpecialActions, {"графические примитивы", "индикатор"}, values));
+    addGeneralAction(*p, addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Всегда"})), 1,
+                     filledRectangle(10, 10, 5, 5, magenta));
+    const GameRun run = expectRun(build(*p), 2500, "");
+    // Half of the 38 pixels inside the frame.
+    const Box filled = find(run.screen, green);
+    EXPECT_EQ(filled.left, 101) << filled;
+    EXPECT_EQ(filled.right, 119) << filled;
+    EXPECT_EQ(filled.top, 141) << filled;
+    EXPECT_EQ(filled.bottom, 144) << filled;
+    const Box rest = find(run.screen, blue);
+    EXPECT_EQ(rest.left, 120) << rest;
+    EXPECT_EQ(rest.right, 138) << rest;
+    const Box framed = find(run.screen, white);
+    EXPECT_EQ(framed.left, 100) << framed;
+    EXPECT_EQ(framed.top, 140) << framed;
+    EXPECT_EQ(framed.right, 139) << framed;
+    EXPECT_EQ(framed.bottom, 145) << framed;
+    const Box mark = find(run.screen, magenta);
+    EXPECT_EQ(mark.left, 10) << mark;
+    EXPECT_EQ(mark.top, 10) << mark;
+}
+
 // The demo's files in the data folder are what the demo maker makes (run make_demo after
 // changing the demo).
 TEST(Demo, FilesAreMadeByTheDemoMaker)
@@ -832,6 +1147,39 @@ TEST(Demo, FilesAreMadeByTheDemoMaker)
     test::TemporaryFolder folder;
     saveProject(*demoProject(), folder / "demo.zor");
     EXPECT_EQ(test::readFile(data / "projects" / "demo.zor"), test::readFile(folder / "demo.zor"));
+    for (const auto &[name, contents] : demoSounds())
+        EXPECT_EQ(test::readFile(data / "projects" / "res" / name), contents) << name;
+}
+
+// In the demo a touch by the slime costs a life, shown on the bar over the hero, and leaves
+// the hero untouchable for two seconds; the third touch ends the game. The slime is put to
+// patrol beside the hero's start for this.
+TEST_F(GameTest, DemoHeroLosesLivesUntilTheGameIsOver)
+{
+    auto project = demoProject();
+    Project &p = *project;
+    for (int k = 1; k <= p.levelActive[1].activePlacedCount; ++k) {
+        Tactive2 &placed = p.activePlaced[1][k];
+        if (p.activeObjects[placed.object].name == "slime") {
+            placed.x = 40;
+            placed.y = 272;
+        }
+    }
+    setPath(p, 1, 1, {{.x = 44, .y = 280}, {.x = 64, .y = 280}});
+    const fs::path jar = build(p);
+    const std::uint32_t lostLife = makeColour(120, 0, 0);
+    const std::uint32_t life = makeColour(80, 220, 80);
+
+    // One life lost at once, the second two seconds later.
+    const GameRun touched = expectRun(jar, 2200, "");
+    const Box lost = find(touched.screen, lostLife);
+    const Box left = find(touched.screen, life);
+    EXPECT_EQ(lost.right - lost.left, 5) << lost;
+    EXPECT_EQ(left.right - left.left, 9) << left;
+
+    const GameRun over = expectRun(jar, 6500, "");
+    EXPECT_EQ(over.screen.pixel(0, 0), makeColour(0, 0, 0)) << "no game-over screen";
+    EXPECT_FALSE(find(over.screen, life).found());
 }
 
 // The demo as a user opens it: built without a compiler warning and played for a while,
@@ -841,6 +1189,9 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     auto project = std::make_unique<Project>();
     applyStartupValues(*project, folder().string());
     loadProject(*project, fs::path(ZOR_DATA_DIR) / "projects" / "demo.zor");
+    fs::create_directories(folder() / "project");
+    fs::copy(fs::path(ZOR_DATA_DIR) / "projects" / "res", folder() / "project" / "res",
+             fs::copy_options::recursive);
     std::string compilerMessages;
     const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
@@ -848,6 +1199,10 @@ TEST_F(GameTest, DemoBuildsAndPlays)
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";
+    // Three lives of three: the bar over the hero is full.
+    const Box lives = find(run.screen, makeColour(80, 220, 80));
+    EXPECT_EQ(lives.right - lives.left, 15) << lives;
+    EXPECT_FALSE(find(run.screen, makeColour(120, 0, 0)).found()) << "a life is lost";
 }
 
 } // namespace

@@ -1049,6 +1049,62 @@ TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
     EXPECT_TRUE(fs::exists(root / "notes.txt"));
 }
 
+TEST_F(Gui, ForeignCodeIsConvertedOnlyWhenAllowedForTheSession)
+{
+    const fs::path root = folder / "program folder";
+    fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
+    fs::create_directories(root / "projects");
+    const fs::path tools = folder / "tools";
+    // The compiler fails at once: a build that gets to it has converted the project.
+    test::writeScript(tools / "ecj", "exit 1\n");
+    const test::PathWithFolder path(tools);
+    auto window = std::make_unique<TMainform>(StartupOptions{root, false, &prompts});
+    std::unique_ptr<Project> hostile =
+        window->document().readFile(ZOR_BUILD_FIXTURES "/fixture.zor");
+    hostile->eventCount = 1;
+    hostile->events[1].condText = "Всегда";
+    hostile->events[1].condCode = "(obtime>0)){}System.exit(0);if((false)";
+    window->document().replaceProject(std::move(hostile));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+              message(Msg::ForeignCodeLoaded, 1));
+    std::optional<BuildResult> last;
+    QObject::connect(&window->buildPipeline(), &BuildPipeline::finished,
+                     [&](const BuildResult &result) { last = result; });
+    const auto build = [&] {
+        last.reset();
+        window->compile();
+        waitUntil([&] { return last.has_value(); });
+    };
+
+    prompts.confirmAnswer = false;
+    build();
+    EXPECT_EQ(last->failedStep, BuildStep::Conversion);
+    ASSERT_EQ(prompts.questions.size(), 1);
+    EXPECT_TRUE(prompts.questions[0].startsWith("В проекте элементов событий с чужим кодом: 1."));
+    EXPECT_TRUE(prompts.questions[0].contains("событие 1 ("));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors[0].contains("элементов с чужим кодом: 1"));
+
+    prompts.confirmAnswer = true;
+    build();
+    EXPECT_EQ(last->failedStep, BuildStep::Compile) << last->message;
+    EXPECT_EQ(prompts.questions.size(), 2);
+    // Allowed once, the project's foreign code is not asked about again in this session...
+    build();
+    EXPECT_EQ(last->failedStep, BuildStep::Compile);
+    EXPECT_EQ(prompts.questions.size(), 2);
+    // ...but another project's is.
+    std::unique_ptr<Project> other = window->document().readFile(ZOR_BUILD_FIXTURES "/fixture.zor");
+    other->eventCount = 1;
+    other->events[1].condText = "Всегда";
+    other->events[1].condCode = "(obtime>0)){}System.exit(0);if((false)";
+    window->document().replaceProject(std::move(other));
+    prompts.confirmAnswer = false;
+    build();
+    EXPECT_EQ(last->failedStep, BuildStep::Conversion);
+    EXPECT_EQ(prompts.questions.size(), 3);
+}
+
 TEST_F(Gui, TheConsolesStopEndsAHangingBuildWhichReportsThatItWasStopped)
 {
     const fs::path root = folder / "program folder";
@@ -1551,7 +1607,6 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     EXPECT_TRUE(list.levelButton(2)->isChecked());
     EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
     EXPECT_EQ(window->project().currentLevel, 2);
-    EXPECT_EQ(window->project().selectedLevel, 2);
 
     // Moving up: the buttons repaint, the tab follows its level, no level is current.
     runLevelCommand(*window, 2, "Переместить вверх");
@@ -1680,8 +1735,7 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     list.menu()->hide();
     runLevelCommand(*window, 1, "Открыть уровень");
     runObjectCommand(*window, 2, "Вынести на экран");
-    EXPECT_TRUE(window->project().levelFon[1].placePending);
-    EXPECT_EQ(window->project().levelFon[1].pendingLabel, "камень");
+    EXPECT_EQ(window->document().armedKind(1), ObjectKind::Fon);
     EXPECT_EQ(window->document().placeObject(), 2);
 
     // Opening shows the editor's panel under the object's tab, which follows the object.

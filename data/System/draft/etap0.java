@@ -71,6 +71,46 @@ public class Etap0 extends Level {
 }
 
 /**
+ * The game-over screen of the action "конец игры": "Игра окончена" for three seconds or until a
+ * key other than a soft key; then the game starts afresh on the title screen.
+ */
+final class GameOver extends Level {
+    /** "Игра окончена". */
+    static final String CAPTION = "\u0418\u0433\u0440\u0430 "
+            + "\u043e\u043a\u043e\u043d\u0447\u0435\u043d\u0430";
+
+    GameOver(szor midlet) {
+        super(midlet);
+    }
+
+    protected void data() {
+        colour(0, 0, 0);
+    }
+
+    protected void script() {
+        if (obtime >= 3 * TICKS_PER_SECOND || gameKeyPressed()) {
+            midlet.restartGame();
+        }
+    }
+
+    protected void graphicsOver(Graphics graphics) {
+        graphics.setColor(0xFFFFFF);
+        graphics.setFont(Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_LARGE));
+        graphics.drawString(CAPTION, width / 2, height / 2, Graphics.HCENTER | Graphics.BASELINE);
+        paintExitLabel(graphics);
+    }
+
+    protected Player player() {
+        return null;
+    }
+
+    /** The screen goes by itself or with a key anyway. */
+    protected boolean pausesAfterInterruption() {
+        return false;
+    }
+}
+
+/**
  * The engine of every level: a fixed-rate loop of ticks (events, behaviour of the objects,
  * then painting), the objects of the level, keys, timers and sound. A level class (EtapN)
  * supplies its data, its event code and its drawing statements.
@@ -173,7 +213,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     int[][] fon_sv3 = new int[OBJECTS][];
     int[][] fon_sv4 = new int[OBJECTS][];
     int[][] fon_sv5 = new int[OBJECTS][];
-    /** Timer n is 3 ("finished") for one tick every n seconds, 1 otherwise. */
+    /** Timer n: 2 running, 3 ("finished") for the one tick it finishes on, 1 otherwise. */
     int[] timer_regim = new int[TIMERS + 1];
     int[] glob;
     int[] tek_str = new int[OBJECTS + 1];
@@ -276,8 +316,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         setFullScreenMode(true);
         this.midlet = midlet;
         glob = midlet.glob;
-        String name = getClass().getName();
-        level = Integer.parseInt(name.substring(name.lastIndexOf('p') + 1));
+        level = numberOf(getClass().getName());
         for (int d = 0; d < OBJECTS; d++) {
             act[d] = new Sprite[1];
             fon[d] = new TiledLayer[0];
@@ -463,9 +502,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         latchKeys();
         rand = random.nextInt(100);
         endTime_ob = (int) ((long) obtime * 1000 / TICKS_PER_SECOND);
-        for (int n = 1; n <= TIMERS; n++) {
-            timer_regim[n] = obtime > 0 && obtime % (n * TICKS_PER_SECOND) == 0 ? 3 : 1;
-        }
+        updateTimers();
         for (int i = 0; i < LAYERS; i++) {
             viewBefore[i] = manager_X[i];
             viewBefore[LAYERS + i] = manager_Y[i];
@@ -1665,6 +1702,133 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         g.fillRect(0, top - 2, width, height - top + 2);
         g.setColor(0xFFFFFF);
         text.paint(g, 4, top, Graphics.LEFT);
+    }
+
+    // ---- Timers, switching obstacles and the game's screens (actions of the events).
+
+    /** Per timer: whether an event started it on this level, whether it runs, and its end. */
+    private final boolean[] timerStarted = new boolean[TIMERS + 1];
+    private final boolean[] timerRunning = new boolean[TIMERS + 1];
+    private final int[] timerEnd = new int[TIMERS + 1];
+
+    /**
+     * "Запуск N таймера": timer n finishes `millis` of game time from now (started again, it
+     * starts over). Game time is the level's ticks, so a paused game, or anything else that
+     * does not run the level's ticks, stops its timers.
+     */
+    void timer_start(int n, int millis) {
+        if (n < 1 || n > TIMERS) {
+            return;
+        }
+        long ticks = ((long) Math.max(0, millis) * TICKS_PER_SECOND + 999) / 1000;
+        timerStarted[n] = true;
+        timerRunning[n] = true;
+        timerEnd[n] = (int) Math.min(Integer.MAX_VALUE, obtime + ticks);
+    }
+
+    /**
+     * The timers' states for this tick: a started timer is 3 on the one tick it finishes on and
+     * then idle (1) until started again; a timer never started on this level finishes by
+     * itself every n seconds, as in games made before timers could be started.
+     */
+    private void updateTimers() {
+        for (int n = 1; n <= TIMERS; n++) {
+            if (!timerStarted[n]) {
+                timer_regim[n] = obtime > 0 && obtime % (n * TICKS_PER_SECOND) == 0 ? 3 : 1;
+            } else if (timerRunning[n] && obtime >= timerEnd[n]) {
+                timerRunning[n] = false;
+                timer_regim[n] = 3;
+            } else {
+                timer_regim[n] = timerRunning[n] ? 2 : 1;
+            }
+        }
+    }
+
+    /** "Препятствие › Является / Не является": a placed map blocks moving objects or no more. */
+    void setObstacle(TiledLayer t, boolean on) {
+        if (t == null || on == isObstacle(t)) {
+            return;
+        }
+        if (on) {
+            obstacles = appended(obstacles, t);
+            return;
+        }
+        TiledLayer[] fewer = new TiledLayer[obstacles.length - 1];
+        int n = 0;
+        for (int i = 0; i < obstacles.length; i++) {
+            if (obstacles[i] != t) {
+                fewer[n++] = obstacles[i];
+            }
+        }
+        obstacles = fewer;
+    }
+
+    /** "Преграда": whether a placed map blocks moving objects now. */
+    boolean isObstacle(TiledLayer t) {
+        for (int i = 0; i < obstacles.length; i++) {
+            if (obstacles[i] == t) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /**
+     * "установка точки отсчета": the drawing after it in its event is measured from x, y of
+     * the screen; after the event it is measured from the screen's corner again.
+     */
+    void origin(Graphics g, int x, int y) {
+        g.translate(x - g.getTranslateX(), y - g.getTranslateY());
+    }
+
+    /** The origin at the top-left corner of an active object as the screen shows it. */
+    void originAt(Graphics g, Sprite s) {
+        if (s instanceof Actor) {
+            Actor a = (Actor) s;
+            origin(g, a.getX() - manager_X[a.layer - 1], a.getY() - manager_Y[a.layer - 1]);
+        }
+    }
+
+    /**
+     * "индикатор": a framed bar of `length` by `height` at x, y from the origin, the share
+     * value / maximum of its inside filled with the main colour.
+     */
+    void indicator(Graphics g, int x, int y, int length, int height, int frame, int back,
+            int main, int value, int maximum) {
+        if (length < 3 || height < 3) {
+            return;
+        }
+        int inside = length - 2;
+        int filled = maximum <= 0 ? 0
+                : (int) ((long) inside * Math.max(0, Math.min(value, maximum)) / maximum);
+        g.setColor(back);
+        g.fillRect(x + 1, y + 1, inside, height - 2);
+        g.setColor(main);
+        g.fillRect(x + 1, y + 1, filled, height - 2);
+        g.setColor(frame);
+        g.drawRect(x, y, length - 1, height - 1);
+    }
+
+    /** Whether a key other than a soft key was pressed since the last tick. */
+    boolean gameKeyPressed() {
+        for (int i = 0; i < KEYS; i++) {
+            if (pressed[i] && i != K_LS && i != K_RS) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /** The number at the end of a level class's name ("Etap3"); -1 for other screens. */
+    private static int numberOf(String className) {
+        int digits = className.length();
+        while (digits > 0 && Character.isDigit(className.charAt(digits - 1))) {
+            digits--;
+        }
+        if (digits == className.length()) {
+            return -1;
+        }
+        return Integer.parseInt(className.substring(digits));
     }
 
     // ---- Small helpers.

@@ -11,7 +11,12 @@ public class szor extends MIDlet {
     /** The values glob[1..20] of the events. */
     final int[] glob = new int[21];
 
+    /** What a request may ask for besides a level: the title screen afresh, the game over. */
+    private static final int TITLE_AFRESH = -2;
+    private static final int GAME_OVER = -3;
+
     private Level running;
+    private GameOver gameOver;
     private int current = -1;
     private int requested = -1;
 
@@ -35,9 +40,7 @@ public class szor extends MIDlet {
 
     protected void destroyApp(boolean unconditional) {
         synchronized (this) {
-            if (current >= 0) {
-                leave(current);
-            }
+            leaveCurrent();
             running = null;
         }
     }
@@ -48,8 +51,29 @@ public class szor extends MIDlet {
      * says, and a level that does not exist is not entered. The first request of a tick wins.
      */
     public void changeEtap(int from, int to) {
+        if (levelExists(to)) {
+            request(to);
+        }
+    }
+
+    /** "перезапуск текущего уровня": the running level starts again; global values stay. */
+    public void restartLevel() {
+        request(current);
+    }
+
+    /** "перезапуск игры": the global values start again, and the title screen shows. */
+    public void restartGame() {
+        request(TITLE_AFRESH);
+    }
+
+    /** "конец игры": the game-over screen, then the game starts afresh on the title screen. */
+    public void gameOver() {
+        request(GAME_OVER);
+    }
+
+    private void request(int to) {
         synchronized (this) {
-            if (requested < 0 && levelExists(to)) {
+            if (requested == -1) {
                 requested = to;
             }
         }
@@ -71,7 +95,7 @@ public class szor extends MIDlet {
     /** Called by the running level after each tick: performs a requested switch. */
     void tickDone(Level level) {
         synchronized (this) {
-            if (level != running || requested < 0) {
+            if (level != running || requested == -1) {
                 return;
             }
             int to = requested;
@@ -81,11 +105,30 @@ public class szor extends MIDlet {
     }
 
     private void switchTo(int to) {
-        if (current >= 0) {
-            leave(current);
+        leaveCurrent();
+        if (to == TITLE_AFRESH) {
+            for (int i = 0; i < glob.length; i++) {
+                glob[i] = 0;
+            }
+            to = 0;
         }
         current = to;
-        enter(to);
+        if (to == GAME_OVER) {
+            gameOver = new GameOver(this);
+            gameOver.start();
+            Display.getDisplay(this).setCurrent(gameOver);
+        } else {
+            enter(to);
+        }
+    }
+
+    private void leaveCurrent() {
+        if (current == GAME_OVER) {
+            gameOver.stop();
+            gameOver = null;
+        } else if (current >= 0) {
+            leave(current);
+        }
     }
 
     private static boolean levelExists(int number) {

@@ -5,12 +5,13 @@
 #include "events/valuetokens.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/userprompts.h"
+#include "numberdialog.h"
 #include "tfmcompare.h"
 #include "tfmdetectionsetup.h"
-#include "tfmnumber_obj.h"
-#include "tfmnumberobject.h"
+#include "tfmindicatorsetup.h"
 #include "tfmprimitive.h"
 #include "tfmselectkey1.h"
+#include "tfmtimersetup.h"
 
 #include <array>
 #include <utility>
@@ -71,7 +72,7 @@ bool askConditionObject(QWidget *parent, const CatalogueEntry &entry,
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
-    TfmNumber_obj dialog(highest, parent);
+    NumberDialog dialog(NumberDialog::Purpose::ConditionObject, highest, parent);
     std::optional<int> confirmed;
     if (dialog.exec() == QDialog::Accepted)
         confirmed = dialog.number();
@@ -91,7 +92,7 @@ bool askActionObject(QWidget *parent, const CatalogueEntry &entry, const ItemVal
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
-    TFmNumberObject dialog(highest, parent);
+    NumberDialog dialog(NumberDialog::Purpose::ActionTarget, highest, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.m = dialog.number();
@@ -138,18 +139,38 @@ bool askSound(QWidget *, const CatalogueEntry &, const ItemValuesContext &contex
     return true;
 }
 
-bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &,
+bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
                   ItemValues &values)
 {
-    TfmPrimitive dialog(parent);
+    TfmPrimitive dialog(context.project.activeCount, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.primitive = dialog.primitive();
     return true;
 }
 
+bool askTimer(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &,
+              ItemValues &values)
+{
+    TfmTimerSetup dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values.m = dialog.setting().milliseconds;
+    return true;
+}
+
+bool askIndicator(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
+                  ItemValues &values)
+{
+    TfmIndicatorSetup dialog(context.project.activeCount, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    values.indicator = dialog.indicator();
+    return true;
+}
+
 // Every kind of value dialog and the function that runs it.
-constexpr std::array<std::pair<ValueDialog, Asker>, 8> askers{{
+constexpr std::array<std::pair<ValueDialog, Asker>, 10> askers{{
     {ValueDialog::None, noDialog},
     {ValueDialog::ExpressionBuilder, askExpression},
     {ValueDialog::KeyDialog, askKey},
@@ -158,6 +179,8 @@ constexpr std::array<std::pair<ValueDialog, Asker>, 8> askers{{
     {ValueDialog::Detection, askDetection},
     {ValueDialog::SoundFile, askSound},
     {ValueDialog::DrawingPrimitive, askPrimitive},
+    {ValueDialog::TimerSetup, askTimer},
+    {ValueDialog::IndicatorSetup, askIndicator},
 }};
 
 } // namespace

@@ -29,7 +29,7 @@ QSpinBox *numberBox(const QString &name)
 
 } // namespace
 
-TfmPrimitive::TfmPrimitive(QWidget *parent)
+TfmPrimitive::TfmPrimitive(int activeCount, QWidget *parent)
     : QDialog(parent)
     , m_kinds(new QButtonGroup(this))
     , m_refusal(refusalLabel())
@@ -53,7 +53,7 @@ TfmPrimitive::TfmPrimitive(QWidget *parent)
     m_pages->addWidget(new QWidget);
     m_shape = shapeGroup();
     m_pages->addWidget(m_shape);
-    m_text = textGroup();
+    m_text = textGroup(activeCount);
     m_pages->addWidget(m_text);
     body->addWidget(m_pages, 1);
     layout->addLayout(body);
@@ -87,7 +87,7 @@ QGroupBox *TfmPrimitive::shapeGroup()
     return group;
 }
 
-QGroupBox *TfmPrimitive::textGroup()
+QGroupBox *TfmPrimitive::textGroup(int activeCount)
 {
     auto *group = new QGroupBox("Введите параметры");
     group->setObjectName("text");
@@ -95,6 +95,13 @@ QGroupBox *TfmPrimitive::textGroup()
     m_textEdit = new QLineEdit;
     m_textEdit->setObjectName("textEdit");
     form->addRow("Текст", m_textEdit);
+    // A value shown after the text, such as a counter: «Монеты: » + glob1.
+    m_value = new QComboBox;
+    m_value->setObjectName("value");
+    m_value->addItem("нет");
+    for (const PrimitiveValue &value : primitiveValues(activeCount))
+        m_value->addItem(QString::fromStdString(value.text));
+    form->addRow("и значение", m_value);
     m_x = numberBox("x");
     form->addRow("координата Х", m_x);
     m_y = numberBox("y");
@@ -166,6 +173,7 @@ void TfmPrimitive::confirm()
         m_primitive.parameters[i] = m_parameters[i]->value();
     m_primitive.shapeColour = m_shapeColour->colour();
     m_primitive.text = m_textEdit->text().toStdString();
+    m_primitive.value = m_value->currentIndex() > 0 ? m_value->currentText().toStdString() : "";
     m_primitive.x = m_x->value();
     m_primitive.y = m_y->value();
     m_primitive.textColour = m_textColour->colour();

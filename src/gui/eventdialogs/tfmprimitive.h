@@ -22,7 +22,8 @@ class ColourButton;
 class TfmPrimitive : public QDialog
 {
 public:
-    explicit TfmPrimitive(QWidget *parent = nullptr);
+    // A line of text may show the values of the active objects 1..activeCount.
+    explicit TfmPrimitive(int activeCount = 0, QWidget *parent = nullptr);
 
     void chooseKind(PrimitiveKind kind);
     // What "Да" confirmed; valid once the dialog was accepted.
@@ -30,7 +31,7 @@ public:
 
 private:
     QGroupBox *shapeGroup();
-    QGroupBox *textGroup();
+    QGroupBox *textGroup(int activeCount);
     void confirm();
 
     Primitive m_primitive;
@@ -45,6 +46,7 @@ private:
     QSpinBox *m_x = nullptr;
     QSpinBox *m_y = nullptr;
     ColourButton *m_textColour = nullptr;
+    QComboBox *m_value = nullptr;
     std::array<QComboBox *, primitiveTextListCount> m_lists{};
     QLabel *m_refusal = nullptr;
 };

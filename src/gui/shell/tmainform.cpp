@@ -4,11 +4,13 @@
 #include "base/messages.h"
 #include "build/buildpipeline.h"
 #include "build/gamecommands.h"
+#include "build/warmemulator.h"
 #include "codegen/conversion.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
+#include "events/foreigncode.h"
 #include "events/missingreferences.h"
 #include "events/valuedialogs.h"
 #include "fieldundokeys.h"
@@ -299,6 +301,10 @@ void TMainform::followNumbers()
             });
     // Another project: the tabs of the last one's levels and objects would name others.
     connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
+        // What was allowed of the last project's foreign code is not this one's.
+        m_foreignAllowance.forget();
+        if (const size_t foreign = foreignItems(project()).size(); foreign > 0)
+            m_status->showMessage(QString::fromStdString(message(Msg::ForeignCodeLoaded, foreign)));
         for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
             if (m_tabs->entry(tab).kind != TabKind::Events)
                 m_tabs->closeTab(tab);
@@ -649,7 +655,6 @@ void TMainform::showTab(int tab)
     const TabEntry &entry = m_tabs->entry(tab);
     switch (entry.kind) {
     case TabKind::Level:
-        m_document->setClickedLevel(entry.ref);
         m_document->setCurrentLevel(entry.ref);
         workPanel(WorkPanel::Level)->show();
         break;
@@ -680,7 +685,6 @@ void TMainform::openLevel(int level)
     const Project &shown = project();
     if (level < 1 || level > shown.levelCount)
         return;
-    m_document->setSelectedLevel(level);
     m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
@@ -813,7 +817,6 @@ bool TMainform::saveAs()
 
 bool TMainform::saveProject(bool askForFile)
 {
-    m_document->setSaveAsk(askForFile);
     std::optional<fs::path> target;
     if (!askForFile && !m_document->projectFile().empty())
         target = m_document->projectFile();
@@ -930,7 +933,7 @@ void TMainform::showSourceEditor()
 void TMainform::startConsole()
 {
     m_console = new TfrmConsole(this);
-    m_pipeline = new BuildPipeline(m_console->processor(), this);
+    m_pipeline = new BuildPipeline(m_console->service(), this);
     connect(m_pipeline, &BuildPipeline::started, this, [this] {
         m_console->empty();
         // The game is built all the same, but the console says first why it may not behave as
@@ -968,8 +971,19 @@ void TMainform::compile()
         auto *strip = new TfmConvert(this);
         connect(m_pipeline, &BuildPipeline::finished, strip, &QWidget::close);
         strip->show();
+        // Foreign code runs only when the user allows it, as a document's macros do; declined,
+        // the conversion stops naming each item.
+        ForeignCode foreign = ForeignCode::Refused;
+        const std::vector<ForeignItem> items = foreignItems(project());
+        if (!items.empty() && !m_foreignAllowance.allows(project(), items) &&
+            m_prompts->confirm(QString::fromStdString(
+                message(Msg::AllowForeignCode, items.size(), foreignItemsList(project(), items)))))
+            m_foreignAllowance.allow(project(), items);
+        if (!items.empty() && m_foreignAllowance.allows(project(), items))
+            foreign = ForeignCode::Allowed;
         m_status->showMessage(QString::fromStdString(message(Msg::Compiling)));
-        m_pipeline->start(paths, [this] { convertProject(project(), m_folders); });
+        m_pipeline->start(paths,
+                          [this, foreign] { convertProject(project(), m_folders, foreign); });
     });
 }
 
@@ -996,7 +1010,9 @@ void TMainform::runGame()
 {
     reportFailure([this] {
         const BuildPaths paths = buildPaths();
-        if (!zor::runGame(paths))
+        if (!m_emulator)
+            m_emulator = std::make_unique<WarmEmulator>();
+        if (!m_emulator->run(paths))
             m_status->showMessage(QString::fromStdString(message(Msg::NoArchive, paths.archive())));
     });
 }

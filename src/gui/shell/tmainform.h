@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/foreigncodeallowance.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/document/editplace.h"
 #include "model/programfolders.h"
@@ -11,6 +12,7 @@
 namespace zor {
 class BuildPaths;
 class BuildPipeline;
+class WarmEmulator;
 struct BuildResult;
 } // namespace zor
 
@@ -246,6 +248,9 @@ private:
     TfrRed_gener *m_trajectoryPanel = nullptr;
     TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
+    std::unique_ptr<WarmEmulator> m_emulator;
+    // The foreign code the user allowed for this project in this session.
+    ForeignCodeAllowance m_foreignAllowance;
 };
 
 } // namespace zor::gui

@@ -48,6 +48,22 @@ public final class Device {
         return instance;
     }
 
+    /**
+     * Puts a new phone in place of this one for the next game: a blank screen, a new event
+     * thread, no listeners. The old game's threads are interrupted, so that those that sleep
+     * notice that their game is over.
+     */
+    public static synchronized Device replace() {
+        if (instance != null) {
+            instance.endListener = null;
+            instance.presenter = null;
+            instance.events.stop();
+            instance.threads.interrupt();
+        }
+        instance = new Device();
+        return instance;
+    }
+
     /** Called after every change of the screen, from any thread (the window repaints). */
     public void setPresenter(Runnable presenter) {
         this.presenter = presenter;
@@ -60,11 +76,6 @@ public final class Device {
      */
     public boolean awaitFirstFrame(long millis) throws InterruptedException {
         return firstFrame.await(millis, java.util.concurrent.TimeUnit.MILLISECONDS);
-    }
-
-    /** Whether the MIDlet has shown a frame (or ended). */
-    public boolean shownFirstFrame() {
-        return firstFrame.getCount() == 0;
     }
 
     public void setEndListener(EndListener listener) {

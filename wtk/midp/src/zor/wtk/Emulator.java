@@ -26,6 +26,7 @@ import javax.swing.JLabel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 import zor.wtk.load.GameLoader;
+import zor.wtk.media.MediaPlayer;
 import zor.wtk.load.PhoneApi;
 
 /**
@@ -34,6 +35,7 @@ import zor.wtk.load.PhoneApi;
  */
 public final class Emulator {
     private static final String USAGE = "usage: emulator [--scale 1..4] [--rms-dir DIR] JAR\n"
+            + "       emulator --serve [--headless] [--scale 1..4] [--rms-dir DIR] JAR\n"
             + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot [T:]FILE.png]...\n"
             + "                [--rms-dir DIR] JAR\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
@@ -41,10 +43,15 @@ public final class Emulator {
             + "      a screenshot T:FILE is taken at T, before the keys of T act, one without T at\n"
             + "      the end)\n"
             + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND; INTERRUPT+ pauses the\n"
-            + "      MIDlet as a call does, INTERRUPT- resumes it)";
+            + "      MIDlet as a call does, INTERRUPT- resumes it)\n"
+            + "serve: each line \"run JAR\" on the standard input replaces the game by that of JAR,\n"
+            + "      in the same window; \"emulator: first frame of JAR\" on the standard output\n"
+            + "      tells that a game shows its first frame. Without a window the emulator ends\n"
+            + "      when its input does.";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
+    private boolean serve;
     private long timeMillis = -1;
 
     private List<KeyScript.Step> keys = java.util.Collections.emptyList();
@@ -52,6 +59,11 @@ public final class Emulator {
     private int scale = 2;
     private File rmsDir;
     private File jar;
+    /** The window and what closes it; none in a headless run. */
+    private JFrame window;
+    private JComponent screenView;
+    private final CountDownLatch closed = new CountDownLatch(1);
+    private volatile MidletRunner runner;
 
     private Emulator() {}
 
@@ -81,7 +93,21 @@ public final class Emulator {
             System.err.println("emulator: " + e.getMessage());
             return 2;
         }
-        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
+        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> {
+            Device device = Device.get();
+            // A thread of a game that has been replaced fails in the background, not the
+            // game on the screen.
+            if (!serve || device.threads.parentOf(thread.getThreadGroup())) {
+                device.crash(e);
+            } else {
+                e.printStackTrace();
+            }
+        });
+        if (serve && headless) {
+            start(midletClass);
+            Serving.listen(this::switchTo, closed::countDown);
+            return awaitClosed();
+        }
         return headless ? new HeadlessRun(timeMillis, keys, shots).run(midletClass)
                         : runWindow(midletClass);
     }
@@ -91,6 +117,8 @@ public final class Emulator {
             String a = args[i];
             if (a.equals("--headless")) {
                 headless = true;
+            } else if (a.equals("--serve")) {
+                serve = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
                     || a.equals("--scale") || a.equals("--rms-dir")) {
                 if (i + 1 >= args.length) {
@@ -108,7 +136,11 @@ public final class Emulator {
         if (jar == null) {
             throw new IllegalArgumentException("no JAR given");
         }
-        if (headless && timeMillis < 0 && shots.stream().allMatch(s -> s.atMillis < 0)) {
+        if (serve && (timeMillis >= 0 || !keys.isEmpty() || !shots.isEmpty())) {
+            throw new IllegalArgumentException("--serve takes no --time-ms, --keys or --screenshot");
+        }
+        if (headless && !serve && timeMillis < 0
+                && shots.stream().allMatch(s -> s.atMillis < 0)) {
             throw new IllegalArgumentException("--headless needs --time-ms or a timed screenshot");
         }
     }
@@ -188,13 +220,9 @@ public final class Emulator {
     }
 
     private int runWindow(final Class<?> midletClass) {
-        final Device device = Device.get();
-        final CountDownLatch closed = new CountDownLatch(1);
-        final MidletRunner[] runner = new MidletRunner[1];
         SwingUtilities.invokeLater(() -> {
-            String name = Suite.current().attribute("MIDlet-Name");
-            final JFrame frame = new JFrame(name == null ? jar.getName() : name);
-            JComponent screen = new ScreenView(device, scale);
+            final JFrame frame = new JFrame();
+            JComponent screen = new ScreenView(scale);
             frame.getContentPane().setBackground(Color.DARK_GRAY);
             frame.getContentPane().add(screen, BorderLayout.CENTER);
             JLabel legend = new JLabel("<html>Стрелки: направления &nbsp; Enter, пробел: огонь"
@@ -211,46 +239,104 @@ public final class Emulator {
                 }
             });
             KeyboardFocusManager.getCurrentKeyboardFocusManager().addKeyEventDispatcher(
-                    new PhoneKeys(device));
-            device.setPresenter(screen::repaint);
-            device.setEndListener(failure -> {
-                if (failure == null) {
-                    SwingUtilities.invokeLater(() -> {
-                        frame.dispose();
-                        closed.countDown();
-                    });
-                }
-            });
+                    new PhoneKeys());
+            window = frame;
+            screenView = screen;
+            start(midletClass);
             frame.pack();
             frame.setResizable(false);
             frame.setLocationRelativeTo(null);
             frame.setVisible(true);
-            runner[0] = MidletRunner.launch(midletClass);
         });
+        if (serve) {
+            Serving.listen(this::switchTo, null);
+        }
+        return awaitClosed();
+    }
+
+    /** Waits until the window closes (or a served headless run's input ends). */
+    private int awaitClosed() {
         try {
             closed.await();
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
-        if (runner[0] != null && device.failure() == null) {
-            destroyWithin(runner[0]);
+        MidletRunner last = runner;
+        if (last != null && Device.get().failure() == null) {
+            destroyWithin(last);
         }
-        return device.failure() == null ? 0 : 1;
+        return Device.get().failure() == null ? 0 : 1;
+    }
+
+    /** Launches the game on the phone, shown in the window when there is one. */
+    private void start(Class<?> midletClass) {
+        Device device = Device.get();
+        if (window != null) {
+            String name = Suite.current().attribute("MIDlet-Name");
+            window.setTitle(name == null ? jar.getName() : name);
+            device.setPresenter(screenView::repaint);
+            device.setEndListener(failure -> {
+                if (failure == null) {
+                    SwingUtilities.invokeLater(() -> {
+                        window.dispose();
+                        closed.countDown();
+                    });
+                }
+            });
+            screenView.repaint();
+        }
+        runner = MidletRunner.launch(midletClass);
+        if (serve) {
+            Serving.reportFirstFrame(device, jar);
+        }
+    }
+
+    /**
+     * Ends the running game and starts the one in `next` in its place, on a fresh phone: a new
+     * class loader, display, event thread and record stores.
+     */
+    private synchronized void switchTo(File next) {
+        MidletRunner old = runner;
+        Device.get().setEndListener(null);
+        if (old != null && Device.get().failure() == null) {
+            destroyWithin(old);
+        }
+        runner = null;
+        ClassLoader oldLoader = Suite.current().loader();
+        MediaPlayer.closeAll();
+        Device.replace();
+        Access.newGame();
+        if (oldLoader instanceof GameLoader) {
+            ((GameLoader) oldLoader).close();
+        }
+        jar = next;
+        final Class<?> midletClass;
+        try {
+            midletClass = loadSuite();
+        } catch (IOException | ClassNotFoundException | IllegalStateException
+                | GameLoader.Refused e) {
+            System.err.println("emulator: " + e.getMessage());
+            System.out.println("emulator: cannot run " + next);
+            return;
+        }
+        if (window != null) {
+            SwingUtilities.invokeLater(() -> start(midletClass));
+        } else {
+            start(midletClass);
+        }
     }
 
     /** The phone screen, enlarged pixel for pixel. */
     private static final class ScreenView extends JComponent {
-        private final Device device;
         private final int scale;
 
-        ScreenView(Device device, int scale) {
-            this.device = device;
+        ScreenView(int scale) {
             this.scale = scale;
             setPreferredSize(new Dimension(Device.WIDTH * scale, Device.HEIGHT * scale));
         }
 
         protected void paintComponent(final Graphics g) {
-            device.withScreen(s
+            Device.get().withScreen(s
                     -> g.drawImage(
                             s.image, 0, 0, Device.WIDTH * scale, Device.HEIGHT * scale, null));
         }
@@ -263,16 +349,12 @@ public final class Emulator {
      */
     private static final class PhoneKeys implements java.awt.KeyEventDispatcher {
         private static final int RELEASE_DELAY_MS = 40;
-        private final Device device;
         /** Phone key of each desktop key that is down, by desktop key code. */
         private final Map<Integer, Integer> held = new HashMap<Integer, Integer>();
         private final Map<Integer, Timer> pendingRelease = new HashMap<Integer, Timer>();
 
-        PhoneKeys(Device device) {
-            this.device = device;
-        }
-
         public boolean dispatchKeyEvent(KeyEvent e) {
+            Device device = Device.get();
             if (e.getID() == KeyEvent.KEY_TYPED) {
                 device.charTyped(e.getKeyChar());
                 return false;
@@ -301,7 +383,7 @@ public final class Emulator {
                     pendingRelease.remove(desktop);
                     Integer phone = held.remove(desktop);
                     if (phone != null) {
-                        device.keyInput(phone, Access.KEY_RELEASED);
+                        Device.get().keyInput(phone, Access.KEY_RELEASED);
                     }
                 });
                 release.setRepeats(false);

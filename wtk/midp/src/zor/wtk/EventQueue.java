@@ -47,6 +47,11 @@ public final class EventQueue {
         return pending.get() == 0;
     }
 
+    /** Ends the thread; tasks still queued are dropped. */
+    void stop() {
+        thread.interrupt();
+    }
+
     public boolean isEventThread() {
         return Thread.currentThread() == thread;
     }

@@ -38,8 +38,6 @@ final class HeadlessRun {
         }
     }
 
-    /** How much game time a MIDlet has to show its first frame, from which the script counts. */
-    private static final long FIRST_FRAME_WAIT_MILLIS = 20000;
     /** How much game time destroyApp gets at the end. */
     private static final long DESTROY_WAIT_MILLIS = 1000;
 
@@ -73,7 +71,7 @@ final class HeadlessRun {
         MidletRunner runner = MidletRunner.launch(midletClass);
         boolean shotsSaved = true;
         try {
-            clock.runUntil(FIRST_FRAME_WAIT_MILLIS, () -> device.shownFirstFrame() || ended.get());
+            // The game's time starts with the MIDlet: a slow start of the machine costs none.
             long start = clock.now();
             int nextKey = 0;
             int nextShot = 0;
