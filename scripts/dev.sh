@@ -2,15 +2,23 @@
 # The two ways into the project:
 #   scripts/dev.sh start   installs what is missing, builds, and starts the studio
 #   scripts/dev.sh test    installs what is missing, checks the formatting, builds with
-#                          warnings as errors, runs clang-tidy over src/, and runs every test
+#                          warnings as errors, and runs every test
+#   scripts/dev.sh tidy    runs the checks of .clang-tidy over src/ (after a build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 
+# A compiler cache, where one is installed, makes a build after a small change or a fresh
+# checkout of known sources quick.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 # $1: ON to make compiler warnings errors.
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_WERROR="$1"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOR_WERROR="$1" "${launcher[@]}"
     cmake --build build -j "$jobs"
 }
 
@@ -37,17 +45,19 @@ test)
     scripts/install-deps.sh
     check_format
     build ON
-    check_tidy
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON \
-        -DZOR_WERROR=ON
+        -DZOR_WERROR=ON "${launcher[@]}"
     cmake --build build-sanitize -j "$jobs"
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     scripts/fuzz.sh 30
     ;;
+tidy)
+    check_tidy
+    ;;
 *)
-    echo "usage: scripts/dev.sh start|test" >&2
+    echo "usage: scripts/dev.sh start|test|tidy" >&2
     exit 2
     ;;
 esac
