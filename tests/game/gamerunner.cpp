@@ -108,7 +108,18 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     return jar;
 }
 
+std::string Phone::options() const
+{
+    return " --soft-keys " + quoted(softKeys);
+}
+
 GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const ToolChain &tools)
+{
+    return runGame(jar, millis, keys, Phone{}, tools);
+}
+
+GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const Phone &phone,
+                const ToolChain &tools)
 {
     const fs::path screenshot = jar.parent_path() / "screen.png";
     std::error_code ignored;
@@ -116,7 +127,7 @@ GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const 
     GameRun run;
     run.exitCode =
         runCommand(quoted((tools.programFolder / "wtk" / "bin" / "emulator").string()) +
-                       " --headless --time-ms " + std::to_string(millis) +
+                       " --headless --time-ms " + std::to_string(millis) + phone.options() +
                        (keys.empty() ? "" : " --keys " + quoted(keys)) + " --screenshot " +
                        quoted(screenshot.string()) + " " + quoted(jar.string()),
                    run.output);

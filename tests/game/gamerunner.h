@@ -39,6 +39,20 @@ struct GameRun
 GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
                 const ToolChain &tools = ToolChain::configured());
 
+// How an emulated phone differs from the emulator's default one.
+struct Phone
+{
+    // How full-screen canvases get the soft keys: "commands", "codes" or "codes:-21,-22".
+    std::string softKeys = "commands";
+
+    // The emulator's options for this phone.
+    std::string options() const;
+};
+
+// runGame on a phone of its own.
+GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
+                const Phone &phone, const ToolChain &tools = ToolChain::configured());
+
 // Runs a command line through the shell; its output (both streams) goes to `output`.
 int runCommand(const std::string &commandLine, std::string &output);
 std::string quoted(const std::string &text);

@@ -786,34 +786,136 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
     EXPECT_EQ(seen.back(), Level2);
 }
 
-// After an interruption (a call) a level waits behind the pause screen, with its time
-// stopped, until a key is pressed; the key that ends the pause does nothing in the game. The
-// left soft key, "Выход", ends the game at once.
-TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
+// The pause menu as the screen shows it: its panel, and the highlighted item's bar.
+const std::uint32_t menuPanel = makeColour(16, 24, 48);
+const std::uint32_t menuHighlight = makeColour(0x40, 0x60, 0xC0);
+
+// Where the highlighted item is; not found when no menu is shown.
+Box menuHighlightOn(const Picture &screen)
+{
+    const Box bar = find(screen, menuHighlight);
+    if (!bar.found() || screen.pixel(bar.left - 2, bar.top) != menuPanel)
+        return {};
+    return bar;
+}
+
+// A run whose game ends by itself long before its time is over, with the time it took.
+struct EndedRun
+{
+    GameRun run;
+    std::chrono::steady_clock::duration took;
+};
+
+EndedRun runUntilTheGameEnds(const fs::path &jar, const std::string &keys, const Phone &phone)
+{
+    const auto started = std::chrono::steady_clock::now();
+    EndedRun ended{runGame(jar, 30000, keys, phone), {}};
+    ended.took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(ended.run.exitCode, 0) << ended.run.output;
+    EXPECT_LT(ended.took, std::chrono::seconds(20)) << "the game did not end";
+    return ended;
+}
+
+// A level marks a key event with a square at x: the event sets a global value, which paints.
+void markKey(Project &p, const char *keyName, const char *codeName, int global, int x)
+{
+    ItemValues key;
+    key.k1 = keyName;
+    key.k2 = codeName;
+    const int pressed =
+        addEvent(p, item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, key));
+    addGeneralAction(p, pressed, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "1", global)));
+    const int marked =
+        addEvent(p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                         expression(BuilderMode::CompareGlobal, "", "==", "1", global)));
+    addGeneralAction(p, marked, 1, filledRectangle(x, 20, 10, 10, magenta));
+}
+
+// A walker under the keys, marks of the soft keys' events at x 10 (left) and 30 (right), and a
+// green square once the level's timer has counted three seconds.
+std::unique_ptr<Project> pauseProject()
 {
     auto p = behaviourProject();
     const int walker = addBlock(*p, "walker", red);
-    placeActive(*p, 1, walker, 20, 100);
+    placeActive(*p, 1, walker, 20, 60);
     setControl(*p, 1, walker, PersonTopDown);
-    const fs::path jar = build(*p);
-    const std::uint32_t panel = makeColour(16, 24, 48);
+    markKey(*p, "L", "ls", 1, 10);
+    markKey(*p, "R", "rs", 2, 30);
+    const int second = addEvent(*p, item(CatalogueMenu::GeneralConditions5, {"Финиш 1 таймера"}));
+    addGeneralAction(*p, second, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "glob3+1", 3)));
+    const int counted =
+        addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                          expression(BuilderMode::CompareGlobal, "", ">=", "3", 3)));
+    addGeneralAction(*p, counted, 1, filledRectangle(200, 300, 10, 10, green));
+    return p;
+}
+
+class SoftKeyTest : public GameTest, public ::testing::WithParamInterface<Phone>
+{};
+
+// However the phone gives the soft keys to a full-screen game, as the command or as key codes:
+// the right one is the events' key and starts nothing on the title screen, where the left one
+// ends the game. On a level the left one, which no event sees, opens the pause menu: the
+// level stands still, its timers too, until "Продолжить" (FIRE); "Выход" ends the game.
+TEST_P(SoftKeyTest, SoftKeysPauseResumeAndExit)
+{
+    const fs::path jar = build(*pauseProject());
+    const Phone phone = GetParam();
+    const std::string walkAndPause =
+        startLevel + "1500:RIGHT+ 1700:SOFT2+ 1750:SOFT2- 1900:SOFT1+ 1950:SOFT1- 2100:RIGHT- ";
+
+    const GameRun paused = runGame(jar, 5000, walkAndPause, phone);
+    EXPECT_EQ(paused.exitCode, 0) << paused.output;
+    const Box first = menuHighlightOn(paused.screen);
+    EXPECT_TRUE(first.found()) << "no pause menu";
+    const Box stopped = find(paused.screen, red);
+    EXPECT_LT(stopped.left, 90) << stopped;
+    EXPECT_EQ(paused.screen.pixel(35, 25), magenta) << "the right soft key's event did not fire";
+    EXPECT_NE(paused.screen.pixel(15, 25), magenta) << "the left soft key's event fired";
+    EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
+
+    const GameRun resumed = runGame(jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+",
+                                    phone);
+    EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
+    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+
+    const EndedRun left = runUntilTheGameEnds(
+        jar, walkAndPause + "2500:DOWN+ 2600:DOWN- 2900:FIRE+ 3000:FIRE-", phone);
+    const Box chosen = menuHighlightOn(left.run.screen);
+    EXPECT_GT(chosen.top, first.top) << "\"Выход\" is not the chosen item";
+
+    const EndedRun titleLeft =
+        runUntilTheGameEnds(jar, "300:SOFT2+ 400:SOFT2- 1500:SOFT1+ 1600:SOFT1-", phone);
+    EXPECT_EQ(titleLeft.run.screen.pixel(0, 0), makeColour(16, 24, 48))
+        << "the right soft key left the title screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SoftKeyTest,
+                         ::testing::Values(Phone{.softKeys = "commands"},
+                                           Phone{.softKeys = "codes:-21,-22"}));
+
+// After an interruption (a call) a level waits in the pause menu, with its time stopped,
+// until "Продолжить" is chosen; the key that chooses it does nothing in the game.
+TEST_F(GameTest, InterruptionOpensThePauseMenu)
+{
+    const fs::path jar = build(*pauseProject());
     const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
 
     // The walker stops where the call came.
-    const GameRun paused = expectRun(jar, 3500, walkAndCall);
-    EXPECT_EQ(paused.screen.pixel(120, 160), panel) << "no pause screen";
+    const GameRun paused = expectRun(jar, 4000, walkAndCall);
+    EXPECT_TRUE(menuHighlightOn(paused.screen).found()) << "no pause menu";
     const Box stopped = find(paused.screen, red);
     EXPECT_LT(stopped.left, 90) << stopped;
+    EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
 
-    // FIRE ends the pause, and the walker goes on with RIGHT.
+    // FIRE chooses "Продолжить", and the walker goes on with RIGHT.
     const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
-    EXPECT_NE(resumed.screen.pixel(120, 160), panel) << "the pause screen stays";
+    EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
     EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
-
-    const auto started = std::chrono::steady_clock::now();
-    expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20))
-        << "\"Выход\" did not end the game";
 }
 
 // The demo's files in the data folder are what the demo maker makes (run make_demo after
@@ -843,6 +945,18 @@ TEST_F(GameTest, DemoBuildsAndPlays)
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";
+
+    // On a phone that gives the soft keys as commands and on one that gives them as key codes
+    // the demo is paused, resumed, paused again and left.
+    for (const char *softKeys : {"commands", "codes"}) {
+        const EndedRun left = runUntilTheGameEnds(
+            jar,
+            startLevel + "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 2500:SOFT1+ 2550:SOFT1- "
+                         "3000:FIRE+ 3050:FIRE- 3200:LEFT+ 3700:LEFT- 4000:SOFT1+ 4050:SOFT1- "
+                         "4400:DOWN+ 4450:DOWN- 4800:FIRE+ 4850:FIRE-",
+            {.softKeys = softKeys});
+        EXPECT_TRUE(menuHighlightOn(left.run.screen).found()) << softKeys;
+    }
 }
 
 } // namespace

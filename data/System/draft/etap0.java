@@ -16,7 +16,7 @@ import javax.microedition.media.Player;
 
 /**
  * Level 0, the title screen: the picture logo.png, the maker and version of the game, and a
- * prompt; any key starts level 1, the left soft key ends the game.
+ * prompt; any key but the soft keys starts level 1, the left soft key ends the game.
  */
 public class Etap0 extends Level {
     private Image logo;
@@ -59,11 +59,6 @@ public class Etap0 extends Level {
         return null;
     }
 
-    /** The title screen waits for a key anyway. */
-    protected boolean pausesAfterInterruption() {
-        return false;
-    }
-
     private String appProperty(String name) {
         String value = midlet.getAppProperty(name);
         return value == null ? "" : value;
@@ -95,6 +90,12 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     static final int CORNER_SLIDE = 4;
     static final int MAX_FALL = 8 * FIX;
     static final int CAR_TURN_TICKS = 5;
+    /** "Выход", "Пауза", "Продолжить". */
+    static final String EXIT = "\u0412\u044b\u0445\u043e\u0434";
+    static final String PAUSE = "\u041f\u0430\u0443\u0437\u0430";
+    static final String CONTINUE = "\u041f\u0440\u043e\u0434\u043e\u043b\u0436\u0438\u0442\u044c";
+    static final int MENU_CONTINUE = 0;
+    static final int MENU_EXIT = 1;
     /** "Нажмите любую клавишу". */
     static final String PRESS_ANY_KEY = "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 "
             + "\u043b\u044e\u0431\u0443\u044e \u043a\u043b\u0430\u0432\u0438\u0448\u0443";
@@ -196,15 +197,21 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     private volatile Thread thread;
     private final Object tickLock = new Object();
     private boolean loaded;
-    /** Set by an interruption: the level waits behind the pause screen for a key. */
-    private volatile boolean paused;
-    private final Command exitCommand =
-            new Command("\u0412\u044b\u0445\u043e\u0434", Command.EXIT, 1);
+    /** The pause menu is shown: the level waits until the player chooses. */
+    private volatile boolean menuShown;
+    /** The highlighted item of the pause menu: MENU_CONTINUE or MENU_EXIT. */
+    private int menuChoice;
+    private volatile boolean menuChanged;
+    /** The level is being left for another: hiding it is no interruption. */
+    private volatile boolean leaving;
+    /** The left soft key where the phone gives it the first command: exit, or the pause menu. */
+    private final Command softCommand;
     private final Random random = new Random();
     private int background;
 
-    private final Object keyLock = new Object();
-    private final boolean[] keyDown = new boolean[KEYS];
+    /** Keys down, shared by the levels so that a key held through a level switch stays held. */
+    private final boolean[] keyDown;
+    private final Object keyLock;
     private final boolean[] keyPressed = new boolean[KEYS];
     private final boolean[] keyReleased = new boolean[KEYS];
     private final boolean[] pressed = new boolean[KEYS];
@@ -282,7 +289,11 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             act[d] = new Sprite[1];
             fon[d] = new TiledLayer[0];
         }
-        addCommand(exitCommand);
+        keyDown = midlet.keysDown;
+        keyLock = keyDown;
+        softCommand = level == 0 ? new Command(EXIT, Command.EXIT, 1)
+                                 : new Command(PAUSE, Command.SCREEN, 1);
+        addCommand(softCommand);
         setCommandListener(this);
         midlet.attach(this);
     }
@@ -299,22 +310,17 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** The player that the sound actions of the events made last (the level's `player`). */
     protected abstract Player player();
 
-    /** Whether the level waits behind the pause screen after an interruption. */
-    protected boolean pausesAfterInterruption() {
-        return true;
-    }
-
-    /** The "Выход" command ends the game. */
+    /** The command of the left soft key does what the key does when it comes as a key code. */
     public void commandAction(Command c, Displayable d) {
-        if (c == exitCommand) {
-            midlet.exit();
+        if (c == softCommand) {
+            softKey(true, true);
         }
     }
 
     // ---- Life cycle.
 
     /**
-     * Starts the level's loop, or resumes it after an interruption behind the pause screen. A
+     * Starts the level's loop, or resumes it after an interruption behind the pause menu. A
      * new level makes its objects and paints its first frame before it is shown, so that no
      * empty frame comes between the screens.
      */
@@ -350,9 +356,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         long start = System.currentTimeMillis();
         long ticks = 0;
         while (thread == me) {
-            if (!isShown() || paused) {
-                if (paused && isShown()) {
-                    waitBehindPauseScreen(me);
+            if (!isShown() || menuShown) {
+                if (menuShown && isShown()) {
+                    waitInMenu(me);
                 } else {
                     pause(50);
                 }
@@ -389,49 +395,51 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
-    /** Shows the pause screen over the last frame until a key is pressed. */
-    private void waitBehindPauseScreen(Thread me) {
-        synchronized (tickLock) {
-            paintPauseScreen(graphics);
-            flushGraphics();
-        }
-        while (thread == me && paused && isShown()) {
-            synchronized (keyLock) {
-                boolean any = false;
-                for (int i = 0; i < KEYS; i++) {
-                    any |= keyPressed[i];
-                }
-                if (any) {
-                    // The key that ends the pause does nothing in the game.
-                    for (int i = 0; i < KEYS; i++) {
-                        keyPressed[i] = false;
-                        keyReleased[i] = false;
-                    }
-                    paused = false;
-                    return;
+    /** Shows the pause menu over the level's picture until the player chooses. */
+    private void waitInMenu(Thread me) {
+        menuChanged = true;
+        while (thread == me && menuShown && isShown()) {
+            if (menuChanged) {
+                menuChanged = false;
+                synchronized (tickLock) {
+                    paintScene(graphics);
+                    paintMenu(graphics);
+                    flushGraphics();
                 }
             }
-            pause(50);
+            pause(20);
         }
     }
 
-    private void paintPauseScreen(Graphics g) {
+    /** The pause menu: "Пауза", then "Продолжить" and "Выход", the chosen one highlighted. */
+    private void paintMenu(Graphics g) {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
-        Font font = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_LARGE);
-        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        MultiLineText prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 32);
-        int panelHeight = font.getHeight() + prompt.getHeight() + 24;
+        Font title = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_MEDIUM);
+        Font item = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_MEDIUM);
+        int line = item.getHeight() + 6;
+        int panelWidth = Math.min(width - 8, Math.max(title.stringWidth(PAUSE),
+                Math.max(item.stringWidth(CONTINUE), item.stringWidth(EXIT))) + 32);
+        int panelHeight = title.getHeight() + 2 * line + 20;
+        int left = (width - panelWidth) / 2;
         int top = (height - panelHeight) / 2;
         g.setColor(0x101830);
-        g.fillRect(8, top, width - 16, panelHeight);
+        g.fillRect(left, top, panelWidth, panelHeight);
         g.setColor(0xFFFFFF);
-        g.drawRect(8, top, width - 17, panelHeight - 1);
-        g.setFont(font);
-        g.drawString("\u041f\u0430\u0443\u0437\u0430", width / 2, top + 8,
-                Graphics.HCENTER | Graphics.TOP);
-        prompt.paint(g, width / 2, top + 16 + font.getHeight(), Graphics.HCENTER);
-        paintExitLabel(g);
+        g.drawRect(left, top, panelWidth - 1, panelHeight - 1);
+        g.setFont(title);
+        g.drawString(PAUSE, width / 2, top + 6, Graphics.HCENTER | Graphics.TOP);
+        g.setFont(item);
+        for (int i = MENU_CONTINUE; i <= MENU_EXIT; i++) {
+            int y = top + title.getHeight() + 12 + i * line;
+            if (i == menuChoice) {
+                g.setColor(0x4060C0);
+                g.fillRect(left + 6, y, panelWidth - 12, line - 2);
+            }
+            g.setColor(0xFFFFFF);
+            g.drawString(i == MENU_CONTINUE ? CONTINUE : EXIT, width / 2, y + 2,
+                    Graphics.HCENTER | Graphics.TOP);
+        }
     }
 
     /** The caption of the left soft key, "Выход", at the bottom left; returns its height. */
@@ -439,7 +447,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
         g.setFont(small);
         g.setColor(0xFFFFFF);
-        g.drawString(exitCommand.getLabel(), 4, height - 2, Graphics.LEFT | Graphics.BOTTOM);
+        g.drawString(EXIT, 4, height - 2, Graphics.LEFT | Graphics.BOTTOM);
         return small.getHeight() + 2;
     }
 
@@ -494,7 +502,11 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     /** Paints the scene, the drawing statements and any message, then shows the frame. */
     void render() {
-        Graphics g = graphics;
+        paintScene(graphics);
+        flushGraphics();
+    }
+
+    private void paintScene(Graphics g) {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
         g.setColor(background);
@@ -527,7 +539,6 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
         paintReport(g);
-        flushGraphics();
     }
 
     private boolean inView(Layer l, int viewX, int viewY) {
@@ -918,7 +929,11 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     protected void keyPressed(int keyCode) {
         int key = keyOf(keyCode);
-        if (key >= 0) {
+        if (key == K_LS || key == K_RS) {
+            softKey(key == K_LS, true);
+        } else if (menuShown) {
+            menuKey(key);
+        } else if (key >= 0) {
             synchronized (keyLock) {
                 keyDown[key] = true;
                 keyPressed[key] = true;
@@ -928,19 +943,99 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     protected void keyReleased(int keyCode) {
         int key = keyOf(keyCode);
-        if (key >= 0) {
-            synchronized (keyLock) {
+        if (key == K_LS || key == K_RS) {
+            softKey(key == K_LS, false);
+        } else if (key >= 0) {
+            release(key);
+        }
+    }
+
+    /** A key let go counts once, and only when its press counted. */
+    private void release(int key) {
+        synchronized (keyLock) {
+            if (keyDown[key]) {
                 keyDown[key] = false;
                 keyReleased[key] = true;
             }
         }
     }
 
-    protected void hideNotify() {
-        interrupted();
+    /**
+     * Both soft keys, whether the phone sends them as key codes or as the command. The left one
+     * ends the game on the title screen and opens the pause menu on a level (in the menu it
+     * chooses); it is no key of the events. The right one is the events' key "rs"; in the menu
+     * it continues the game.
+     */
+    private void softKey(boolean left, boolean down) {
+        if (left) {
+            if (!down) {
+                return;
+            }
+            if (menuShown) {
+                choose(menuChoice);
+            } else if (level == 0) {
+                midlet.exit();
+            } else {
+                openMenu();
+            }
+        } else if (down && menuShown) {
+            choose(MENU_CONTINUE);
+        } else if (down) {
+            synchronized (keyLock) {
+                keyDown[K_RS] = true;
+                keyPressed[K_RS] = true;
+            }
+        } else {
+            release(K_RS);
+        }
     }
 
-    /** After an interruption the level waits behind the pause screen for a key pressed anew. */
+    /** In the pause menu UP and DOWN (2 and 8) move the highlight, FIRE (5) chooses. */
+    private void menuKey(int key) {
+        if (key == K_UP || key == K_DOWN || key == K_1 + 1 || key == K_1 + 7) {
+            menuChoice = menuChoice == MENU_CONTINUE ? MENU_EXIT : MENU_CONTINUE;
+            menuChanged = true;
+        } else if (key == K_FIRE || key == K_1 + 4) {
+            choose(menuChoice);
+        }
+    }
+
+    private void choose(int item) {
+        if (item == MENU_EXIT) {
+            midlet.exit();
+            return;
+        }
+        synchronized (keyLock) {
+            // What was pressed in the menu does nothing in the game.
+            for (int i = 0; i < KEYS; i++) {
+                keyPressed[i] = false;
+                keyReleased[i] = false;
+            }
+        }
+        menuShown = false;
+    }
+
+    private void openMenu() {
+        menuChoice = MENU_CONTINUE;
+        menuChanged = true;
+        menuShown = true;
+    }
+
+    protected void hideNotify() {
+        if (!leaving) {
+            interrupted();
+        }
+    }
+
+    /** The running level is left for another one. */
+    void leave() {
+        leaving = true;
+    }
+
+    /**
+     * After an interruption a level waits in the pause menu; keys that were down count as let
+     * go.
+     */
     private void interrupted() {
         synchronized (keyLock) {
             for (int i = 0; i < KEYS; i++) {
@@ -949,7 +1044,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                 keyReleased[i] = false;
             }
         }
-        paused = pausesAfterInterruption();
+        if (level != 0) {
+            openMenu();
+        }
     }
 
     private int keyOf(int keyCode) {
@@ -966,12 +1063,22 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             // Soft keys: the common codes and those of some other makers.
             case -6:
             case -21:
+            case 21:
+            case -202:
                 return K_LS;
             case -7:
             case -22:
+            case 22:
+            case -203:
                 return K_RS;
             default:
                 break;
+        }
+        if (keyCode < 0) {
+            int soft = softKeyByName(keyCode);
+            if (soft >= 0) {
+                return soft;
+            }
         }
         int action;
         try {
@@ -995,6 +1102,24 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
+    /** Other makers' soft keys, known by their names ("SOFT1", "Left soft key"); -1 if none. */
+    private int softKeyByName(int keyCode) {
+        String name;
+        try {
+            name = getKeyName(keyCode);
+        } catch (RuntimeException e) {
+            return -1;
+        }
+        name = name == null ? "" : name.toUpperCase();
+        if (name.indexOf("SOFT") < 0) {
+            return -1;
+        }
+        if (name.indexOf('1') >= 0 || name.indexOf("LEFT") >= 0) {
+            return K_LS;
+        }
+        return name.indexOf('2') >= 0 || name.indexOf("RIGHT") >= 0 ? K_RS : -1;
+    }
+
     /** Takes the keys of the time since the last tick: a press and release both count. */
     private void latchKeys() {
         boolean any = false;
@@ -1003,7 +1128,8 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                 pressed[i] = keyPressed[i];
                 released[i] = keyReleased[i];
                 held[i] = keyDown[i] || keyPressed[i];
-                any |= keyPressed[i];
+                // The soft keys are no "any key".
+                any |= keyPressed[i] && i != K_LS && i != K_RS;
                 keyPressed[i] = false;
                 keyReleased[i] = false;
             }

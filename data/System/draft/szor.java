@@ -10,6 +10,8 @@ public class szor extends MIDlet {
 
     /** The values glob[1..20] of the events. */
     final int[] glob = new int[21];
+    /** The keys that are down, kept over level switches. */
+    final boolean[] keysDown = new boolean[Level.KEYS];
 
     private Level running;
     private int current = -1;
@@ -55,7 +57,7 @@ public class szor extends MIDlet {
         }
     }
 
-    /** Ends the game: the command "Выход" of the title screen and the levels. */
+    /** Ends the game: the left soft key on the title screen, "Выход" of the pause menu. */
     void exit() {
         destroyApp(true);
         notifyDestroyed();
@@ -81,6 +83,9 @@ public class szor extends MIDlet {
     }
 
     private void switchTo(int to) {
+        if (running != null) {
+            running.leave();
+        }
         if (current >= 0) {
             leave(current);
         }

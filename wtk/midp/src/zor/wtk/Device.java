@@ -30,6 +30,8 @@ public final class Device {
     private volatile Runnable presenter;
     private volatile EndListener endListener;
     private Throwable failure;
+    /** The codes full-screen canvases get for the soft keys instead of commands; null: commands. */
+    private volatile int[] softKeyCodes;
 
     private Device() {
         screen.fill(0xFFFFFF);
@@ -98,6 +100,19 @@ public final class Device {
         synchronized (screen) {
             action.accept(screen);
         }
+    }
+
+    /**
+     * Full-screen canvases get the soft keys as these key codes {left, right}, not as their
+     * commands; null gives them commands again.
+     */
+    public void setSoftKeyCodes(int[] leftAndRight) {
+        softKeyCodes = leftAndRight == null ? null : leftAndRight.clone();
+    }
+
+    /** The codes of the left and right soft keys on full-screen canvases, or null for commands. */
+    public int[] softKeyCodes() {
+        return softKeyCodes;
     }
 
     public void keyInput(int keyCode, int kind) {

@@ -39,8 +39,10 @@ public final class Emulator {
             + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot FILE.png]\n"
             + "                [--rms-dir DIR] JAR\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
-            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND; INTERRUPT+ pauses the\n"
-            + "      MIDlet as a call does, INTERRUPT- resumes it)";
+            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND, KEY-21 for a key code;\n"
+            + "      INTERRUPT+ pauses the MIDlet as a call does, INTERRUPT- resumes it)\n"
+            + "options of either mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
+            + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
@@ -53,6 +55,8 @@ public final class Emulator {
     private int scale = 2;
     private File rmsDir;
     private File jar;
+    /** The key codes of the soft keys on full-screen canvases; null: they fire commands. */
+    private int[] softKeyCodes;
 
     private Emulator() {}
 
@@ -81,6 +85,7 @@ public final class Emulator {
             System.err.println("emulator: " + e.getMessage());
             return 2;
         }
+        Device.get().setSoftKeyCodes(softKeyCodes);
         Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
         return headless ? runHeadless(midletClass) : runWindow(midletClass);
     }
@@ -91,7 +96,7 @@ public final class Emulator {
             if (a.equals("--headless")) {
                 headless = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
-                    || a.equals("--scale") || a.equals("--rms-dir")) {
+                    || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")) {
                 if (i + 1 >= args.length) {
                     throw new IllegalArgumentException(a + " needs a value");
                 }
@@ -118,8 +123,33 @@ public final class Emulator {
             case "--keys": keys = KeyScript.parse(value); break;
             case "--screenshot": screenshot = new File(value); break;
             case "--scale": scale = (int) number(name, value, 1, 4); break;
+            case "--soft-keys": softKeys(value); break;
             default: rmsDir = new File(value); break;
         }
+    }
+
+    /** "commands" (the default), "codes" (-6 and -7) or "codes:LEFT,RIGHT". */
+    private void softKeys(String value) {
+        if (value.equals("commands")) {
+            softKeyCodes = null;
+            return;
+        }
+        if (value.equals("codes")) {
+            softKeyCodes = new int[] {-6, -7};
+            return;
+        }
+        String[] codes = value.startsWith("codes:") ? value.substring(6).split(",") : new String[0];
+        if (codes.length == 2) {
+            try {
+                softKeyCodes = new int[] {
+                        Integer.parseInt(codes[0].trim()), Integer.parseInt(codes[1].trim())};
+                return;
+            } catch (NumberFormatException e) {
+                // Reported below.
+            }
+        }
+        throw new IllegalArgumentException(
+                "--soft-keys takes commands, codes or codes:LEFT,RIGHT, not " + value);
     }
 
     private static long number(String name, String value, long min, long max) {
