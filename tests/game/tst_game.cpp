@@ -816,21 +816,38 @@ EndedRun runUntilTheGameEnds(const fs::path &jar, const std::string &keys, const
     return ended;
 }
 
-// A level marks a key event with a square at x: the event sets a global value, which paints.
-void markKey(Project &p, const char *keyName, const char *codeName, int global, int x)
+EventItem compareTwo(const std::string &left, const std::string &op, const std::string &right)
 {
-    ItemValues key;
-    key.k1 = keyName;
-    key.k2 = codeName;
-    const int pressed =
-        addEvent(p, item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, key));
-    addGeneralAction(p, pressed, 1,
+    return item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
+                expression(BuilderMode::CompareTwo, left, op, right));
+}
+
+// Once a condition has held, a square at x (top of the screen) shows it for good: the event
+// sets a global value, which paints.
+void markOnce(Project &p, const EventItem &condition, int global, int x)
+{
+    const int happened = addEvent(p, condition);
+    addGeneralAction(p, happened, 1,
                      item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
                           expression(BuilderMode::EnterGlobal, "", "", "1", global)));
     const int marked =
         addEvent(p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
                          expression(BuilderMode::CompareGlobal, "", "==", "1", global)));
     addGeneralAction(p, marked, 1, filledRectangle(x, 20, 10, 10, magenta));
+}
+
+bool marked(const GameRun &run, int x)
+{
+    return run.screen.pixel(x + 5, 25) == magenta;
+}
+
+// A level marks a key event with a square at x.
+void markKey(Project &p, const char *keyName, const char *codeName, int global, int x)
+{
+    ItemValues key;
+    key.k1 = keyName;
+    key.k2 = codeName;
+    markOnce(p, item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, key), global, x);
 }
 
 // A walker under the keys, marks of the soft keys' events at x 10 (left) and 30 (right), and a
@@ -874,12 +891,12 @@ TEST_P(SoftKeyTest, SoftKeysPauseResumeAndExit)
     EXPECT_TRUE(first.found()) << "no pause menu";
     const Box stopped = find(paused.screen, red);
     EXPECT_LT(stopped.left, 90) << stopped;
-    EXPECT_EQ(paused.screen.pixel(35, 25), magenta) << "the right soft key's event did not fire";
-    EXPECT_NE(paused.screen.pixel(15, 25), magenta) << "the left soft key's event fired";
+    EXPECT_TRUE(marked(paused, 30)) << "the right soft key's event did not fire";
+    EXPECT_FALSE(marked(paused, 10)) << "the left soft key's event fired";
     EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
 
-    const GameRun resumed = runGame(jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+",
-                                    phone);
+    const GameRun resumed =
+        runGame(jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+", phone);
     EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
     EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
 
@@ -916,6 +933,165 @@ TEST_F(GameTest, InterruptionOpensThePauseMenu)
     const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
     EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
     EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+}
+
+// A side-view hero, 16 x 24 pixels, on a level with the obstacle map given.
+int sideViewLevel(Project &p, const MapText &ground, int x, int y)
+{
+    const int map = addFon(
+        p, {.name = "ground", .tiles = solid(16, 16, blue), .map = ground, .kind = Obstacle});
+    const int hero = addBlock(p, "hero", red, 16, 24);
+    placeFon(p, 1, map, 0, 0);
+    placeActive(p, 1, hero, x, y);
+    setControl(p, 1, hero, PersonSideView);
+    return hero;
+}
+
+MapText emptyMap()
+{
+    MapText map(19, std::string(15, '.'));
+    map[18] = std::string(15, '1');
+    return map;
+}
+
+// A jump whose head meets the corner of a platform by 2 pixels is led past the corner and
+// rises in full (86 pixels), instead of stopping under the platform 26 pixels up.
+TEST_F(GameTest, SideViewJumpIsLedPastACornerAtItsHead)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[14] = "........1111111";
+    sideViewLevel(*p, ground, 114, 265);
+    markOnce(*p, compareTwo("Y[объект1]", "<", "205"), 1, 10);
+    const GameRun run = expectRun(build(*p), 3000, "1500:FIRE+ 2500:FIRE-");
+    EXPECT_TRUE(marked(run, 10)) << "the jump stopped at the platform's corner";
+    EXPECT_EQ(find(run.screen, red).bottom, 288) << find(run.screen, red);
+}
+
+// FIRE pressed a few ticks before landing jumps on landing, and FIRE pressed just after
+// walking off a ledge still jumps. Each jump that rises above the ledge counts.
+TEST_F(GameTest, SideViewJumpPressedEarlyOrLateIsKept)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[12] = "111111.........";
+    sideViewLevel(*p, ground, 40, 169);
+    const int inAir = addEvent(*p, compareTwo("Y[объект1]", "<", "164"));
+    addCondition(*p, inAir,
+                 item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                      expression(BuilderMode::CompareGlobal, "", "==", "0", 8)));
+    for (const auto &[global, value] : {std::pair{8, "1"}, std::pair{9, "glob9+1"}}) {
+        addGeneralAction(*p, inAir, 1,
+                         item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                              expression(BuilderMode::EnterGlobal, "", "", value, global)));
+    }
+    const int landed = addEvent(*p, compareTwo("Y[объект1]", ">=", "169"));
+    addGeneralAction(*p, landed, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "0", 8)));
+    markOnce(*p,
+             item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                  expression(BuilderMode::CompareGlobal, "", ">=", "1", 9)),
+             1, 10);
+    markOnce(*p,
+             item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                  expression(BuilderMode::CompareGlobal, "", ">=", "2", 9)),
+             2, 30);
+    const fs::path jar = build(*p);
+
+    // A tap jumps for 23 ticks; the second press comes 18 ticks after the first.
+    const GameRun early = expectRun(jar, 3500, "1500:FIRE+ 1530:FIRE- 2100:FIRE+ 2130:FIRE-");
+    EXPECT_TRUE(marked(early, 30)) << "the press before landing was lost";
+
+    // Walking 3 pixels a tick, the hero leaves the ledge 18 ticks after RIGHT.
+    const GameRun late = expectRun(jar, 3500, "1500:RIGHT+ 2150:FIRE+ 2180:FIRE- 2300:RIGHT-");
+    EXPECT_TRUE(marked(late, 10)) << "no jump just after the ledge";
+}
+
+// A side-view pursuer whose target stands on the floor above, away from the ladder, walks to
+// the ladder, climbs it and walks on to its target on that floor.
+TEST_F(GameTest, SideViewPursuerTakesALadderToItsTargetsFloor)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[10] = "1111111111.....";
+    const int obstacles = addFon(
+        *p, {.name = "ground", .tiles = solid(16, 16, blue), .map = ground, .kind = Obstacle});
+    const int ladder = addFon(
+        *p,
+        {.name = "ladder", .tiles = solid(16, 16, yellow), .map = MapText(8, "1"), .kind = Ladder});
+    const int target = addBlock(*p, "target", green);
+    const int pursuer = addBlock(*p, "pursuer", red);
+    placeFon(*p, 1, obstacles, 0, 0);
+    placeFon(*p, 1, ladder, 160, 160);
+    placeActive(*p, 1, target, 40, 145);
+    placeActive(*p, 1, pursuer, 210, 273);
+    setControl(*p, 1, target, PersonSideView);
+    setControl(*p, 1, pursuer, PersonSideView);
+    const int start = addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+    addActiveAction(
+        *p, start, pursuer,
+        item(CatalogueMenu::ActiveActions, {"режим", "преследование"}, objects(pursuer, target)));
+    markOnce(*p, collision(pursuer, target), 1, 10);
+    const GameRun run = expectRun(build(*p), 7000, "");
+    EXPECT_TRUE(marked(run, 10)) << "the pursuer did not reach its target: "
+                                 << find(run.screen, red);
+    EXPECT_LE(find(run.screen, red).bottom, 160) << find(run.screen, red);
+}
+
+// A car driven nose-first against a wall turns in place and drives off along it.
+TEST_F(GameTest, CarBlockedByAWallTurnsInPlace)
+{
+    auto p = behaviourProject();
+    const int wall = addFon(
+        *p,
+        {.name = "wall", .tiles = solid(16, 16, blue), .map = MapText(19, "1"), .kind = Obstacle});
+    const int car = addBlock(*p, "car", red);
+    placeFon(*p, 1, wall, 120, 0);
+    placeActive(*p, 1, car, 100, 200);
+    setControl(*p, 1, car, Car);
+    const Box turned =
+        find(expectRun(build(*p), 4500, "1500:UP+ 2000:LEFT+ 2400:LEFT- 4500:UP-").screen, red);
+    EXPECT_LT(turned.top, 160) << turned;
+}
+
+// A key held through a level switch stays held: the walker of level 2 walks at once.
+TEST_F(GameTest, KeyHeldThroughALevelSwitchStaysHeld)
+{
+    auto p = behaviourProject(2);
+    const int walker = addBlock(*p, "walker", red);
+    placeActive(*p, 2, walker, 20, 100);
+    setControl(*p, 2, walker, PersonTopDown);
+    const int leave = addEvent(*p, compareTwo("уровень", "==", "1"));
+    addCondition(*p, leave, compareTwo("секунды", ">=", "1"));
+    ItemValues onLevel1;
+    onLevel1.l = 1;
+    addGeneralAction(*p, leave, 3,
+                     item(CatalogueMenu::LevelActions, {"следующий уровень"}, onLevel1));
+    const Box walked = find(expectRun(build(*p), 3500, "1300:RIGHT+").screen, red);
+    EXPECT_GT(walked.left, 60) << walked;
+}
+
+// A stomp's bounce, an event that lifts the falling hero by 12 pixels, sends it up about as
+// high again instead of letting it fall on from there.
+TEST_F(GameTest, StompBounceRisesInsteadOfFallingOn)
+{
+    auto p = behaviourProject();
+    const int hero = sideViewLevel(*p, emptyMap(), 100, 100);
+    const int slime = addBlock(*p, "slime", green);
+    placeActive(*p, 1, slime, 100, 272);
+    const int stomp = addEvent(*p, collision(hero, slime));
+    // Where the stomp came, before the lift.
+    addGeneralAction(*p, stomp, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "Y[объект1]", 4)));
+    addActiveAction(*p, stomp, hero, moveTo(hero, "Y", "Y[объект1]-12"));
+    addActiveAction(*p, stomp, slime,
+                    item(CatalogueMenu::ActiveActions, {"режим", "смерть"}, objects(slime)));
+    markOnce(*p, compareTwo("Y[объект1]", "<", "glob4-18"), 1, 10);
+    const GameRun run = expectRun(build(*p), 3500, "");
+    EXPECT_TRUE(marked(run, 10)) << "the bounce did not rise";
+    EXPECT_FALSE(find(run.screen, green).found()) << "the slime lives";
 }
 
 // The demo's files in the data folder are what the demo maker makes (run make_demo after

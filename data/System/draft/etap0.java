@@ -89,6 +89,14 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** How far a top-down walker that misses a corner is led around it, in pixels. */
     static final int CORNER_SLIDE = 4;
     static final int MAX_FALL = 8 * FIX;
+    /** A FIRE press this many ticks before landing still jumps, on landing. */
+    static final int JUMP_GRACE_TICKS = 6;
+    /** Walking off a ledge, an object seen from the side may still jump for this many ticks. */
+    static final int LEDGE_TICKS = 5;
+    /** An event that lifts a falling object by up to this many pixels bounces it. */
+    static final int BOUNCE_LIMIT = 32;
+    /** Feet this many pixels apart stand on different floors: a pursuer looks for a ladder. */
+    static final int FLOOR_GAP = 16;
     static final int CAR_TURN_TICKS = 5;
     /** "Выход", "Пауза", "Продолжить". */
     static final String EXIT = "\u0412\u044b\u0445\u043e\u0434";
@@ -1203,6 +1211,26 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                     iy = limitY > 0 ? 1 : limitY < 0 ? -1 : 0;
                     limitX = Math.abs(limitX);
                     limitY = Math.abs(limitY);
+                    if (style == SIDE_VIEW) {
+                        int floorGap = target.getY() + target.getHeight() - a.getY()
+                                - a.getHeight();
+                        // On a ladder it climbs until its feet are level with the target's or
+                        // a little above, so that it steps off onto the target's floor.
+                        boolean sameFloor = a.climbing
+                                ? floorGap >= 0 && floorGap < Math.max(3, a.speed / FIX)
+                                : Math.abs(floorGap) < FLOOR_GAP;
+                        int toLadder = a.climbing || sameFloor ? 0 : ladderToward(a, floorGap < 0);
+                        if (sameFloor) {
+                            // On the target's floor: walk, and leave a ladder it is on.
+                            iy = 0;
+                        } else if (a.climbing || toLadder != NO_LADDER) {
+                            // Another floor: to the nearest ladder that leads there, up or
+                            // down it centred, and off it at the target's floor.
+                            ix = toLadder > 0 ? 1 : toLadder < 0 ? -1 : 0;
+                            limitX = Math.abs(toLadder);
+                            iy = ix != 0 ? 0 : floorGap < 0 ? -1 : 1;
+                        }
+                    }
                 }
             }
         }
@@ -1216,6 +1244,34 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
         a.animate(attacking ? Actor.ATTACKING : moved ? Actor.MOVING : Actor.STANDING);
         act_napr[a.def][a.kr] = a.dir;
+    }
+
+    static final int NO_LADDER = Integer.MIN_VALUE;
+
+    /**
+     * The signed distance from an object's middle to the middle of the nearest ladder column
+     * that it can take from where it stands, up or down; NO_LADDER when there is none.
+     */
+    private int ladderToward(Actor a, boolean up) {
+        int feet = a.getY() + a.getHeight();
+        int cx = a.getX() + a.getWidth() / 2;
+        int best = NO_LADDER;
+        for (int i = 0; i < ladders.length; i++) {
+            TiledLayer t = ladders[i];
+            if (!t.isVisible()) {
+                continue;
+            }
+            int cw = t.getCellWidth();
+            for (int column = 0; column < t.getColumns(); column++) {
+                int middle = t.getX() + column * cw + cw / 2;
+                boolean usable = ladderAt(middle, feet - 1)
+                        || (up ? ladderAt(middle, feet - a.getHeight() / 2) : ladderAt(middle, feet));
+                if (usable && (best == NO_LADDER || Math.abs(middle - cx) < Math.abs(best))) {
+                    best = middle - cx;
+                }
+            }
+        }
+        return best;
     }
 
     /**
@@ -1312,7 +1368,19 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             a.climbing = centreOnLadder(a);
             cx = a.getX() + w / 2;
         }
-        boolean wantsJump = byKeys ? jump : ix != 0 && a.getX() == x0 && blocked(a, x0, y0 + 1);
+        boolean wantsJump;
+        if (byKeys) {
+            // A press shortly before landing is kept until the object stands.
+            if (jump) {
+                a.jumpGrace = JUMP_GRACE_TICKS;
+            }
+            wantsJump = a.jumpGrace > 0;
+            if (a.jumpGrace > 0) {
+                a.jumpGrace--;
+            }
+        } else {
+            wantsJump = ix != 0 && a.getX() == x0 && blocked(a, x0, y0 + 1);
+        }
         if (a.climbing && !wantsJump) {
             a.vy = 0;
             a.rising = false;
@@ -1338,9 +1406,20 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         boolean ground = blocked(a, a.getX(), a.getY() + 1);
         boolean supported = ground || a.climbing || a.vy >= 0 && ladderTop(cx, a.getY() + h);
         if (supported) {
+            a.ledgeTicks = LEDGE_TICKS;
+        } else if (a.ledgeTicks > 0) {
+            a.ledgeTicks--;
+        }
+        // Just off a ledge, not yet falling far, the object may still jump.
+        boolean offLedge = !supported && byKeys && wantsJump && a.ledgeTicks > 0 && a.vy >= 0;
+        if (supported || offLedge) {
             a.climbing = false;
             a.vy = wantsJump ? -(6 + a.accel) * FIX : 0;
             a.rising = wantsJump && byKeys;
+            if (wantsJump) {
+                a.jumpGrace = 0;
+                a.ledgeTicks = 0;
+            }
         } else {
             if (a.rising && a.vy < 0 && !steering(K_FIRE, 5)) {
                 a.vy = a.vy * JUMP_CUT / 256;
@@ -1351,8 +1430,16 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         if (a.vy != 0) {
             int feet = a.getY() + h;
             a.fy += a.vy;
+            int wanted = a.fy;
             if (slideY(a)) {
-                a.vy = 0;
+                if (a.vy < 0 && nudgedPastHead(a)) {
+                    a.fy = wanted;
+                    if (slideY(a)) {
+                        a.vy = 0;
+                    }
+                } else {
+                    a.vy = 0;
+                }
             } else if (a.vy > 0 && iy <= 0) {
                 // Falling, the object lands on the top of a ladder it passes.
                 for (int f = feet; f <= a.getY() + h; f++) {
@@ -1369,6 +1456,29 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             a.rising = false;
         }
         return a.getX() != x0;
+    }
+
+    /**
+     * Rising into the corner of an obstacle that covers a few pixels of its head, an object is
+     * moved aside past the corner, as a top-down walker is.
+     */
+    private boolean nudgedPastHead(Actor a) {
+        int x = a.getX();
+        int y = a.getY();
+        for (int offset = 1; offset <= CORNER_SLIDE; offset++) {
+            for (int side = -1; side <= 1; side += 2) {
+                boolean free = true;
+                for (int d = 1; d <= offset && free; d++) {
+                    free = !blocked(a, x + side * d, y);
+                }
+                if (free && !blocked(a, x + side * offset, y - 1)) {
+                    a.setPosition(x + side * offset, y);
+                    a.fx = a.getX() * FIX;
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /** Whether y is the top row of a ladder at x: a ladder cell there and none just above. */
@@ -1404,9 +1514,10 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     private boolean moveCar(Actor a, int ix, int iy, boolean byKeys) {
         int max = a.speed * 4 / 3;
         if (byKeys) {
-            if (ix != 0 && a.carSpeed != 0 && ++a.turnTicks >= CAR_TURN_TICKS) {
+            // Moving, or blocked nose-first, the car turns; standing free, it does not.
+            if (ix != 0 && (a.carSpeed != 0 || a.stuck) && ++a.turnTicks >= CAR_TURN_TICKS) {
                 a.turnTicks = 0;
-                a.dir = turned(a.dir, a.carSpeed > 0 ? -ix : ix);
+                a.dir = turned(a.dir, a.carSpeed >= 0 ? -ix : ix);
             }
             if (iy < 0) {
                 a.carSpeed = Math.min(max, a.carSpeed + a.accel);
@@ -1436,7 +1547,8 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         int y = a.getY();
         a.fx += a.carSpeed * UNIT_X[a.dir] / FIX;
         a.fy += a.carSpeed * UNIT_Y[a.dir] / FIX;
-        if (slide(a)) {
+        a.stuck = slide(a);
+        if (a.stuck) {
             a.carSpeed = 0;
         }
         return a.getX() != x || a.getY() != y;
@@ -1838,6 +1950,12 @@ final class Actor extends Sprite {
     boolean rising;
     int carSpeed;
     int turnTicks;
+    /** A car that something stopped: it may turn in place. */
+    boolean stuck;
+    /** Ticks left in which a FIRE press made in the air still jumps. */
+    int jumpGrace;
+    /** Ticks left in which an object that walked off a ledge may still jump. */
+    int ledgeTicks;
     int dir = 1;
     /** Frame sequences [kind][direction 1..8]; null where the editor left none. */
     final int[][][] frames = new int[3][9][];
@@ -1862,12 +1980,21 @@ final class Actor extends Sprite {
         }
     }
 
-    /** Takes over a position that event code gave the sprite. */
+    /**
+     * Takes over a position that event code gave the sprite. An object seen from the side that
+     * an event lifts a little while it falls (a stomp's bounce) rises from there, about as high
+     * again, instead of falling on.
+     */
     void follow() {
         if (getX() != Level.floorFix(fx)) {
             fx = getX() * Level.FIX;
         }
         if (getY() != Level.floorFix(fy)) {
+            int lift = Level.floorFix(fy) - getY();
+            if (control == Level.SIDE_VIEW && vy > 0 && lift > 0 && lift <= Level.BOUNCE_LIMIT) {
+                vy = -(int) Math.sqrt(2.0 * Level.GRAVITY * lift * Level.FIX);
+                rising = false;
+            }
             fy = getY() * Level.FIX;
         }
     }
