@@ -57,6 +57,12 @@ constexpr std::array messages = {
     std::pair{Msg::MidletVersionFormat,
               "версия MIDlet'а «%1» должна состоять из двух или трёх чисел через точку, "
               "например 1.0 или 1.0.2"},
+    std::pair{Msg::MidletNameComma,
+              "название MIDlet'а «%1» не может содержать запятую: телефон делит строку MIDlet-1 "
+              "по запятым и не запустит игру"},
+    std::pair{Msg::MidletNameTooLong,
+              "название MIDlet'а длиннее %1 символов: архив игры с таким именем файла не "
+              "создать"},
     std::pair{Msg::MidletNameCaption, "Название MIDLet'a"},
     std::pair{Msg::MidletVendorCaption, "Автор"},
     std::pair{Msg::MidletVersionCaption, "MIDLet версия"},

@@ -50,6 +50,8 @@ enum class Msg
     FieldControlCharacter,
     FieldCharacterOutsideCodePage,
     MidletVersionFormat,
+    MidletNameComma,
+    MidletNameTooLong,
     MidletNameCaption,
     MidletVendorCaption,
     MidletVersionCaption,

@@ -21,4 +21,13 @@ bool parseDecimal(std::string_view text, double &value)
     return !digits.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+std::optional<int> parseInteger(std::string_view text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
+
 } // namespace zor

@@ -3,6 +3,7 @@
 #include "base/codepage.h"
 #include "base/messages.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zor {
@@ -201,6 +202,17 @@ std::optional<std::string> midletFieldError(MidletField field, std::string_view 
         return error;
     if (field == MidletField::Version && !isNumbersWithDots(value, 2, 3))
         return message(Msg::MidletVersionFormat, value);
+    if (field != MidletField::Name)
+        return std::nullopt;
+    if (value.find(',') != std::string_view::npos)
+        return message(Msg::MidletNameComma, value);
+    if (value.find('/') != std::string_view::npos)
+        return message(Msg::MidletNameCannotNameArchive, value);
+    const auto characters = std::count_if(value.begin(), value.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    if (size_t(characters) > maxMidletNameCharacters)
+        return message(Msg::MidletNameTooLong, maxMidletNameCharacters);
     return std::nullopt;
 }
 

@@ -27,7 +27,13 @@ std::optional<std::string> lineTextError(std::string_view caption, std::string_v
 std::optional<std::string> nameError(std::string_view name);
 // The field's caption in the MIDlet dialog and in messages.
 std::string midletFieldCaption(MidletField field);
-// A MIDlet field; the version must besides be major.minor[.micro], as phones expect.
+// The longest MIDlet name, in characters: the game's archive is named after it, and its file
+// name ("<name>.jar", each Cyrillic letter two bytes) must fit the 255 bytes a file name may
+// have.
+inline constexpr size_t maxMidletNameCharacters = 100;
+// A MIDlet field. The version must besides be major.minor[.micro], as phones expect; the name
+// may hold no comma (the manifest's "MIDlet-1" splits at commas) nor "/" (it names the archive)
+// and at most maxMidletNameCharacters characters.
 std::optional<std::string> midletFieldError(MidletField field, std::string_view value);
 
 // Whether a property value is an integer expression that Java reads as an int: decimal

@@ -3,6 +3,7 @@
 #include "events/eventreferences.h"
 #include "events/eventtable.h"
 #include "events/expressionbuilder.h"
+#include "events/itemreading.h"
 #include "events/missingreferences.h"
 #include "events/phonekeys.h"
 #include "events/primitive.h"
@@ -654,6 +655,43 @@ TEST(EventReferences, JoinedConditionsAndForeignTextsAsTheDemoHasThem)
                   foreign);
         EXPECT_TRUE(itemReferences(foreign, ItemKind::Condition).empty());
     }
+}
+
+// Reading an item back gives the entries and values that make it again, for every entry.
+TEST(ItemReading, EveryEntryReadsBackAsItsEntryAndValues)
+{
+    forEachMadeEntry([](const CatalogueEntry &entry, bool otherwise) {
+        const EventItem item = prefixed(itemWith(entry, {}), otherwise);
+        const std::optional<ItemReading> reading = readItem(item, itemKind(entry.menu));
+        ASSERT_TRUE(reading) << item.code;
+        EXPECT_EQ(reading->otherwise, otherwise);
+        ASSERT_EQ(reading->parts.size(), 1u);
+        EXPECT_EQ(itemTexts(*reading->parts[0].entry, reading->parts[0].values),
+                  itemWith(entry, {}));
+        EXPECT_EQ(readingTexts(*reading), item);
+    });
+}
+
+TEST(ItemReading, JoinedConditionsGiveTheirPartsInOrderAndForeignTextsNothing)
+{
+    const EventItem joined{"столкновение акт[1] с акт[4] и уровень==1",
+                           "(act[1-1][kr1].collidesWith(act[4-1][kr4],false))&(level==1)"};
+    const std::optional<ItemReading> reading = readItem(joined, ItemKind::Condition);
+    ASSERT_TRUE(reading);
+    ASSERT_EQ(reading->parts.size(), 2u);
+    EXPECT_EQ(reading->parts[0].entry->path.front(), "столкновение");
+    EXPECT_EQ(reading->parts[0].values.n, 1);
+    EXPECT_EQ(reading->parts[0].values.m, 4);
+    EXPECT_EQ(reading->parts[1].values.d, "уровень==1");
+    EXPECT_EQ(reading->parts[1].values.j, "level==1");
+    EXPECT_EQ(readingTexts(*reading), joined);
+
+    for (const auto &[item, kind] : std::initializer_list<std::pair<EventItem, ItemKind>>{
+             {{"Всегда", "(obtime>0"}, ItemKind::Condition},
+             {{"", ""}, ItemKind::Action},
+             {{"иначе играть", "}else{x();}"}, ItemKind::Action},
+             {joined, ItemKind::Action}})
+        EXPECT_FALSE(readItem(item, kind)) << item.code;
 }
 
 // What the events grid marks and the build warns of.

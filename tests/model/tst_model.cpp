@@ -749,6 +749,12 @@ TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesWhatTheReaderWould)
 
 TEST(Validation, MidletFieldsRefuseControlCharactersForeignCharactersAndBadVersions)
 {
+    const auto repeated = [](std::string_view text, int times) {
+        std::string result;
+        for (int i = 0; i < times; ++i)
+            result += text;
+        return result;
+    };
     struct Case
     {
         MidletField field;
@@ -772,6 +778,13 @@ TEST(Validation, MidletFieldsRefuseControlCharactersForeignCharactersAndBadVersi
         {MidletField::Version, "1.a", "должна"},
         {MidletField::Version, "1..2", "должна"},
         {MidletField::Version, "1.0\n", "с кодом 10"},
+        {MidletField::Name, "Игра, вторая", "не может содержать запятую"},
+        {MidletField::Vendor, "Зор, ООО", nullptr},
+        {MidletField::Name, "игры/вторая", "без «/»"},
+        {MidletField::Name, std::string(100, 'x'), nullptr},
+        {MidletField::Name, std::string(101, 'x'), "длиннее 100 символов"},
+        {MidletField::Name, repeated("я", 100), nullptr},
+        {MidletField::Name, repeated("я", 101), "длиннее 100 символов"},
     };
     for (const Case &c : cases) {
         const std::optional<std::string> error = midletFieldError(c.field, c.value);
