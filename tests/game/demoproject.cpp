@@ -358,7 +358,8 @@ std::unique_ptr<Project> demoProject()
     addActiveAction(p, event, hero, e.moveTo(hero, "Х", std::to_string(gardenStart.x)));
     addActiveAction(p, event, hero, e.moveTo(hero, "Y", std::to_string(gardenStart.y)));
 
-    // The door opens when the level's coins are collected.
+    // The door opens when the level's coins are collected. The messages keep to the top left
+    // 128 x 160 pixels, the smallest screen the game is played on.
     event = e.add({e.collision(hero, door), e.levelIs(1), e.globalIs(1, ">=", coinsPerLevel)});
     ItemValues fromLevel1;
     fromLevel1.l = 1;
@@ -368,18 +369,21 @@ std::unique_ptr<Project> demoProject()
     addGeneralAction(p, event, 1, e.setGlobal(5, "1"));
     addActiveAction(p, event, hero, e.mode(hero, "спокойствие"));
     event = e.add({e.collision(hero, door), e.globalIs(1, "<", coinsPerLevel)});
-    addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
-    addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
+    addGeneralAction(p, event, 1, e.panel(4, 30, 120, 42));
+    addGeneralAction(p, event, 1, e.text("Собери все", 12, 33));
+    addGeneralAction(p, event, 1, e.text("монеты!", 12, 51));
     event = e.add({e.collision(hero, door), e.levelIs(2), e.globalIs(1, "<", 2 * coinsPerLevel)});
-    addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
-    addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
+    addGeneralAction(p, event, 1, e.panel(4, 30, 120, 42));
+    addGeneralAction(p, event, 1, e.text("Собери все", 12, 33));
+    addGeneralAction(p, event, 1, e.text("монеты!", 12, 51));
 
     // Won: a message for three seconds, then the title screen.
     event = e.add({e.globalIs(5, "==", 1)});
     addGeneralAction(p, event, 1, e.setGlobal(6, "glob6+1"));
-    addGeneralAction(p, event, 1, e.panel(20, 130, 200, 44));
-    addGeneralAction(p, event, 1, e.text("Победа!", 90, 134));
-    addGeneralAction(p, event, 1, e.text("Все монеты собраны", 40, 152));
+    addGeneralAction(p, event, 1, e.panel(4, 30, 120, 60));
+    addGeneralAction(p, event, 1, e.text("Победа!", 12, 33));
+    addGeneralAction(p, event, 1, e.text("Все монеты", 12, 51));
+    addGeneralAction(p, event, 1, e.text("собраны", 12, 69));
     event = e.add({e.globalIs(6, ">", 90)});
     ItemValues toTitle = expression(BuilderMode::EnterValue, "", "", "0");
     toTitle.l = 2;

@@ -110,7 +110,8 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
 
 std::string Phone::options() const
 {
-    return " --soft-keys " + quoted(softKeys);
+    return " --soft-keys " + quoted(softKeys) + " --screen " + quoted(screen) +
+           (lateFullScreen ? " --late-full-screen" : "");
 }
 
 GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const ToolChain &tools)

@@ -44,6 +44,10 @@ struct Phone
 {
     // How full-screen canvases get the soft keys: "commands", "codes" or "codes:-21,-22".
     std::string softKeys = "commands";
+    // The screen, "WIDTHxHEIGHT".
+    std::string screen = "240x320";
+    // Full-screen mode takes effect only after the game's canvas is shown.
+    bool lateFullScreen = false;
 
     // The emulator's options for this phone.
     std::string options() const;

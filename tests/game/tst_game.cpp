@@ -1094,6 +1094,50 @@ TEST_F(GameTest, StompBounceRisesInsteadOfFallingOn)
     EXPECT_FALSE(find(run.screen, green).found()) << "the slime lives";
 }
 
+// The screens of phones that games run on, the first as the emulator's own.
+const Phone phoneScreens[] = {{.screen = "240x320", .lateFullScreen = true},
+                              {.screen = "176x220"},
+                              {.screen = "128x160"},
+                              {.screen = "320x240", .lateFullScreen = true}};
+
+// A level of the studio's screen (240 x 320) filled by one map, with a walker in the bottom
+// right corner. Where the screen is smaller the view stays inside the level, so no background
+// colour shows; where it is wider the level is centred with the background colour on both
+// sides. On a phone that applies full-screen mode late the level takes the whole screen.
+TEST_F(GameTest, LevelFitsEveryScreen)
+{
+    auto p = behaviourProject();
+    const int field = addFon(
+        *p,
+        {.name = "field", .tiles = solid(16, 16, blue), .map = MapText(20, std::string(15, '1'))});
+    const int walker = addBlock(*p, "walker", red);
+    placeFon(*p, 1, field, 0, 0);
+    placeActive(*p, 1, walker, 200, 280);
+    setControl(*p, 1, walker, PersonTopDown);
+    const fs::path jar = build(*p);
+    for (const Phone &phone : phoneScreens) {
+        SCOPED_TRACE(phone.screen);
+        const GameRun run = runGame(jar, 2500, startLevel + "1500:RIGHT+ 2000:RIGHT-", phone);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const int width = run.screen.width();
+        const int height = run.screen.height();
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), phone.screen);
+        const Box walked = find(run.screen, red);
+        EXPECT_TRUE(walked.found() && walked.right < width && walked.bottom < height) << walked;
+        const Box uncovered = find(run.screen, grey);
+        if (width <= 240) {
+            EXPECT_FALSE(uncovered.found()) << "the view left the level: " << uncovered;
+        } else {
+            EXPECT_EQ(find(run.screen, blue).left, (width - 240) / 2);
+            EXPECT_EQ(uncovered.left, 0) << uncovered;
+            EXPECT_EQ(uncovered.right, width - 1) << uncovered;
+        }
+        const std::uint32_t bottom = run.screen.pixel(width / 2, height - 1);
+        EXPECT_TRUE(bottom == grey || bottom == blue)
+            << "the bottom of the screen is not the level's";
+    }
+}
+
 // The demo's files in the data folder are what the demo maker makes (run make_demo after
 // changing the demo).
 TEST(Demo, FilesAreMadeByTheDemoMaker)
@@ -1121,6 +1165,19 @@ TEST_F(GameTest, DemoBuildsAndPlays)
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";
+
+    // On each phone's screen the coins' panel shows whole, and the level fills the screen down
+    // to its last row, which the canvas's first white would show through.
+    for (const Phone &phone : phoneScreens) {
+        SCOPED_TRACE(phone.screen);
+        const GameRun onPhone = runGame(jar, 3500, startLevel + "1500:RIGHT+ 2500:RIGHT-", phone);
+        EXPECT_EQ(onPhone.exitCode, 0) << onPhone.output;
+        const Box panel = find(onPhone.screen, makeColour(24, 32, 64));
+        EXPECT_EQ(panel.left, 4) << panel;
+        EXPECT_EQ(panel.right, 107) << panel;
+        const Box white = find(onPhone.screen, makeColour(255, 255, 255));
+        EXPECT_FALSE(white.found() && white.bottom == onPhone.screen.height() - 1) << white;
+    }
 
     // On a phone that gives the soft keys as commands and on one that gives them as key codes
     // the demo is paused, resumed, paused again and left.

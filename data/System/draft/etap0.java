@@ -22,6 +22,8 @@ public class Etap0 extends Level {
     private Image logo;
     private MultiLineText prompt;
     private MultiLineText maker;
+    /** The screen width the texts were broken for. */
+    private int wrappedFor;
 
     public Etap0(szor midlet) {
         super(midlet);
@@ -30,10 +32,6 @@ public class Etap0 extends Level {
     protected void data() {
         colour(16, 24, 48);
         logo = picture("/logo.png");
-        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
-        maker = new MultiLineText(appProperty("MIDlet-Vendor") + " " + appProperty("MIDlet-Version"),
-                small, width - 16);
     }
 
     protected void script() {
@@ -43,6 +41,14 @@ public class Etap0 extends Level {
     }
 
     protected void graphicsOver(Graphics graphics) {
+        if (wrappedFor != width) {
+            // The screen's width is known once the title screen is shown, and may change.
+            wrappedFor = width;
+            Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
+            prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
+            maker = new MultiLineText(appProperty("MIDlet-Vendor") + " "
+                    + appProperty("MIDlet-Version"), small, width - 16);
+        }
         graphics.drawImage(logo, width / 2, height * 2 / 5, Graphics.HCENTER | Graphics.VCENTER);
         int logoBottom = height * 2 / 5 + logo.getHeight() / 2;
         // The prompt blinks: one second on, half a second off.
@@ -77,6 +83,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** Object definitions of each kind that a project can hold. */
     static final int OBJECTS = 100;
     static final int LAYERS = 3;
+    /** The screen the studio draws levels on: the least area of every level. */
+    static final int LEVEL_WIDTH = 240;
+    static final int LEVEL_HEIGHT = 320;
     static final int TIMERS = 10;
     static final int ANIMATION_TICKS = 4;
     /** Positions and speeds are kept in sixteenths of a pixel. */
@@ -212,6 +221,8 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     private volatile boolean menuChanged;
     /** The level is being left for another: hiding it is no interruption. */
     private volatile boolean leaving;
+    /** The screen's size as the phone last gave it, once the level was shown; 0 before. */
+    private volatile int shownWidth, shownHeight;
     /** The left soft key where the phone gives it the first command: exit, or the pause menu. */
     private final Command softCommand;
     private final Random random = new Random();
@@ -410,6 +421,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             if (menuChanged) {
                 menuChanged = false;
                 synchronized (tickLock) {
+                    followScreen();
                     paintScene(graphics);
                     paintMenu(graphics);
                     flushGraphics();
@@ -476,6 +488,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     /** One tick of logic: keys, timers, events, then the objects' behaviour. */
     void tick() {
+        followScreen();
         latchKeys();
         rand = random.nextInt(100);
         endTime_ob = (int) ((long) obtime * 1000 / TICKS_PER_SECOND);
@@ -503,9 +516,32 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         for (int i = 0; i < actorCount; i++) {
             behave(actors[i]);
         }
-        followPlayer();
+        placeView();
         releaseFinishedSounds();
         obtime++;
+    }
+
+    protected void showNotify() {
+        sizeChanged(getWidth(), getHeight());
+    }
+
+    /** A phone may apply full-screen mode, or turn the screen, after the level is shown. */
+    protected void sizeChanged(int w, int h) {
+        shownWidth = w;
+        shownHeight = h;
+        menuChanged = true;
+    }
+
+    /** Takes over the screen's size the phone gave; on the game's thread, between ticks. */
+    private void followScreen() {
+        int w = shownWidth;
+        int h = shownHeight;
+        if (w > 0 && h > 0 && (w != width || h != height)) {
+            width = w;
+            height = h;
+            graphics = getGraphics();
+            placeView();
+        }
     }
 
     /** Paints the scene, the drawing statements and any message, then shows the frame. */
@@ -842,13 +878,13 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         return grown;
     }
 
-    /** The level's first screen and every map. */
+    /** The level's first screen, as the studio shows it, and every map. */
     private void measureWorld() {
         worldKnown = true;
         worldLeft = 0;
         worldTop = 0;
-        worldRight = width;
-        worldBottom = height;
+        worldRight = LEVEL_WIDTH;
+        worldBottom = LEVEL_HEIGHT;
         for (int i = 0; i < backdropCount; i++) {
             TiledLayer t = backdrops[i];
             worldLeft = Math.min(worldLeft, t.getX());
@@ -1815,32 +1851,40 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
-    /** The view keeps the first object under player control in the middle, within the maps. */
-    private void followPlayer() {
-        if (viewByEventsX && viewByEventsY) {
+    /**
+     * The view keeps the first object under player control in the middle, within the level's
+     * area; a level narrower or lower than the screen is centred on it.
+     */
+    private void placeView() {
+        if (!worldKnown || viewByEventsX && viewByEventsY) {
             return;
         }
-        for (int i = 0; i < actorCount; i++) {
+        Actor player = null;
+        for (int i = 0; i < actorCount && player == null; i++) {
             Actor a = actors[i];
-            if (act_upr[a.def][a.kr] != PLAYER || a.gone) {
-                continue;
+            if (act_upr[a.def][a.kr] == PLAYER && !a.gone) {
+                player = a;
             }
-            int x = keptInView(a.getX() + a.getWidth() / 2 - width / 2, worldLeft, worldRight, width);
-            int y = keptInView(a.getY() + a.getHeight() / 2 - height / 2, worldTop, worldBottom, height);
-            for (int layer = 0; layer < LAYERS; layer++) {
-                if (!viewByEventsX) {
-                    manager_X[layer] = x;
-                }
-                if (!viewByEventsY) {
-                    manager_Y[layer] = y;
-                }
+        }
+        int x = player == null ? manager_X[0] : player.getX() + player.getWidth() / 2 - width / 2;
+        int y = player == null ? manager_Y[0] : player.getY() + player.getHeight() / 2 - height / 2;
+        x = keptInView(x, worldLeft, worldRight, width);
+        y = keptInView(y, worldTop, worldBottom, height);
+        for (int layer = 0; layer < LAYERS; layer++) {
+            if (!viewByEventsX) {
+                manager_X[layer] = x;
             }
-            return;
+            if (!viewByEventsY) {
+                manager_Y[layer] = y;
+            }
         }
     }
 
     private static int keptInView(int at, int low, int high, int size) {
-        return Math.max(low, Math.min(at, Math.max(low, high - size)));
+        if (high - low < size) {
+            return low - (size - (high - low)) / 2;
+        }
+        return Math.max(low, Math.min(at, high - size));
     }
 
     // ---- Sound.

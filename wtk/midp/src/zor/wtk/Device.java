@@ -10,12 +10,15 @@ import java.util.ArrayList;
 import java.util.List;
 
 /**
- * The phone: a 240 x 320 screen, the event thread, and what happens when the game fails or
- * ends. One per process, as one MIDlet runs at a time.
+ * The phone: a screen of 240 x 320 unless the system property zor.wtk.screen ("176x220") says
+ * otherwise, the event thread, and what happens when the game fails or ends. One per process,
+ * as one MIDlet runs at a time.
  */
 public final class Device {
-    public static final int WIDTH = 240;
-    public static final int HEIGHT = 320;
+    /** The system property that sets the screen's size before the device is made. */
+    public static final String SCREEN_PROPERTY = "zor.wtk.screen";
+    public static final int WIDTH = screenSize(0);
+    public static final int HEIGHT = screenSize(1);
 
     /** Listens for the end of the game: a failure (with its cause) or notifyDestroyed (null). */
     public interface EndListener {
@@ -32,6 +35,25 @@ public final class Device {
     private Throwable failure;
     /** The codes full-screen canvases get for the soft keys instead of commands; null: commands. */
     private volatile int[] softKeyCodes;
+    private volatile boolean lateFullScreen;
+
+    /**
+     * Width (0) or height (1) of the screen of the property "WxH": each 64 to 1024 pixels,
+     * else 240 x 320.
+     */
+    private static int screenSize(int which) {
+        String[] size = System.getProperty(SCREEN_PROPERTY, "240x320").split("x");
+        try {
+            int w = Integer.parseInt(size[0]);
+            int h = Integer.parseInt(size[1]);
+            if (size.length == 2 && w >= 64 && w <= 1024 && h >= 64 && h <= 1024) {
+                return which == 0 ? w : h;
+            }
+        } catch (RuntimeException e) {
+            // The usual phone, below.
+        }
+        return which == 0 ? 240 : 320;
+    }
 
     private Device() {
         screen.fill(0xFFFFFF);
@@ -108,6 +130,18 @@ public final class Device {
      */
     public void setSoftKeyCodes(int[] leftAndRight) {
         softKeyCodes = leftAndRight == null ? null : leftAndRight.clone();
+    }
+
+    /**
+     * Full-screen mode asked for before a canvas is shown takes effect only once it is shown, as
+     * on phones that give a canvas its full-screen size late (sizeChanged follows).
+     */
+    public void setLateFullScreen(boolean late) {
+        lateFullScreen = late;
+    }
+
+    public boolean lateFullScreen() {
+        return lateFullScreen;
     }
 
     /** The codes of the left and right soft keys on full-screen canvases, or null for commands. */

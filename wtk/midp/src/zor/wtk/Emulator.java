@@ -42,7 +42,9 @@ public final class Emulator {
             + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND, KEY-21 for a key code;\n"
             + "      INTERRUPT+ pauses the MIDlet as a call does, INTERRUPT- resumes it)\n"
             + "options of either mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
-            + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands)";
+            + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands);\n"
+            + "      --screen WxH (240x320; phones also have 176x220, 128x160, 320x240);\n"
+            + "      --late-full-screen (full-screen mode takes effect only once a canvas is shown)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
@@ -57,6 +59,7 @@ public final class Emulator {
     private File jar;
     /** The key codes of the soft keys on full-screen canvases; null: they fire commands. */
     private int[] softKeyCodes;
+    private boolean lateFullScreen;
 
     private Emulator() {}
 
@@ -86,6 +89,7 @@ public final class Emulator {
             return 2;
         }
         Device.get().setSoftKeyCodes(softKeyCodes);
+        Device.get().setLateFullScreen(lateFullScreen);
         Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
         return headless ? runHeadless(midletClass) : runWindow(midletClass);
     }
@@ -95,8 +99,11 @@ public final class Emulator {
             String a = args[i];
             if (a.equals("--headless")) {
                 headless = true;
+            } else if (a.equals("--late-full-screen")) {
+                lateFullScreen = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
-                    || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")) {
+                    || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")
+                    || a.equals("--screen")) {
                 if (i + 1 >= args.length) {
                     throw new IllegalArgumentException(a + " needs a value");
                 }
@@ -124,8 +131,20 @@ public final class Emulator {
             case "--screenshot": screenshot = new File(value); break;
             case "--scale": scale = (int) number(name, value, 1, 4); break;
             case "--soft-keys": softKeys(value); break;
+            case "--screen": screen(value); break;
             default: rmsDir = new File(value); break;
         }
+    }
+
+    /** The screen's size, set before the device is made. */
+    private static void screen(String value) {
+        if (!value.matches("[0-9]{2,4}x[0-9]{2,4}")) {
+            throw new IllegalArgumentException("--screen takes WIDTHxHEIGHT, not " + value);
+        }
+        String[] size = value.split("x");
+        long w = number("--screen", size[0], 64, 1024);
+        long h = number("--screen", size[1], 64, 1024);
+        System.setProperty(Device.SCREEN_PROPERTY, w + "x" + h);
     }
 
     /** "commands" (the default), "codes" (-6 and -7) or "codes:LEFT,RIGHT". */

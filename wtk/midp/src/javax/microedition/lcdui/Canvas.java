@@ -36,6 +36,8 @@ public abstract class Canvas extends Displayable {
     static final int KEY_SOFT_RIGHT = -7;
 
     private volatile boolean fullScreen;
+    /** Full-screen mode asked for before the canvas was shown, on a phone that applies it late. */
+    private volatile Boolean deferredFullScreen;
 
     protected Canvas() {}
 
@@ -139,9 +141,22 @@ public abstract class Canvas extends Displayable {
     }
 
     public void setFullScreenMode(boolean mode) {
+        if (Device.get().lateFullScreen() && !Display.isShown(this)) {
+            deferredFullScreen = mode ? Boolean.TRUE : Boolean.FALSE;
+            return;
+        }
         if (fullScreen != mode) {
             fullScreen = mode;
             Display.sizeChanged(this);
+        }
+    }
+
+    /** Shown now: full-screen mode asked for earlier takes effect, after showNotify. */
+    void applyDeferredFullScreen() {
+        final Boolean mode = deferredFullScreen;
+        if (mode != null) {
+            deferredFullScreen = null;
+            Device.get().events.post(() -> setFullScreenMode(mode.booleanValue()));
         }
     }
 

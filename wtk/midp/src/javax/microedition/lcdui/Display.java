@@ -346,6 +346,7 @@ public class Display {
             current = next;
             if (next instanceof Canvas) {
                 ((Canvas) next).showNotify();
+                ((Canvas) next).applyDeferredFullScreen();
             }
             if (next instanceof Alert) {
                 scheduleDismissal((Alert) next);

@@ -84,6 +84,34 @@ class DisplayTest {
     }
 
     @Test
+    void aPhoneThatAppliesFullScreenLateTellsTheCanvasItsNewSize() {
+        List<String> log = new ArrayList<>();
+        Canvas canvas = new Canvas() {
+            protected void paint(Graphics g) {}
+
+            protected void showNotify() {
+                log.add("shown " + getWidth() + "x" + getHeight());
+            }
+
+            protected void sizeChanged(int w, int h) {
+                log.add("size " + w + "x" + h);
+            }
+        };
+        Device.get().setLateFullScreen(true);
+        try {
+            canvas.setFullScreenMode(true);
+            assertEquals(300, canvas.getHeight());
+            Phone.show(canvas);
+            Phone.settle();
+            Phone.settle();
+            assertEquals(List.of("shown 240x300", "size 240x320"), log);
+            assertEquals(320, canvas.getHeight());
+        } finally {
+            Device.get().setLateFullScreen(false);
+        }
+    }
+
+    @Test
     void implicitListsSelectWithFire() {
         javax.microedition.lcdui.List menu = new javax.microedition.lcdui.List(
                 "Menu", Choice.IMPLICIT, new String[] {"Play", "Scores", "Exit"}, null);
