@@ -156,6 +156,7 @@ enum class Msg
     SettingBackgroundGreen,
     SettingBackgroundBlue,
     SettingFolder,
+    SettingShrinkGames,
     SettingNotANumber,
     SettingBelowOne,
 

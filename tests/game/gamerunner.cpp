@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/pngfile.h"
 #include "codegen/conversion.h"
+#include "codegen/midletfiles.h"
 
 #include <array>
 #include <cstdio>
@@ -97,10 +98,15 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
                               midp + " -d " + quoted((system / "tmpclasses").string()) + sources);
     if (compilerMessages)
         *compilerMessages = messages;
-    step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
-                             " -d " + quoted((system / "classes").string()) + " " +
-                             quoted((system / "tmpclasses").string()));
     const fs::path jar = system / "bin" / "game.jar";
+    fs::create_directories(jar.parent_path());
+    const std::string shrink = tools.shrink
+                                   ? " -shrink -keep " + quoted(levelClassNames) + " -mapping " +
+                                         quoted(fs::path(jar).replace_extension(".map").string())
+                                   : "";
+    step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
+                             shrink + " -d " + quoted((system / "classes").string()) + " " +
+                             quoted((system / "tmpclasses").string()));
     step("packing", quoted(tools.jar) + " cfm " + quoted(jar.string()) + " " +
                         quoted((folder / "MANIFEST.MF").string()) + " -C " +
                         quoted((system / "classes").string()) + " . -C " +

@@ -16,6 +16,9 @@ struct ToolChain
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
     std::string jar = "jar";
+    // The preverification shrinks, optimises and obfuscates, as the studio's build does by
+    // default, and writes ProGuard's mapping beside the archive.
+    bool shrink = true;
 
     // From the locations the build configured.
     static ToolChain configured();

@@ -1151,8 +1151,8 @@ TEST(Demo, FilesAreMadeByTheDemoMaker)
     EXPECT_EQ(test::readFile(data / "projects" / "demo.zor"), test::readFile(folder / "demo.zor"));
 }
 
-// The demo as a user opens it: built without a compiler warning and played for a while,
-// jumping onto a platform.
+// The demo as a user opens it: built without a compiler warning into an archive of at most
+// 40 KB, and played for a while, jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
 {
     auto project = std::make_unique<Project>();
@@ -1161,6 +1161,9 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     std::string compilerMessages;
     const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
+    // Shrunk, as the studio builds it, for phones that take archives of 64 KB or less.
+    EXPECT_LE(fs::file_size(jar), 40u * 1024);
+    EXPECT_TRUE(fs::exists(fs::path(jar).replace_extension(".map")));
     const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");

@@ -36,6 +36,8 @@ public final class Device {
     /** The codes full-screen canvases get for the soft keys instead of commands; null: commands. */
     private volatile int[] softKeyCodes;
     private volatile boolean lateFullScreen;
+    /** Rewrites the stack trace of a failure before it is shown; null leaves it as it is. */
+    private volatile java.util.function.UnaryOperator<String> traceFilter;
 
     /**
      * Width (0) or height (1) of the screen of the property "WxH": each 64 to 1024 pixels,
@@ -161,6 +163,11 @@ public final class Device {
         return failure;
     }
 
+    /** A shrunk game's traces are told with the original names of its classes and methods. */
+    public void setTraceFilter(java.util.function.UnaryOperator<String> filter) {
+        traceFilter = filter;
+    }
+
     /** The game threw: its trace goes to stderr, its message onto the frozen screen. */
     public void crash(Throwable t) {
         synchronized (screen) {
@@ -168,9 +175,17 @@ public final class Device {
                 return;
             }
             failure = t;
+            StringWriter written = new StringWriter();
+            t.printStackTrace(new PrintWriter(written));
+            String trace = written.toString();
+            java.util.function.UnaryOperator<String> filter = traceFilter;
+            if (filter != null) {
+                trace = filter.apply(trace);
+            }
             System.err.println("Uncaught exception in the MIDlet:");
-            t.printStackTrace();
-            drawFailure(t);
+            System.err.print(trace);
+            System.err.flush();
+            drawFailure(trace);
         }
         firstFrame.countDown();
         present();
@@ -189,7 +204,7 @@ public final class Device {
         }
     }
 
-    private void drawFailure(Throwable t) {
+    private void drawFailure(String trace) {
         Graphics2D g = screen.image.createGraphics();
         g.setRenderingHint(
                 RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
@@ -203,9 +218,7 @@ public final class Device {
         g.setFont(new java.awt.Font(java.awt.Font.SANS_SERIF, java.awt.Font.PLAIN, 11));
         fm = g.getFontMetrics();
         y += fm.getHeight() + 6;
-        StringWriter trace = new StringWriter();
-        t.printStackTrace(new PrintWriter(trace));
-        for (String line : wrap(trace.toString().replace("\t", "  "), fm, WIDTH - 12)) {
+        for (String line : wrap(trace.replace("\t", "  "), fm, WIDTH - 12)) {
             if (y > HEIGHT - 4) {
                 break;
             }

@@ -90,6 +90,10 @@ public final class Emulator {
         }
         Device.get().setSoftKeyCodes(softKeyCodes);
         Device.get().setLateFullScreen(lateFullScreen);
+        final File mapping = Retrace.mappingOf(jar);
+        if (mapping != null) {
+            Device.get().setTraceFilter(trace -> Retrace.retrace(trace, mapping));
+        }
         Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
         return headless ? runHeadless(midletClass) : runWindow(midletClass);
     }
