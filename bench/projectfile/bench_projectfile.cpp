@@ -39,6 +39,28 @@ double medianSeconds(const std::function<void()> &work, int repeats = 3)
     return times[times.size() / 2];
 }
 
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The median processor time (user and system) that `work` costs this process, or its children
+// when `who` is RUSAGE_CHILDREN: on a busy machine it tells more than the time on the clock.
+double medianCpuSeconds(const std::function<void()> &work, int who, int repeats = 3)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const double start = cpuSeconds(who);
+        work();
+        times.push_back(cpuSeconds(who) - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 void shell(const std::string &command)
 {
     if (std::system(command.c_str()) != 0) {
@@ -107,11 +129,16 @@ int main(int argc, char **argv)
     auto loaded = std::make_unique<Project>();
     applyStartupValues(*loaded, "/tmp");
     const double load = medianSeconds([&] { loadProject(*loaded, file); });
+    const double wcCpu =
+        medianCpuSeconds([&] { shell("wc -l " + quoted + " > /dev/null"); }, RUSAGE_CHILDREN);
+    const double loadCpu = medianCpuSeconds([&] { loadProject(*loaded, file); }, RUSAGE_SELF);
 
     const double megabytes = double(fs::file_size(file)) / (1024 * 1024);
     std::printf("project file: %d background objects, %.0f MiB\n", objects, megabytes);
     std::printf("load   %7.3f s  = %5.2f x wc -l (%.3f s), %5.2f x cat (%.3f s)\n", load, load / wc,
                 wc, load / cat, cat);
+    std::printf("load   %7.3f s  = %5.2f x wc -l (%.3f s) in processor time\n", loadCpu,
+                loadCpu / wcCpu, wcCpu);
     std::printf("save   %7.3f s  = %5.2f x dd (%.3f s)\n", save, save / dd, dd);
     std::printf("peak memory: %ld MiB after saving, %ld MiB after loading\n", afterSave,
                 peakMemoryMiB());

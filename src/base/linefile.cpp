@@ -62,7 +62,9 @@ bool LineReader::available(size_t bytes)
         return true;
     if (m_fileEnded)
         return false;
-    m_buffer.erase(0, m_position);
+    // The unread rest moves to the front; the buffer keeps its size, so that growing it back
+    // does not fill it with zeros again for every chunk.
+    std::memmove(m_buffer.data(), m_buffer.data() + m_position, m_end - m_position);
     m_end -= m_position;
     m_position = 0;
     // Room for the next chunk, or for the rest of a smaller file and one byte to see its end.
@@ -165,12 +167,20 @@ std::uint32_t digitsValue(std::uint64_t chunk, int digits)
 
 void LineReader::nextInts(int *values, size_t count, std::string_view what)
 {
+    // Plain lines of up to eight digits are parsed eight bytes at a time, as long as the buffer
+    // holds a whole such line and the eight bytes after its digits; anything else takes the
+    // careful way, which also words the errors.
     constexpr size_t lookAhead = 16;
-    for (size_t i = 0; i < count; ++i) {
-        // Plain lines of up to eight digits are parsed eight bytes at a time; anything else
-        // takes the careful way, which also words the errors.
-        if (available(lookAhead)) {
-            const char *p = m_buffer.data() + m_position;
+    size_t i = 0;
+    while (i < count) {
+        if (!available(lookAhead)) {
+            values[i++] = nextInt(what);
+            continue;
+        }
+        const char *p = m_buffer.data() + m_position;
+        const char *const safeEnd = m_buffer.data() + m_end - lookAhead;
+        const size_t start = i;
+        while (i < count && p <= safeEnd) {
             const bool negative = *p == '-';
             const char *digits = p + negative;
             std::uint64_t chunk;
@@ -178,15 +188,16 @@ void LineReader::nextInts(int *values, size_t count, std::string_view what)
             const int length = leadingDigits(chunk);
             const char *after = digits + length;
             after += *after == '\r';
-            if (length > 0 && *after == '\n') {
-                const int value = int(digitsValue(chunk, length));
-                values[i] = negative ? -value : value;
-                m_position = size_t(after + 1 - m_buffer.data());
-                ++m_lineNumber;
-                continue;
-            }
+            if (length == 0 || *after != '\n')
+                break;
+            const int value = int(digitsValue(chunk, length));
+            values[i++] = negative ? -value : value;
+            p = after + 1;
         }
-        values[i] = nextInt(what);
+        m_position = size_t(p - m_buffer.data());
+        m_lineNumber += long(i - start);
+        if (i == start)
+            values[i++] = nextInt(what);
     }
 }
 

@@ -129,6 +129,10 @@ constexpr std::array messages = {
               "шаг «%1» завершился с кодом %2; сообщения программы — в консоли"},
     std::pair{Msg::NoArchiveWritten, "архиватор не создал архив"},
     std::pair{Msg::BuildStopped, "сборка остановлена на шаге «%1»"},
+    std::pair{Msg::BuildServiceCannotStart,
+              "служба сборки (%1) не запустилась; инструменты запускаются по отдельности"},
+    std::pair{Msg::BuildServiceEnded,
+              "служба сборки прекратила работу; инструменты запускаются по отдельности"},
     std::pair{Msg::CannotCreateBuildFolder, "не удаётся создать папку сборки: %1"},
     std::pair{Msg::CannotRemoveOldArchive, "не удаётся удалить архив прошлой сборки: %1"},
     std::pair{Msg::CannotStageArchive, "не удаётся собрать файлы архива: %1"},
@@ -271,6 +275,41 @@ constexpr std::array messages = {
               "Внимание: события %1 ссылаются на то, чего нет в проекте (удалённые уровни или "
               "объекты); игра с ними поведёт себя не так, как задумано. В редакторе событий они "
               "выделены красным."},
+    std::pair{Msg::ForeignNotFromCatalogue, "такие тексты не делает ни один пункт каталога"},
+    std::pair{Msg::ForeignWrongColumn, "пункт «%1» не ставится в этот столбец"},
+    std::pair{Msg::ForeignOtherObject, "действие в столбце объекта №%1 написано для объекта №%2"},
+    std::pair{Msg::ForeignNumber, "значение %1 = %2 вне допустимого (от %3 до %4)"},
+    std::pair{Msg::ForeignKey, "клавиши «%1» («%2») нет в диалоге клавиш"},
+    std::pair{Msg::ForeignSound, "звук «%1» с типом «%2» не мог дать диалог выбора звука"},
+    std::pair{Msg::ForeignExpressionShape, "выражение «%1» не составлено построителем выражений"},
+    std::pair{Msg::ForeignExpressionCode, "код «%1» не перевод выражения «%2» (перевод: «%3»)"},
+    std::pair{Msg::ForeignTextObjectAction, "действий для текстовых объектов в каталоге нет"},
+    std::pair{Msg::ForeignPrimitive, "рисование не из диалога примитивов"},
+    std::pair{Msg::ConditionPlace, "событие %1 («%2»), условие"},
+    std::pair{Msg::ActionPlace, "событие %1 («%2»), действие %3 в столбце %4"},
+    std::pair{Msg::GeneralColumnPlace, "«%1»"},
+    std::pair{Msg::FonColumnPlace, "фонового объекта «%1» (фон[%2])"},
+    std::pair{Msg::ActiveColumnPlace, "активного объекта «%1» (акт[%2])"},
+    std::pair{Msg::TextColumnPlace, "текстового объекта №%1"},
+    std::pair{Msg::SpecialColumn, "особые действия"},
+    std::pair{Msg::SoundColumn, "звук"},
+    std::pair{Msg::LevelColumn, "переход между уровнями"},
+    std::pair{Msg::TimerColumn, "таймеры"},
+    std::pair{Msg::OneLevel, "Уровень 1"},
+    std::pair{Msg::AllLevels, "Уровни 1–%1"},
+    std::pair{Msg::ForeignItem, "%1, %2: чужой код — %3. Код: %4"},
+    std::pair{Msg::ForeignMark,
+              "Чужой код: %1. Игра выполнила бы код, которого таблица не показывает:\n%2"},
+    std::pair{Msg::ForeignCodeStops,
+              "Преобразование остановлено: в таблице событий элементов с чужим кодом: %1. Их код "
+              "не совпадает с тем, что показывает таблица, и мог бы сделать в игре что угодно. "
+              "Переделайте их пунктами каталога или разрешите чужой код этого проекта.\n%2"},
+    std::pair{Msg::ForeignCodeMore, "…и ещё %1"},
+    std::pair{
+        Msg::AllowForeignCode,
+        "В проекте элементов событий с чужим кодом: %1. Их код не совпадает с тем, что показывает "
+        "таблица событий, и может сделать что угодно, как макрос в документе.\n%2\nРазрешить чужой "
+        "код этого проекта до конца сеанса? Разрешение не сохраняется в файле."},
     // What a new user is told along the first game.
     std::pair{Msg::BuildSucceeded, "Игра собрана: %1. Запустите её кнопкой «Запуск» (F5)."},
     std::pair{Msg::TokenNumberOutOfRange, "номер %1 в «%2» вне пределов от 1 до %3"},

@@ -6,6 +6,8 @@
 #include "base/messages.h"
 #include "codegen/midletfiles.h"
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace zor {
@@ -48,6 +50,16 @@ fs::path BuildPaths::mapping() const
 fs::path BuildPaths::emulator() const
 {
     return m_wtk / "bin" / "emulator";
+}
+
+fs::path BuildPaths::buildService() const
+{
+    return m_wtk / "bin" / "build-service";
+}
+
+fs::path BuildPaths::javaHome() const
+{
+    return ::access((m_jdk / "bin" / "java").c_str(), X_OK) == 0 ? m_jdk : fs::path();
 }
 
 QString BuildPaths::classPath() const

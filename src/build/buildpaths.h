@@ -33,6 +33,9 @@ public:
     // from which the emulator tells a failure with the original names.
     std::filesystem::path mapping() const;
     std::filesystem::path emulator() const;
+    std::filesystem::path buildService() const;
+    // The JDK folder when it holds a java launcher, else empty.
+    std::filesystem::path javaHome() const;
 
     // Whether the preverification also shrinks, optimises and obfuscates the classes (off
     // unless set).

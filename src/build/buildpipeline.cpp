@@ -1,7 +1,7 @@
 #include "buildpipeline.h"
 
-#include "commandprocessor.h"
 #include "quietfiles.h"
+#include "steprunner.h"
 
 #include "base/error.h"
 #include "base/filesystem.h"
@@ -54,12 +54,11 @@ std::string buildStepName(BuildStep step)
     return {};
 }
 
-BuildPipeline::BuildPipeline(CommandProcessor &processor, QObject *parent)
+BuildPipeline::BuildPipeline(StepRunner &runner, QObject *parent)
     : QObject(parent)
-    , m_processor(processor)
+    , m_runner(runner)
 {
-    connect(&m_processor, &CommandProcessor::commandFinished, this,
-            &BuildPipeline::commandFinished);
+    connect(&m_runner, &StepRunner::commandFinished, this, &BuildPipeline::commandFinished);
 }
 
 void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &conversion)
@@ -68,6 +67,8 @@ void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &
         return;
     m_paths = paths;
     m_step = BuildStep::Conversion;
+    // The runner may start its tools while the conversion runs.
+    m_runner.prepare(paths);
     try {
         conversion();
         emit started();
@@ -103,7 +104,7 @@ void BuildPipeline::prepare()
 void BuildPipeline::send(BuildStep step, const QString &commandLine)
 {
     m_step = step;
-    m_command = m_processor.send(commandLine);
+    m_command = m_runner.send(commandLine);
     if (m_command == 0)
         fail(step, message(Msg::ProcessorNotRunning, buildStepName(step)));
 }
@@ -114,11 +115,11 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         return;
     m_command = 0;
     const std::string step = buildStepName(m_step);
-    if (exitStatus == CommandProcessor::stoppedStatus) {
+    if (exitStatus == StepRunner::stoppedStatus) {
         fail(m_step, message(Msg::BuildStopped, step), true);
         return;
     }
-    if (exitStatus == CommandProcessor::endedStatus) {
+    if (exitStatus == StepRunner::endedStatus) {
         fail(m_step, message(Msg::ProcessorEnded, step));
         return;
     }

@@ -11,7 +11,7 @@
 
 namespace zor {
 
-class CommandProcessor;
+class StepRunner;
 
 enum class BuildStep
 {
@@ -42,22 +42,23 @@ struct BuildResult
 
 // Turns the converted program folder into the game's archive: the conversion, then compile,
 // preverify, gathering the resources and classes in the staging folder, and the archive. The
-// tools run in the command processor one after the other; each file step starts only when the
-// command before it has finished, and the first command that fails stops the build (its
-// messages stay in the console); so does a command that the processor's stop() ends. The class
-// folders and the staging folder are emptied at the start and at the end whatever happened,
-// and a failed or stopped build leaves no archive. Beside the archive the build writes its
-// descriptor NAME.jad.
+// tools run in a step runner (the command processor or the build service) one after the other;
+// each file step starts only when the command before it has finished, and the first command
+// that fails stops the build (its messages stay in the console); so does a command that the
+// runner's stop() ends. The class folders and the staging folder are emptied at the start and
+// at the end whatever happened, and a failed or stopped build leaves no archive. Beside the
+// archive the build writes its descriptor NAME.jad.
 //
-// start() runs the conversion and the file preparation on the caller's thread, sends the first
-// command and returns; the rest is driven by the processor's signals, so the event loop of the
-// caller's thread keeps running. finished() comes once per start().
+// start() tells the runner that a build comes, runs the conversion and the file preparation on
+// the caller's thread, sends the first command and returns; the rest is driven by the runner's
+// signals, so the event loop of the caller's thread keeps running. finished() comes once per
+// start().
 class BuildPipeline : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit BuildPipeline(CommandProcessor &processor, QObject *parent = nullptr);
+    explicit BuildPipeline(StepRunner &runner, QObject *parent = nullptr);
 
     // `conversion` writes the sources, resources and manifest; it reports failure by throwing.
     // Ignored while a build runs.
@@ -79,7 +80,7 @@ private:
     void fail(BuildStep step, const std::string &reason, bool stopped = false);
     void finish(BuildResult result);
 
-    CommandProcessor &m_processor;
+    StepRunner &m_runner;
     std::optional<BuildPaths> m_paths;
     BuildStep m_step = BuildStep::Conversion;
     int m_command = 0;

@@ -15,9 +15,6 @@
 namespace zor {
 namespace {
 
-// How long a stopped command's tools may take to end before they are killed.
-constexpr int stopGraceMilliseconds = 1000;
-
 // QProcess reports a failed start as text that ends with the system's message ("execvp: No
 // such file or directory"); the code is the one whose message that is.
 int systemErrorCode(const QString &reason)
@@ -35,9 +32,21 @@ bool isUtf8Locale(const QString &locale)
     return lower.contains("utf-8") || lower.contains("utf8");
 }
 
-// The tools print in the code set of their locale; the console reads UTF-8, so a processor
-// started from a locale without UTF-8 gets one that has it.
-QProcessEnvironment utf8Environment()
+// How many bytes at the end of `bytes` could be the beginning of `marker`.
+qsizetype partialMarkerLength(const QByteArray &bytes, const QByteArray &marker)
+{
+    for (qsizetype length = std::min(bytes.size(), marker.size() - 1); length > 0; --length) {
+        if (bytes.endsWith(marker.left(length)))
+            return length;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The tools print in the code set of their locale; the console reads UTF-8, so tools started
+// from a locale without UTF-8 get one that has it.
+QProcessEnvironment toolEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString all = environment.value("LC_ALL");
@@ -52,20 +61,8 @@ QProcessEnvironment utf8Environment()
     return environment;
 }
 
-// How many bytes at the end of `bytes` could be the beginning of `marker`.
-qsizetype partialMarkerLength(const QByteArray &bytes, const QByteArray &marker)
-{
-    for (qsizetype length = std::min(bytes.size(), marker.size() - 1); length > 0; --length) {
-        if (bytes.endsWith(marker.left(length)))
-            return length;
-    }
-    return 0;
-}
-
-} // namespace
-
 CommandProcessor::CommandProcessor(QObject *parent)
-    : QObject(parent)
+    : StepRunner(parent)
     , m_marker("\x1fzor" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ":")
 {
     connect(&m_process, &QProcess::readyReadStandardOutput, this,
@@ -96,7 +93,7 @@ bool CommandProcessor::start(const std::filesystem::path &folder, const QString 
         return true;
     m_process.setProgram(shell);
     m_process.setWorkingDirectory(QString::fromStdString(folder.string()));
-    m_process.setProcessEnvironment(utf8Environment());
+    m_process.setProcessEnvironment(toolEnvironment());
     m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
     m_process.start();
     if (m_process.waitForStarted())

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "steprunner.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringDecoder>
 
@@ -11,13 +13,8 @@
 
 namespace zor {
 
-// What a piece of console text is: a command as it was sent, or what the processor printed.
-enum class OutputKind
-{
-    Command,
-    Output,
-    ErrorOutput,
-};
+// The environment tools run in: the program's own, with a locale whose code set is UTF-8.
+QProcessEnvironment toolEnvironment();
 
 // One long-lived command processor (/bin/sh) fed with command lines on its standard input.
 // Each command line is echoed, and everything the commands print is delivered in pieces as it
@@ -33,16 +30,11 @@ enum class OutputKind
 // stopped command is ended with all of its children while the processor goes on. The
 // processor itself runs in a process group of its own, so a Ctrl+C meant for the program does
 // not end it. Signals are delivered on the thread that owns the object, from its event loop.
-class CommandProcessor : public QObject
+class CommandProcessor : public StepRunner
 {
     Q_OBJECT
 
 public:
-    // commandFinished's status of a command the processor's end cut short, and of one that
-    // stop() ended.
-    static constexpr int endedStatus = -1;
-    static constexpr int stoppedStatus = -2;
-
     explicit CommandProcessor(QObject *parent = nullptr);
     // Ends the processor if it still runs, and the command it runs.
     ~CommandProcessor() override;
@@ -53,21 +45,22 @@ public:
     // "Error CODE:\r\nREASON" with the system's error code and text.
     const QString &startError() const { return m_startError; }
     bool isRunning() const;
+    // The folder the commands run in.
+    QString folder() const { return m_process.workingDirectory(); }
 
-    // Sends one command line and echoes it. Returns the command's number (from 1 on), or 0
-    // when the processor does not run: the command is dropped without echo.
-    int send(const QString &commandLine);
-    // Whether a command sent has not finished yet.
-    bool isBusy() const { return !m_waiting.empty(); }
-    // Ends the running command and every command queued behind it, each with its process
-    // group (the tool and its children): asked politely first, killed a second later. They
-    // finish with stoppedStatus; commands sent afterwards run as usual.
-    void stop();
+    void prepare(const BuildPaths &) override {}
+    // Sends one command line and echoes it; a command sent while the processor does not run is
+    // dropped.
+    int send(const QString &commandLine) override;
+    bool isBusy() const override { return !m_waiting.empty(); }
+    // Ends each command with its process group (the tool and its children): asked politely
+    // first, killed a second later.
+    void stop() override;
+
+    // How long a stopped command's tools may take to end before they are killed.
+    static constexpr int stopGraceMilliseconds = 1000;
 
 signals:
-    void output(const QString &piece, zor::OutputKind kind);
-    // `exitStatus` is the command's status, endedStatus or stoppedStatus.
-    void commandFinished(int command, int exitStatus);
     // The processor has ended; every command still waiting has been reported finished.
     void ended();
 

@@ -5,8 +5,6 @@
 #include "base/error.h"
 #include "base/messages.h"
 
-#include <QProcess>
-
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,20 +23,6 @@ int statusOf(int waitStatus)
 }
 
 } // namespace
-
-bool runGame(const BuildPaths &paths)
-{
-    if (!fs::is_regular_file(paths.archive()))
-        return false;
-    QProcess emulator;
-    emulator.setProgram(QString::fromStdString(paths.emulator().string()));
-    emulator.setArguments({QString::fromStdString(paths.archive().string())});
-    emulator.setWorkingDirectory(QString::fromStdString(paths.folders().user.string()));
-    if (!emulator.startDetached())
-        throw Error(paths.emulator().string(), 0,
-                    message(Msg::CannotStartEmulator, emulator.errorString().toStdString()));
-    return true;
-}
 
 std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds patience)
 {

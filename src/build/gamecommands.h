@@ -9,10 +9,6 @@
 
 namespace zor {
 
-// Opens the game's archive in the toolkit's emulator, which runs on its own. Returns false and
-// starts nothing when there is no archive; throws Error when the emulator cannot be started.
-bool runGame(const BuildPaths &paths);
-
 // Starts the emulator on the game's archive, sharing this program's standard output and error,
 // and watches it for `patience`. Returns nothing when it still runs then: the game has started
 // and goes on on its own. Returns the emulator's exit status (128 + the signal when a signal

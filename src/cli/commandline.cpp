@@ -37,7 +37,8 @@ Commands:
   resave IN.zor OUT.zor  load a project and write it again
   settings               print the settings of the program folder (creating them if missing)
   convert FILE.zor       turn the project into the game's Java sources, pictures, maps and
-                         manifest under the program folder
+                         manifest under the program folder; an event item whose code is not
+                         what the catalogue makes of its display text (foreign code) stops it
   catalogue              print every condition and action item, one a line, tab-separated:
                          condition|action, menu path, hidden|disabled|-, display text,
                          code text; made with N=3 S=obj3 L=1 M=2 D=D J=J K1=vu K2=up
@@ -45,9 +46,10 @@ Commands:
                          has a line per kind, its path ending in the kind, each made in
                          red with the numbers 10,20,30,40,50,60 (the text: "Привет" at
                          10,20 with LEFT, TOP, FACE_SYSTEM, STYLE_PLAIN, SIZE_SMALL)
-  build FILE.zor         convert the project and build the game's archive in System/bin; the
-                         tools' console text goes to standard output and the archive's path
-                         is its last line; Ctrl+C stops the build and the running tool
+  build FILE.zor         convert the project (as convert) and build the game's archive in
+                         System/bin; the tools' console text goes to standard output and the
+                         archive's path is its last line; Ctrl+C stops the build and the
+                         running tool
   run FILE.zor           open the project's built archive in the toolkit's emulator and wait
                          until the game has started (5 seconds) or the emulator has ended
   clean                  delete what conversions and builds wrote into the program folder:
@@ -60,6 +62,8 @@ Options:
   --root DIR             the program folder, read and written (default: the folder of this
                          executable; an installed zorc reads PREFIX/share/zor-studio and writes
                          in $XDG_DATA_HOME/zor-studio)
+  --allow-foreign-code   convert and build: turn foreign code of the event table into the
+                         game's code all the same (it runs whatever it says)
   --help                 show this text
   --version              show the program's version
 
@@ -157,7 +161,7 @@ void printSettings(const Settings &s)
               << "wtkPath=" << s.wtkPath << '\n';
 }
 
-int buildGame(const ProgramFolders &folders, const std::string &file)
+int buildGame(const ProgramFolders &folders, const std::string &file, ForeignCode foreign)
 {
     const std::unique_ptr<Project> project = openProject(folders, file);
     BuildPaths paths(folders, project->jdkPath, project->wtkPath, project->midletName);
@@ -171,7 +175,7 @@ int buildGame(const ProgramFolders &folders, const std::string &file)
 
     bool atLineStart = true;
     const BuildResult result = buildAndWait(
-        paths, [&] { convertProject(*project, folders); },
+        paths, [&] { convertProject(*project, folders, foreign); },
         [&](const QString &piece, OutputKind) {
             const QByteArray bytes = piece.toUtf8();
             std::cout.write(bytes.data(), bytes.size()).flush();
@@ -206,7 +210,8 @@ void expectArguments(const std::vector<std::string> &arguments, size_t count)
         throw UsageError(message(Msg::CommandTakesArguments, arguments[0], count));
 }
 
-int run(const ProgramFolders &folders, const std::vector<std::string> &arguments)
+int run(const ProgramFolders &folders, const std::vector<std::string> &arguments,
+        ForeignCode foreign)
 {
     const std::string &command = arguments[0];
     if (command == "info") {
@@ -217,7 +222,7 @@ int run(const ProgramFolders &folders, const std::vector<std::string> &arguments
         saveProject(*openProject(folders, arguments[1]), arguments[2]);
     } else if (command == "convert") {
         expectArguments(arguments, 1);
-        convertProject(*openProject(folders, arguments[1]), folders);
+        convertProject(*openProject(folders, arguments[1]), folders, foreign);
     } else if (command == "settings") {
         expectArguments(arguments, 0);
         const LoadedSettings loaded = loadSettings(folders.user);
@@ -229,7 +234,7 @@ int run(const ProgramFolders &folders, const std::vector<std::string> &arguments
         std::cout << catalogueListing(sampleValues());
     } else if (command == "build") {
         expectArguments(arguments, 1);
-        return buildGame(folders, arguments[1]);
+        return buildGame(folders, arguments[1], foreign);
     } else if (command == "run") {
         expectArguments(arguments, 1);
         return runGameAndWatch(folders, arguments[1]);
@@ -247,6 +252,7 @@ int run(const ProgramFolders &folders, const std::vector<std::string> &arguments
 int runCommandLine(int argc, char **argv)
 {
     std::optional<fs::path> root;
+    ForeignCode foreign = ForeignCode::Refused;
     std::vector<std::string> arguments;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -263,6 +269,8 @@ int runCommandLine(int argc, char **argv)
                 if (++i == argc)
                     throw UsageError(message(Msg::OptionNeedsFolder, argument));
                 root = argv[i];
+            } else if (argument == "--allow-foreign-code") {
+                foreign = ForeignCode::Allowed;
             } else {
                 arguments.push_back(argument);
             }
@@ -271,7 +279,7 @@ int runCommandLine(int argc, char **argv)
             throw UsageError(message(Msg::NoCommandGiven));
         const ProgramFolders folders = locateProgramFolders(executableFolder(), root);
         prepareProgramFolders(folders);
-        return run(folders, arguments);
+        return run(folders, arguments, foreign);
     } catch (const UsageError &error) {
         std::cerr << "zorc: " << error.what() << "\n" << usage;
         return wrongUsage;

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/pngfile.h"
 #include "eventcode.h"
+#include "events/foreigncode.h"
 #include "gamedata.h"
 #include "levelclass.h"
 #include "midletfiles.h"
@@ -163,8 +164,12 @@ void exportPictures(const std::vector<PictureFile> &pictures, const ProgramFolde
                     Durability::Cached);
 }
 
-void convertProject(const Project &project, const ProgramFolders &folders)
+void convertProject(const Project &project, const ProgramFolders &folders, ForeignCode foreign)
 {
+    if (foreign == ForeignCode::Refused) {
+        if (const std::vector<ForeignItem> items = foreignItems(project); !items.empty())
+            throw Error(foreignCodeStopMessage(project, items));
+    }
     const std::vector<OutputFile> texts = generateTexts(project, folders);
     const std::vector<PictureFile> pictures = projectPictures(project);
     prepareFolders(folders);

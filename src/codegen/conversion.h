@@ -56,10 +56,20 @@ PngOptions pngOptions(const PictureFile &file);
 // Writes the pictures as PNG files into System/res of the user folder.
 void exportPictures(const std::vector<PictureFile> &pictures, const ProgramFolders &folders);
 
-// The whole conversion into the user folder: everything is made and checked first; then
+// Whether a conversion may turn items of the event table that the catalogue did not make into
+// the game's code: only when the user allowed this project's foreign code.
+enum class ForeignCode
+{
+    Refused,
+    Allowed
+};
+
+// The whole conversion into the user folder: everything is made and checked first (foreign
+// code stops it unless allowed, naming each foreign item); then
 // the generated files of System/src, System/res and System/bin are deleted, the pictures, maps,
 // classes, MIDlet class and manifest written (each file replaced atomically), the fixed files
 // copied when missing, and the sounds of the project folder's "res" copied into System/res.
-void convertProject(const Project &project, const ProgramFolders &folders);
+void convertProject(const Project &project, const ProgramFolders &folders,
+                    ForeignCode foreign = ForeignCode::Refused);
 
 } // namespace zor

@@ -376,6 +376,12 @@ bool doesNothing(const CatalogueEntry &entry)
            entry.codeTemplate.empty();
 }
 
+bool isNumberValue(std::string_view name)
+{
+    return name == "N" || name == "L" || name == "M" || name == "P" || name == "MIN" ||
+           name == "MAX";
+}
+
 std::vector<std::string> neededValues(const CatalogueEntry &entry)
 {
     std::vector<std::string> names;

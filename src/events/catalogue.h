@@ -89,6 +89,9 @@ struct TemplatePiece
 };
 std::vector<TemplatePiece> templatePieces(std::string_view text);
 
+// Whether the value of that name is a number written in decimal (N, L, M, P, MIN, MAX).
+bool isNumberValue(std::string_view name);
+
 // The names of the values an entry's texts use ("N", "D", ...), each once, in template order.
 std::vector<std::string> neededValues(const CatalogueEntry &entry);
 

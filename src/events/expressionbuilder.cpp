@@ -366,13 +366,18 @@ Translation ExpressionBuilder::perevod(std::string_view text)
 
 std::string ExpressionBuilder::fieldFault(std::string_view text, const TokenScope &scope)
 {
+    return fieldFault(text, tokenLimits(scope));
+}
+
+std::string ExpressionBuilder::fieldFault(std::string_view text, const TokenLimits &limits)
+{
     const std::vector<ExpressionPiece> all = pieces(text);
     if (all.empty())
         return message(Msg::EmptyExpression);
     const Translation translation = perevod(text);
     if (!translation.skipped.empty())
         return message(Msg::UntranslatedPieces, quotedList(translation.skipped));
-    const std::string fault = expressionFault(all, tokenLimits(scope));
+    const std::string fault = expressionFault(all, limits);
     if (fault.empty())
         return fault;
     return message(Msg::ExpressionFault, withoutBlanks(text), fault);

@@ -142,6 +142,7 @@ public:
     // Why a field's text cannot go into the game (empty, untranslatable, not a sound
     // expression or naming a value `scope` does not have), as a message; empty when it can.
     static std::string fieldFault(std::string_view text, const TokenScope &scope);
+    static std::string fieldFault(std::string_view text, const TokenLimits &limits);
     // The first fault of the fields the mode shows; empty when "Да" may hand the results back.
     std::string fault(const TokenScope &scope) const;
 

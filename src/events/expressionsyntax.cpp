@@ -44,6 +44,10 @@ std::string groupNumberFault(const ExpressionPiece &piece, const TokenLimits &li
     const std::string &number = piece.number;
     if (number.size() > 1 && number.front() == '0')
         return message(Msg::NumberWithLeadingZero, number);
+    const bool object =
+        piece.numbered == NumberedKind::Active || piece.numbered == NumberedKind::Fon;
+    if (number == "0" && object && limits.deletedObjects)
+        return {};
     const int limit = limitOf(piece.numbered, limits);
     if (limit < 1)
         return message(Msg::NoTokenNumbers, piece.text);

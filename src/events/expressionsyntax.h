@@ -35,6 +35,9 @@ struct TokenLimits
     int active = 0;
     int fon = 0;
     int text = 0;
+    // Group number 0 of an active or background token passes: it names an object deleted after
+    // the item was made, which the check of missing references reports.
+    bool deletedObjects = false;
 };
 
 // One piece of an expression: its characters as the field shows them (without the blanks

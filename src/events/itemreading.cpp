@@ -28,12 +28,6 @@ size_t integerLength(std::string_view text)
     return end > digits ? end : 0;
 }
 
-bool isNumberValue(std::string_view name)
-{
-    return name == "N" || name == "L" || name == "M" || name == "P" || name == "MIN" ||
-           name == "MAX";
-}
-
 // ---- matching texts against the catalogue's templates -----------------------------------------
 
 struct Candidate
@@ -258,11 +252,29 @@ Unprefixed unprefixed(const EventItem &item, ItemKind kind)
     return {text, code, false};
 }
 
+const CatalogueEntry &primitiveEntry()
+{
+    static const CatalogueEntry &entry =
+        *std::find_if(catalogue().begin(), catalogue().end(), [](const CatalogueEntry &e) {
+            return e.dialog == ValueDialog::DrawingPrimitive;
+        });
+    return entry;
+}
+
 } // namespace
 
 std::optional<ItemReading> readItem(const EventItem &item, ItemKind kind)
 {
     const Unprefixed bare = unprefixed(item, kind);
+    // A drawing is read first: its code would also pass for a statement the builder made.
+    if (kind == ItemKind::Action) {
+        if (const std::optional<Primitive> primitive =
+                readPrimitive({std::string(bare.text), std::string(bare.code)})) {
+            ItemPart part{&primitiveEntry(), {}};
+            part.values.primitive = *primitive;
+            return ItemReading{bare.otherwise, {std::move(part)}};
+        }
+    }
     std::optional<std::vector<ItemPart>> parts = ItemParser(bare.text, bare.code, kind).parts();
     if (!parts)
         return std::nullopt;

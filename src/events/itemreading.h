@@ -31,8 +31,8 @@ struct ItemReading
 };
 
 // The item read back as the catalogue items that made it: each part, made again by the
-// catalogue, gives exactly its piece of the display text and of the code. Nothing when no
-// catalogue item makes these texts (or both are empty).
+// catalogue, gives exactly its piece of the display text and of the code (a drawn primitive
+// included). Nothing when no catalogue item makes these texts (or both are empty).
 std::optional<ItemReading> readItem(const EventItem &item, ItemKind kind);
 
 // The texts the catalogue makes from a reading, prefixes and joins included.

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "base/numbers.h"
 
 #include <cstdio>
 
@@ -68,6 +69,152 @@ std::string colourCall(std::uint32_t colour)
     return std::string("graphics.setColor(0x") + hex + "); ";
 }
 
+// Reads the pieces of a drawing call from the front of a code text.
+class CodeCursor
+{
+public:
+    explicit CodeCursor(std::string_view code)
+        : m_rest(code)
+    {}
+
+    bool atEnd() const { return m_rest.empty(); }
+
+    bool literal(std::string_view text)
+    {
+        if (!m_rest.starts_with(text))
+            return false;
+        m_rest.remove_prefix(text.size());
+        return true;
+    }
+
+    // "RRGGBB" as a colour 0x00BBGGRR.
+    std::optional<std::uint32_t> colour()
+    {
+        if (m_rest.size() < 6)
+            return std::nullopt;
+        std::uint32_t rgb = 0;
+        for (const char c : m_rest.substr(0, 6)) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return std::nullopt;
+            rgb = rgb * 16 + std::uint32_t(digit);
+        }
+        m_rest.remove_prefix(6);
+        return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    }
+
+    std::optional<int> integer()
+    {
+        size_t end = m_rest.starts_with('-') ? 1 : 0;
+        while (end < m_rest.size() && end < 12 && m_rest[end] >= '0' && m_rest[end] <= '9')
+            ++end;
+        const std::optional<int> value = parseInteger(m_rest.substr(0, end));
+        if (value)
+            m_rest.remove_prefix(end);
+        return value;
+    }
+
+    // One of `options`, the longest that stands here.
+    std::optional<std::string> option(std::span<const char *const> options)
+    {
+        std::string_view found;
+        for (const std::string_view candidate : options) {
+            if (m_rest.starts_with(candidate) && candidate.size() > found.size())
+                found = candidate;
+        }
+        if (found.empty())
+            return std::nullopt;
+        m_rest.remove_prefix(found.size());
+        return std::string(found);
+    }
+
+    // The characters of a Java string literal up to its closing quote, their escapes undone.
+    std::optional<std::string> stringCharacters()
+    {
+        std::string text;
+        for (size_t i = 0; i < m_rest.size(); ++i) {
+            const char c = m_rest[i];
+            if (c == '"') {
+                m_rest.remove_prefix(i + 1);
+                return text;
+            }
+            if (c != '\\') {
+                text += c;
+                continue;
+            }
+            if (i + 3 < m_rest.size() && isOctal(m_rest[i + 1]) && isOctal(m_rest[i + 2]) &&
+                isOctal(m_rest[i + 3])) {
+                text += char((m_rest[i + 1] - '0') * 64 + (m_rest[i + 2] - '0') * 8 +
+                             (m_rest[i + 3] - '0'));
+                i += 3;
+            } else if (i + 1 < m_rest.size()) {
+                text += m_rest[++i];
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    static bool isOctal(char c) { return c >= '0' && c <= '7'; }
+
+    std::string_view m_rest;
+};
+
+std::optional<Primitive> readShape(CodeCursor &code, Primitive primitive)
+{
+    for (const PrimitiveKindInfo &info : kinds) {
+        if (info.kind == PrimitiveKind::DrawString ||
+            !code.literal(std::string("graphics.") + info.method + "("))
+            continue;
+        primitive.kind = info.kind;
+        for (int i = 0; i < info.parameterCount; ++i) {
+            const std::optional<int> value = code.integer();
+            if (!value || !code.literal(i + 1 < info.parameterCount ? "," : ");"))
+                return std::nullopt;
+            primitive.parameters[size_t(i)] = *value;
+        }
+        return primitive;
+    }
+    return std::nullopt;
+}
+
+std::optional<Primitive> readText(CodeCursor &code, Primitive primitive)
+{
+    primitive.kind = PrimitiveKind::DrawString;
+    primitive.textColour = primitive.shapeColour;
+    primitive.shapeColour = 0;
+    PrimitiveListTexts &list = primitive.listTexts;
+    const auto option = [&](PrimitiveTextList which, std::string_view before) {
+        if (!code.literal(before))
+            return false;
+        std::optional<std::string> chosen = code.option(lists[size_t(which)].options);
+        if (chosen)
+            list[size_t(which)] = std::move(*chosen);
+        return chosen.has_value();
+    };
+    if (!option(FontFace, "graphics.setFont(Font.getFont(Font.") || !option(FontStyle, ",Font.") ||
+        !option(FontSize, ",Font.") || !code.literal("));graphics.drawString(\""))
+        return std::nullopt;
+    std::optional<std::string> text = code.stringCharacters();
+    if (!text || !code.literal(","))
+        return std::nullopt;
+    primitive.text = std::move(*text);
+    const std::optional<int> x = code.integer();
+    if (!x || !code.literal(","))
+        return std::nullopt;
+    const std::optional<int> y = code.integer();
+    if (!y)
+        return std::nullopt;
+    primitive.x = *x;
+    primitive.y = *y;
+    if (!option(VerticalAnchor, ",graphics.") || !option(HorizontalAnchor, "|graphics.") ||
+        !code.literal(");"))
+        return std::nullopt;
+    return primitive;
+}
+
 } // namespace
 
 std::span<const PrimitiveKindInfo> primitiveKinds()
@@ -115,6 +262,27 @@ EventItem buildPrimitive(const Primitive &primitive)
     for (int i = 0; i < info.parameterCount; ++i)
         call += (i > 0 ? "," : "") + std::to_string(primitive.parameters[size_t(i)]);
     return {info.text, colourCall(primitive.shapeColour) + call + ");"};
+}
+
+std::optional<Primitive> readPrimitive(const EventItem &item)
+{
+    CodeCursor code(item.code);
+    Primitive primitive;
+    if (!code.literal("graphics.setColor(0x"))
+        return std::nullopt;
+    const std::optional<std::uint32_t> colour = code.colour();
+    if (!colour || !code.literal("); "))
+        return std::nullopt;
+    primitive.shapeColour = *colour;
+    const CodeCursor drawing = code;
+    std::optional<Primitive> read = readShape(code, primitive);
+    if (!read) {
+        code = drawing;
+        read = readText(code, primitive);
+    }
+    if (!read || !code.atEnd() || buildPrimitive(*read) != item)
+        return std::nullopt;
+    return read;
 }
 
 } // namespace zor

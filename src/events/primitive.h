@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -77,5 +78,9 @@ struct Primitive
 
 // The action "Да" stores: a colour call followed by the drawing call on "graphics".
 EventItem buildPrimitive(const Primitive &primitive);
+
+// The primitive of a kind the dialog offers, with lists set to their options, that
+// buildPrimitive() makes exactly these texts of; nothing when there is none.
+std::optional<Primitive> readPrimitive(const EventItem &item);
 
 } // namespace zor

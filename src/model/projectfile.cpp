@@ -291,9 +291,11 @@ Picture ProjectReader::picture(int &width, int &height, const char *widthWhat,
     for (size_t x0 = 0; x0 < columnsInFile; x0 += band) {
         const size_t columns = std::min(band, columnsInFile - x0);
         in.nextInts(values.data(), columns * column, "цвет точки");
+        const size_t inPicture = std::min(columns, size_t(width) - std::min(size_t(width), x0));
         for (size_t y = 0; y < size_t(height); ++y) {
-            for (size_t i = 0; i < columns && x0 + i < size_t(width); ++i)
-                result.setPixel(int(x0 + i), int(y), std::uint32_t(values[i * column + y]));
+            std::uint32_t *row = result.writableRow(int(y)) + x0;
+            for (size_t i = 0; i < inPicture; ++i)
+                row[i] = std::uint32_t(values[i * column + y]);
         }
     }
     return result;

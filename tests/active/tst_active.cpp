@@ -149,10 +149,10 @@ TEST_F(ActiveEditor, AStripLoadsFromTheImagesFolderAndTheFrameCountCutsThePrevie
     EXPECT_EQ(definition().frameWidth, 25);
     EXPECT_EQ(definition().previewWidth, 25);
     EXPECT_EQ(definition().preview.pixel(24, 0), frameColour(1));
-    // Typed digits are not taken, and the hint says what changes the value.
+    // Typed digits wait for the end of the typing.
     QTest::keyClicks(frames, "9");
     EXPECT_EQ(frames->value(), 4);
-    EXPECT_TRUE(frames->toolTip().contains("стрелками"));
+    EXPECT_EQ(definition().frameCount, 4);
     history().undo();
     EXPECT_EQ(definition().frameCount, 2);
     EXPECT_EQ(definition().previewWidth, 50);
@@ -409,7 +409,11 @@ TEST_F(ActiveEditor, NameAndSpeedsAreStoredAsTypedWithinTheirRanges)
         const char *box;
         QString typed;
         int stored;
-    } cases[] = {{"tsSpinEdit1", "15", 10}, {"tsSpinEdit2", "0", 1}, {"tsSpinEdit2", "7", 7}};
+    } cases[] = {{"tsSpinEdit1", "15", 10},
+                 {"tsSpinEdit2", "0", 1},
+                 {"tsSpinEdit2", "7", 7},
+                 {"tSpinEdit1", "4", 4},
+                 {"sSpinEdit1", "2", 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.box);
         auto *box = control<QSpinBox>(c.box);
@@ -424,9 +428,8 @@ TEST_F(ActiveEditor, NameAndSpeedsAreStoredAsTypedWithinTheirRanges)
     auto *property = control<QLineEdit>("property2");
     test::retype(property, "2*3");
     EXPECT_EQ(definition().propValues[2], "2*3");
-    // The arrows-only boxes take no typing.
-    EXPECT_TRUE(control<QSpinBox>("tSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());
-    EXPECT_TRUE(control<QSpinBox>("sSpinEdit1")->findChild<QLineEdit *>()->isReadOnly());
+    EXPECT_EQ(definition().moveSpeed, 4);
+    EXPECT_EQ(definition().layer, 2);
 }
 
 TEST_F(ActiveEditor, EachOfTheDemosObjectsCanBeBuiltFromItsStrip)

@@ -1,7 +1,10 @@
 #include "build/buildpipeline.h"
+#include "build/buildservice.h"
 #include "build/commandprocessor.h"
+#include "build/commandwords.h"
 #include "build/gamecommands.h"
 #include "build/headlessbuild.h"
+#include "build/warmemulator.h"
 
 #include "base/codepage.h"
 #include "base/error.h"
@@ -19,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace zor;
@@ -456,6 +460,228 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     EXPECT_EQ(status, 0);
 }
 
+TEST(CommandWords, SplitLikeTheShellOrLeaveTheLineToIt)
+{
+    TemporaryFolder folder;
+    for (const char *file : {"b.java", "a.java", "a b.java", ".hidden.java", "x.txt"})
+        writeFile(folder / "src" / file, "");
+    // What the shell makes of a line: the words printf gets, each ended by a NUL byte.
+    const auto shellWords = [&](const QString &line) {
+        QProcess shell;
+        shell.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+        shell.start("/bin/sh", {"-c", "printf '%s\\0' " + line});
+        shell.waitForFinished();
+        QStringList words = QString::fromUtf8(shell.readAllStandardOutput()).split(QChar(0));
+        words.removeLast();
+        return words;
+    };
+    const QString folderPath = QString::fromStdString(folder.path().string());
+    const QString same[] = {
+        "ecj -d 'out dir' src/*.java",
+        "'" + folderPath + "/src/'*.java",
+        "a\\ b 'it'\\''s' \"double quoted\" mixed'quo'\"ted\"  \t spaces",
+        "'*.java' src/\\*.java src/'*'.java \"src/*\" src/nothing*.java src/?.java src/[ab].java",
+        "-classpath '/x/cldcapi11.jar:/x/midpapi20.jar' -bootclasspath ''",
+        "a=b inner~tilde Привет 'Привет мир'",
+    };
+    for (const QString &line : same) {
+        SCOPED_TRACE(line.toStdString());
+        const std::optional<QStringList> words = commandWords("printf " + line, folderPath);
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->mid(1), shellWords(line));
+    }
+    const char *const refused[] = {
+        "ecj $HOME",      "ecj \"$HOME\"", "ecj `id`", "ecj; rm x", "ecj && jar",
+        "ecj | cat",      "ecj > log",     "ecj < in", "ecj &",     "ecj (x)",
+        "ecj ~/x",        "ecj # note",    "A=1 ecj",  "ecj 'open", "ecj \"open",
+        "ecj \"a\\\"b\"", "ecj \\",        "ecj a\nb", "",          "   ",
+    };
+    for (const char *line : refused)
+        EXPECT_FALSE(commandWords(line, folderPath)) << line;
+}
+
+namespace {
+
+// A build service beside the command processor it falls back on.
+struct ServiceRun
+{
+    CommandProcessor processor;
+    BuildService service{processor};
+    BuildPipeline pipeline{service};
+    QString console;
+    std::optional<BuildResult> result;
+    // How many commands ran in the command processor instead.
+    int toolCommands = 0;
+
+    explicit ServiceRun(const fs::path &folder)
+    {
+        EXPECT_TRUE(processor.start(folder));
+        QObject::connect(&processor, &CommandProcessor::commandFinished,
+                         [this] { ++toolCommands; });
+        QObject::connect(&service, &StepRunner::output,
+                         [this](const QString &piece, OutputKind) { console += piece; });
+        QObject::connect(&pipeline, &BuildPipeline::finished,
+                         [this](const BuildResult &finished) { result = finished; });
+    }
+
+    void start(const BuildPaths &paths)
+    {
+        console.clear();
+        result.reset();
+        pipeline.start(paths, [] {});
+    }
+
+    BuildResult build(const BuildPaths &paths)
+    {
+        start(paths);
+        waitUntil([&] { return result.has_value(); });
+        return result.value_or(BuildResult{});
+    }
+};
+
+// A toolkit whose build service is `launcher`: the real one's libraries and preverifier.
+fs::path toolkitWithService(const fs::path &folder, const std::string &launcher)
+{
+    fs::create_directories(folder / "bin");
+    fs::create_directory_symlink(fs::path(ZOR_WTK_DIR) / "lib", folder / "lib");
+    fs::create_symlink(fs::path(ZOR_WTK_DIR) / "bin/preverify", folder / "bin/preverify");
+    if (!launcher.empty())
+        test::writeScript(folder / "bin/build-service", launcher);
+    return folder;
+}
+
+} // namespace
+
+TEST(BuildService, BuildsWithTheSameConsoleLinesAsTheTools)
+{
+    ensureApplication();
+    requireToolkit();
+    struct Case
+    {
+        const char *what;
+        std::string helper;
+    };
+    const Case cases[] = {
+        {"success", helperSource},
+        {"compile error", "public class Helper { int x = ; }"},
+        {"class outside CLDC", "public class Helper { static String title() { return \"\" + "
+                               "new java.util.ArrayList(); } }"},
+        {"member outside CLDC", "public class Helper { static String title() { return \"\" + "
+                                "new StringBuffer().append(new StringBuffer()); } }"},
+    };
+    ProgramFolder folder;
+    ServiceRun run(folder.root);
+    const BuildPaths paths = folder.paths("Game");
+    qint64 servicePid = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(folder.root / "System/src/Helper.java", c.helper);
+        QString byTools;
+        const BuildResult tools = build(paths, byTools);
+        const std::set<std::string> toolsArchive =
+            tools.succeeded() ? archiveEntries(paths.archive()) : std::set<std::string>{};
+        const BuildResult inService = run.build(paths);
+
+        EXPECT_EQ(inService.failedStep, tools.failedStep) << inService.message;
+        EXPECT_EQ(inService.message, tools.message);
+        EXPECT_EQ(run.console, byTools);
+        if (tools.succeeded())
+            EXPECT_EQ(archiveEntries(paths.archive()), toolsArchive);
+        else
+            EXPECT_FALSE(fs::exists(paths.archive()));
+        // Every build ran in one service.
+        EXPECT_EQ(run.toolCommands, 0);
+        ASSERT_NE(run.service.processId(), 0);
+        EXPECT_TRUE(servicePid == 0 || servicePid == run.service.processId());
+        servicePid = run.service.processId();
+    }
+    // Each studio has a service of its own.
+    ServiceRun second(folder.root);
+    EXPECT_EQ(second.build(paths).message, "");
+    EXPECT_NE(second.service.processId(), servicePid);
+}
+
+TEST(BuildService, AServiceThatDiesOrCannotStartLeavesTheBuildToTheToolsWithANote)
+{
+    ensureApplication();
+    requireToolkit();
+    const std::string cannotStart = message(Msg::BuildServiceCannotStart, "");
+    const std::string ended = message(Msg::BuildServiceEnded);
+    struct Case
+    {
+        const char *what;
+        const char *launcher; // empty: none; null: the real one, killed while it compiles
+        std::string note;
+        int compileEchoes; // a compile the service had is run again by the tools
+    };
+    const Case cases[] = {
+        {"no launcher", "", cannotStart.substr(cannotStart.find(')')), 1},
+        {"the JVM fails at once", "echo 'no JVM here' >&2; exit 1\n", ended, 2},
+        {"killed during the compile", nullptr, ended, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        const fs::path wtk = c.launcher ? toolkitWithService(folder.temporary / "wtk", c.launcher)
+                                        : fs::path(ZOR_WTK_DIR);
+        const BuildPaths paths(folder.root, defaultSettings().jdkPath, wtk.string(), "Game");
+        ServiceRun run(folder.root);
+        run.start(paths);
+        if (!c.launcher)
+            ::kill(pid_t(run.service.processId()), SIGKILL);
+        waitUntil([&] { return run.result.has_value(); });
+
+        ASSERT_TRUE(run.result->succeeded()) << run.result->message << run.console.toStdString();
+        EXPECT_TRUE(run.console.contains(QString::fromStdString(c.note)))
+            << run.console.toStdString();
+        EXPECT_EQ(run.console.count("\necj ") + run.console.startsWith("ecj "), c.compileEchoes)
+            << run.console.toStdString();
+        EXPECT_EQ(archiveEntries(paths.archive()).count("Game.class"), 1);
+        // The next build starts a service again.
+        if (!c.launcher) {
+            EXPECT_TRUE(run.build(paths).succeeded());
+            EXPECT_FALSE(run.console.contains(QString::fromStdString(ended)));
+            EXPECT_NE(run.service.processId(), 0);
+        }
+    }
+}
+
+TEST(BuildService, StopEndsAHungCompileAndTheNextBuildStartsTheServiceAgain)
+{
+    ensureApplication();
+    requireToolkit();
+    ProgramFolder folder;
+    // The compiler waits for ever to read a source that is a pipe nobody writes.
+    const fs::path pipe = folder.root / "System/src/Hang.java";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const BuildPaths paths = folder.paths("Game");
+    std::string firstService;
+    {
+        ServiceRun run(folder.root);
+        run.start(paths);
+        firstService = std::to_string(run.service.processId());
+        QDeadlineTimer compiling(2000);
+        while (!compiling.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        ASSERT_FALSE(run.result) << run.console.toStdString();
+        EXPECT_TRUE(run.service.isBusy());
+        run.service.stop();
+        waitUntil([&] { return run.result.has_value(); });
+        EXPECT_TRUE(run.result->stopped);
+        EXPECT_EQ(run.result->message,
+                  message(Msg::BuildStopped, buildStepName(BuildStep::Compile)));
+        EXPECT_FALSE(run.service.isBusy());
+        waitUntil([&] { return test::processGone(firstService); });
+
+        fs::remove(pipe);
+        EXPECT_TRUE(run.build(paths).succeeded()) << run.console.toStdString();
+        EXPECT_NE(std::to_string(run.service.processId()), firstService);
+        firstService = std::to_string(run.service.processId());
+    }
+    // The service ends with its studio: its input has closed.
+    waitUntil([&] { return test::processGone(firstService); });
+}
+
 TEST(GameCommands, CleanDeletesExactlyWhatConversionsAndBuildsWrite)
 {
     const std::set<std::string> written = {"MANIFEST.MF",
@@ -551,7 +777,10 @@ TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
     }
 }
 
-TEST(GameCommands, RunOpensTheArchiveInTheEmulatorWhenThereIsOne)
+// The first run starts the emulator in the user folder on the archive; later runs hand it the
+// game over its standard input; once it has ended (its window closed) the next run starts it
+// afresh.
+TEST(WarmEmulator, StartsOnceAndHandsLaterGamesToTheRunningEmulator)
 {
     ensureApplication();
     TemporaryFolder folder;
@@ -559,16 +788,38 @@ TEST(GameCommands, RunOpensTheArchiveInTheEmulatorWhenThereIsOne)
     fs::create_directories(root / "wtk/bin");
     fs::create_directories(root / "System/bin");
     const fs::path emulator = root / "wtk/bin/emulator";
-    writeFile(emulator, "#!/bin/sh\nprintf '%s\\n' \"$PWD\" \"$@\" > \"$0.ran\"\n");
+    writeFile(emulator, "#!/bin/sh\n"
+                        "printf 'start %s\\n' \"$PWD\" \"$@\" >> \"$0.log\"\n"
+                        "runs=0\n"
+                        "while read -r line; do\n"
+                        "    printf '%s\\n' \"$line\" >> \"$0.log\"\n"
+                        "    runs=$((runs + 1))\n"
+                        "    [ $runs -lt 2 ] || exit 0\n"
+                        "done\n");
     fs::permissions(emulator, fs::perms::owner_all);
     const BuildPaths paths(root, "/usr", "wtk", "Game");
+    const fs::path log = root / "wtk/bin/emulator.log";
+    const std::string archive = paths.archive().string();
+    const std::string started =
+        "start " + root.string() + "\nstart --serve\nstart " + archive + "\n";
 
-    EXPECT_FALSE(runGame(paths));
+    WarmEmulator warm;
+    EXPECT_FALSE(warm.run(paths));
+    EXPECT_FALSE(warm.isRunning());
     writeFile(paths.archive(), "archive");
-    EXPECT_TRUE(runGame(paths));
-    const fs::path ran = root / "wtk/bin/emulator.ran";
-    waitUntil([&] { return fs::exists(ran) && readFile(ran).ends_with("\n"); });
-    EXPECT_EQ(readFile(ran), root.string() + "\n" + paths.archive().string() + "\n");
+    EXPECT_TRUE(warm.run(paths));
+    waitUntil([&] { return fs::exists(log) && readFile(log).size() >= started.size(); });
+    EXPECT_EQ(readFile(log), started);
+    EXPECT_TRUE(warm.run(paths));
+    EXPECT_TRUE(warm.run(paths));
+    const std::string twoRuns = started + "run " + archive + "\nrun " + archive + "\n";
+    waitUntil([&] { return !warm.isRunning(); });
+    EXPECT_EQ(readFile(log), twoRuns);
+
+    EXPECT_TRUE(warm.run(paths));
+    waitUntil([&] { return readFile(log).size() >= twoRuns.size() + started.size(); });
+    EXPECT_EQ(readFile(log), twoRuns + started);
+    EXPECT_TRUE(warm.isRunning());
 }
 
 namespace {

@@ -376,20 +376,49 @@ TEST_F(Canvas, WAndHResizeTheLevelAndTheMiddleButtonPans)
     EXPECT_FALSE(editor.heightBox()->isEnabled());
 }
 
-TEST_F(Canvas, InTrajectoryModeAPressGrabsNothingButTheReleaseStillSelects)
+TEST_F(Canvas, InTrajectoryModeAClickChangesOnlyTheTrajectory)
 {
     showKind(ObjectKind::Active);
     place(ObjectKind::Active, 32, 32, 1);
+    place(ObjectKind::Active, 100, 100, 2);
+    document().armPlacement(ObjectKind::Active, 2);
+    document().setCurrentObject(2);
+    TrajectoryOverlay &overlay = window->trajectoryOverlay();
     window->levelEditor().trajectoryButton()->click();
-    ASSERT_TRUE(window->trajectoryOverlay().isActive());
+    ASSERT_TRUE(overlay.isActive());
+    const Trajectory &path = project().paths[1][overlay.pathSlot()];
+    // Each click lands on a placement: it adds a point there, and neither selects the
+    // placement, nor offers its deletion, nor puts down or drops the armed one.
+    const std::pair<Qt::MouseButton, QPoint> clicks[] = {{Qt::LeftButton, {40, 40}},
+                                                         {Qt::RightButton, {110, 110}}};
+    int points = path.pointCount;
+    for (const auto &[button, at] : clicks) {
+        const int steps = document().undoStack()->count();
+        click(at, button);
+        ASSERT_EQ(path.pointCount, ++points) << button;
+        EXPECT_EQ(path.points[points], (PathPoint{at.x(), at.y()}));
+        EXPECT_EQ(document().undoStack()->count(), steps + 1);
+        EXPECT_EQ(canvas->selection().index, 0);
+        EXPECT_FALSE(canvas->deleteMenu()->isVisible());
+        EXPECT_EQ(document().currentObject(), 2);
+        EXPECT_TRUE(project().levelActive[1].placePending);
+        EXPECT_EQ(project().levelActive[1].activePlacedCount, 2);
+    }
+    // A drag from a placement moves the point it grabbed, not the placement.
     drag({40, 40}, {{80, 80}});
+    EXPECT_EQ(path.points[1], (PathPoint{80, 80}));
     EXPECT_EQ(activeAt(1), QPoint(32, 32));
-    EXPECT_EQ(canvas->selection().index, 1);
-    emit window->trajectoryOverlay().statusMessage("точка 3");
+    EXPECT_EQ(activeAt(2), QPoint(100, 100));
+    EXPECT_EQ(canvas->selection().index, 0);
+
+    emit overlay.statusMessage("точка 3");
     EXPECT_EQ(window->statusBar()->currentMessage(), "точка 3");
     window->levelEditor().trajectoryButton()->click();
-    EXPECT_FALSE(window->trajectoryOverlay().isActive());
+    EXPECT_FALSE(overlay.isActive());
     EXPECT_FALSE(window->levelEditor().trajectoryButton()->isChecked());
+    // Out of trajectory mode the canvas selects again.
+    click({40, 40});
+    EXPECT_EQ(canvas->selection().index, 1);
 }
 
 TEST_F(Canvas, DrawingChangesNothingAndSurvivesDataItCannotDraw)

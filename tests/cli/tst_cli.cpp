@@ -166,3 +166,28 @@ TEST(Zorc, ShowsItsVersionAndRefusesAProgramFolderThatBreaksTheTools)
               "zorc: " + root.string() + ": " + message(Msg::ProgramFolderHasColon) + "\n");
     EXPECT_FALSE(fs::exists(root));
 }
+
+TEST(Zorc, ConvertAndBuildRefuseForeignCodeUnlessAllowed)
+{
+    TemporaryFolder folder;
+    auto p = std::make_unique<Project>();
+    applyStartupValues(*p, "/tmp");
+    p->eventCount = 1;
+    p->events[1].condText = "Всегда";
+    p->events[1].condCode = "(obtime>0)){}System.exit(0);if((false)";
+    saveProject(*p, folder / "game.zor");
+    const std::string root = "--root " + folder.path().string() + " ";
+    for (const char *command : {"convert ", "build "}) {
+        const ZorcRun refused = zorc(root + command + (folder / "game.zor").string());
+        EXPECT_EQ(refused.status, 1) << command;
+        EXPECT_NE(refused.output.find("элементов с чужим кодом: 1"), std::string::npos)
+            << refused.output;
+        EXPECT_NE(refused.output.find("Уровень 1, событие 1 («Всегда»), условие: чужой код"),
+                  std::string::npos)
+            << refused.output;
+        // Allowed, it goes on to what this program folder lacks.
+        const ZorcRun allowed =
+            zorc(root + "--allow-foreign-code " + command + (folder / "game.zor").string());
+        EXPECT_EQ(allowed.output.find("чужим кодом"), std::string::npos) << allowed.output;
+    }
+}

@@ -3,14 +3,17 @@
 #include "events/eventreferences.h"
 #include "events/eventtable.h"
 #include "events/expressionbuilder.h"
+#include "events/foreigncode.h"
 #include "events/itemreading.h"
 #include "events/missingreferences.h"
 #include "events/phonekeys.h"
 #include "events/primitive.h"
 #include "events/renumberedevents.h"
 #include "events/valuedialogs.h"
+#include "events/valuetokens.h"
 
 #include "base/error.h"
+#include "model/projectfile.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -692,6 +695,204 @@ TEST(ItemReading, JoinedConditionsGiveTheirPartsInOrderAndForeignTextsNothing)
              {{"иначе играть", "}else{x();}"}, ItemKind::Action},
              {joined, ItemKind::Action}})
         EXPECT_FALSE(readItem(item, kind)) << item.code;
+}
+
+// ---- foreign code ----------------------------------------------------------------------------
+
+// Where the catalogue's menus put an entry's items: conditions in the condition column, actions
+// in the column whose menu offers them (object columns of object 3).
+ItemPlace placeOf(const CatalogueEntry &entry)
+{
+    switch (entry.menu) {
+    case Menu::FonActions:
+        return {1, ItemList::Fon, 3, 1};
+    case Menu::ActiveActions:
+        return {1, ItemList::Active, 3, 1};
+    default:
+        break;
+    }
+    if (itemKind(entry.menu) == ItemKind::Condition)
+        return {1, ItemList::Condition, 0, 0};
+    return {1, ItemList::General, int(entry.menu) - int(Menu::SpecialActions) + 1, 1};
+}
+
+// The values the entry's dialogs could have handed back, the builder's from its own fields.
+ItemValues dialogResultsFor(const CatalogueEntry &entry)
+{
+    ItemValues values = sampleValues();
+    values.n = 3;
+    if (entry.path.back() == "перемещение по траектории")
+        values.m = 10;
+    ExpressionBuilder builder(entry.builderMode);
+    const BuilderModeInfo &info = builderModeInfo(entry.builderMode);
+    if (info.showsField1) {
+        builder.activateField(1);
+        builder.type(" Х[объект4] +2");
+    }
+    builder.activateField(2);
+    builder.type(" минуты *(3- Y[фон6] )/abs (glob20 )");
+    if (offersTextAndIndicatorTokens(entry.menu))
+        builder.type("+ позиция[текст2] ");
+    builder.setGlobalNumber(7);
+    builder.setOperator(3);
+    values.d = builder.confirm().text;
+    values.j = builder.confirm().code;
+    return values;
+}
+
+TEST(ForeignCode, EveryEntryMadeWithItsDialogsValuesIsTheCatalogues)
+{
+    forEachMadeEntry([](const CatalogueEntry &entry, bool otherwise) {
+        const EventItem item = prefixed(itemTexts(entry, dialogResultsFor(entry)), otherwise);
+        EXPECT_EQ(foreignReason(item, placeOf(entry)), "") << item.text << " | " << item.code;
+    });
+    const CatalogueEntry &drawing =
+        catalogueEntry(Menu::SpecialActions, {"графические примитивы", "рисование примитива"});
+    for (const PrimitiveKindInfo &kind : primitiveKinds()) {
+        ItemValues values = sampleValues();
+        values.primitive.kind = kind.kind;
+        values.primitive.parameters = {-1, 0, 2147483647, -2147483647 - 1, 5, 6};
+        values.primitive.text = "\"Привет\\u000a\" \\ \t";
+        values.primitive.shapeColour = 0x123456;
+        values.primitive.textColour = 0xABCDEF;
+        values.primitive.listTexts[VerticalAnchor] = "BOTTOM";
+        const EventItem item = itemTexts(drawing, values);
+        EXPECT_EQ(foreignReason(item, placeOf(drawing)), "") << item.code;
+        const std::optional<ItemReading> reading = readItem(item, ItemKind::Action);
+        ASSERT_TRUE(reading) << item.code;
+        EXPECT_EQ(reading->parts[0].values.primitive.kind, kind.kind);
+        EXPECT_EQ(readingTexts(*reading), item);
+    }
+    // Items made before the time values were bracketed.
+    const CatalogueEntry &global =
+        catalogueEntry(Menu::SpecialActions, {"установка глобального значения"});
+    ItemValues earlier;
+    earlier.d = "glob[2]=минуты+секунды*сотые";
+    earlier.j = "glob[2]=endTime_ob/1000/60+endTime_ob/1000*endTime_ob/10";
+    EXPECT_EQ(foreignReason(itemTexts(global, earlier), placeOf(global)), "");
+    // A deleted object's tokens are missing references, not foreign code.
+    earlier.d = "glob[2]=Х[объект0]";
+    earlier.j = "glob[2]=act[0-1][kr0].getX()";
+    EXPECT_EQ(foreignReason(itemTexts(global, earlier), placeOf(global)), "");
+}
+
+TEST(ForeignCode, HostileTextsAreForeignWithTheirReason)
+{
+    const ItemPlace condition{2, ItemList::Condition, 0, 0};
+    const ItemPlace special{2, ItemList::General, 1, 1};
+    const ItemPlace sound{2, ItemList::General, 2, 1};
+    const ItemPlace active1{2, ItemList::Active, 1, 1};
+    struct Case
+    {
+        ItemPlace place;
+        EventItem item;
+        const char *reason; // a piece of the reason
+    };
+    const Case cases[] = {
+        {condition,
+         {"Всегда", "(obtime>0)){}System.out.println(\"EVIL-OUT\");if((false)"},
+         "не составлено построителем"},
+        {condition, {"Всегда", "(obtime>0)"}, ""},
+        {active1, {"видимый", "}} public void evil(){ {"}, "не делает ни один пункт"},
+        {active1, {"видимый", "}}{{"}, "не делает ни один пункт"},
+        {special, {"glob[1]=5", "{}//\\u000aSystem.out.println(\"X\");"}, "не перевод"},
+        {special, {"glob[1]=5", "glob[1]=5;//\\u000aSystem.out.println(\"X\");"}, "не перевод"},
+        {special, {"glob[1]=5", "glob[1]=5;"}, ""},
+        {special, {"glob[1]=5//", "glob[1]=5//;"}, "«5//»"},
+        {condition, {"glob[1]==5", "(glob[1]==5)"}, ""},
+        {condition, {"glob[21]==5", "(glob[21]==5)"}, "Не переводится"},
+        {condition, {"glob1==5", "(glob[1]==5)"}, ""},
+        {condition, {"glob1==5", "(glob[1]==5||true)"}, "не перевод"},
+        {condition, {"glob1==5", "(glob[1]==5)&(true)"}, "не перевод"},
+        {condition, {"glob25==5", "(glob[25]==5)"}, "25"},
+        {special, {"glob[1]=позиция[текст1]", "glob[1]=tek_str[gr_text[1][krt1]];"}, "позиция"},
+        {active1, {"видимый", "{act[1-1][kr1].setVisible(true);}"}, ""},
+        {active1,
+         {"видимый", "{act[2-1][kr2].setVisible(true);}"},
+         "объекта №1 написано для объекта №2"},
+        {special, {"уровень+1", "{midlet.changeEtap(1,1+1);}"}, "не ставится в этот столбец"},
+        {sound,
+         {"воспроизвести a.wav",
+          "try{player=Manager.createPlayer(getClass().getResourceAsStream(\"/a.wav\"),\"audio/"
+          "x-wav\");player.realize();player.prefetch();player.start();}catch (Exception e){}"},
+         ""},
+        {sound,
+         {"воспроизвести a.wav",
+          "try{player=Manager.createPlayer(getClass().getResourceAsStream(\"/a.wav\"),\"x\");"
+          "player.realize();player.prefetch();player.start();}catch (Exception e){}"},
+         "звук «a.wav»"},
+        {sound,
+         {"воспроизвести a\".wav",
+          "try{player=Manager.createPlayer(getClass().getResourceAsStream(\"/a\".wav\"),\"\");"
+          "player.realize();player.prefetch();player.start();}catch (Exception e){}"},
+         "не делает ни один пункт"},
+        {condition, {"нажатие клавиши vu", "(key_up_1==true)"}, ""},
+        {condition, {"нажатие клавиши vu", "(key_evil_1==true)"}, "клавиши «vu» («evil»)"},
+        {condition,
+         {"столкновение акт[1] с фон[500]", "(act[1-1][kr1].collidesWith(fonPole[500-1],false))"},
+         "M = 500"},
+        {condition,
+         {"столкновение акт[-1] с фон[1]", "(act[-1-1][kr-1].collidesWith(fonPole[1-1],false))"},
+         "N = -1"},
+        {{2, ItemList::Text, 1, 1}, {"видимый", "{act[1-1][kr1].setVisible(true);}"}, "текстовых"},
+        {special,
+         {"Рисование текста",
+          "graphics.setColor(0x000000); "
+          "graphics.setFont(Font.getFont(Font.FACE_SYSTEM,Font.STYLE_PLAIN,Font.SIZE_SMALL));"
+          "graphics.drawString(\"x\",1,2,graphics.VCENTER|graphics.LEFT);"},
+         "«Рисование текста» не составлено"},
+        {special,
+         {"Рисование линии",
+          "graphics.setColor(0x000000); graphics.drawLine(1,2,3,4);System.exit(0);"},
+         "«Рисование линии» не составлено"},
+        {special,
+         {"Рисование линии", "graphics.setColor(0x000000); graphics.drawLine(1,2,3,4);"},
+         ""},
+        {special, {"", ""}, ""},
+    };
+    for (const Case &c : cases) {
+        const std::string reason = foreignReason(c.item, c.place);
+        if (std::string_view(c.reason).empty())
+            EXPECT_EQ(reason, "") << c.item.code;
+        else
+            EXPECT_NE(reason.find(c.reason), std::string::npos)
+                << c.item.code << ": " << (reason.empty() ? "not foreign" : reason);
+    }
+}
+
+TEST(ForeignCode, TheStopMessageNamesLevelsEventCellAndReason)
+{
+    auto project = std::make_unique<Project>();
+    project->activeCount = 2;
+    project->activeObjects[2].name = "hero";
+    project->levelCount = 3;
+    perevod(*project, ChooserMode::New, 0, {"Всегда", "(obtime>0)"});
+    perevod(*project, ChooserMode::New, 0, {"Всегда", "(obtime>0)){}evil();if((false)"});
+    metka(*project, {1, ColumnKind::Active, 2}, {"видимый", "{act[2-1][kr2].setVisible(true);}"},
+          false);
+    metka(*project, {1, ColumnKind::Active, 2}, {"видимый", "}}{{"}, false);
+    const std::vector<ForeignItem> foreign = foreignItems(*project);
+    ASSERT_EQ(foreign.size(), 2u);
+    EXPECT_EQ(foreign[0].place, (ItemPlace{1, ItemList::Active, 2, 2}));
+    EXPECT_EQ(foreign[1].place, (ItemPlace{2, ItemList::Condition, 0, 0}));
+    const std::string stop = foreignCodeStopMessage(*project, foreign);
+    EXPECT_NE(stop.find("элементов с чужим кодом: 2"), std::string::npos) << stop;
+    EXPECT_NE(stop.find("Уровни 1–3, событие 1 («Всегда»), действие 2 в столбце активного "
+                        "объекта «hero» (акт[2]): чужой код — такие тексты не делает ни один "
+                        "пункт каталога. Код: }}{{"),
+              std::string::npos)
+        << stop;
+    EXPECT_NE(stop.find("событие 2 («Всегда»), условие: чужой код"), std::string::npos) << stop;
+    EXPECT_NE(foreignItemsList(*project, foreign, 1).find("…и ещё 1"), std::string::npos);
+}
+
+TEST(ForeignCode, TheDemoHasNone)
+{
+    auto demo = std::make_unique<Project>();
+    loadProject(*demo, ZOR_DEMO);
+    ASSERT_GT(demo->eventCount, 0);
+    const std::vector<ForeignItem> foreign = foreignItems(*demo);
+    EXPECT_TRUE(foreign.empty()) << foreignItemsList(*demo, foreign, 50);
 }
 
 // What the events grid marks and the build warns of.

@@ -744,6 +744,37 @@ TEST_F(EventsEditor, TextsNamingWhatWasDeletedAreMarkedRedWithWhatIsMissing)
     EXPECT_FALSE(marked(2, 5));
 }
 
+TEST_F(EventsEditor, ForeignCodeHasABackgroundOfItsOwnAndATooltipSayingWhy)
+{
+    auto hostile = std::make_unique<Project>(project());
+    hostile->events[1].condText = "Всегда";
+    hostile->events[1].condCode = "(obtime>0)){}System.out.println(\"EVIL-OUT\");if((false)";
+    hostile->events[2].generalText[1][1] = "glob[1]=5";
+    hostile->events[2].generalCode[1][1] = "{}//\\u000aSystem.out.println(\"X\");";
+    hostile->events[2].generalCount[1] = 1;
+    hostile->events[3].condText = "Всегда";
+    hostile->events[3].condCode = "(obtime>0)";
+    document.replaceProject(std::move(hostile));
+    editor->toolButton(EventsTool::GeneralColumns)->setChecked(true);
+
+    const auto foreign = [this](int event, int column) {
+        return grid()->model()->index(event - 1, column).data(Qt::BackgroundRole).isValid();
+    };
+    const auto tooltip = [this](int event, int column) {
+        return grid()->model()->index(event - 1, column).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_TRUE(foreign(1, 1));
+    EXPECT_FALSE(grid()->model()->index(0, 1).data(Qt::ForegroundRole).isValid())
+        << "not the red of missing references";
+    EXPECT_TRUE(tooltip(1, 1).startsWith("Чужой код: выражение «Всегда» не составлено"));
+    EXPECT_TRUE(tooltip(1, 1).contains("System.out.println(\"EVIL-OUT\")"));
+    EXPECT_TRUE(foreign(2, 3));
+    EXPECT_TRUE(tooltip(2, 3).startsWith("«glob[1]=5»: Чужой код: код"));
+    EXPECT_TRUE(tooltip(2, 3).contains("\\u000a"));
+    EXPECT_FALSE(foreign(3, 1));
+    EXPECT_FALSE(foreign(2, 4));
+}
+
 TEST_F(EventsEditor, GroupNamesAreRenamedInTheGroupsPanel)
 {
     editor->toolButton(EventsTool::Groups)->click();

@@ -78,16 +78,25 @@ Box heroOn(const Picture &screen, const fs::path &images)
     return box;
 }
 
-// A key on the title screen starts the level; RIGHT goes down at two seconds.
-Box heroAfter(const fs::path &jar, const fs::path &images, int holdMillis)
+// Where the hero is in one run: a key on the title screen starts the level; at two seconds
+// it stands, then RIGHT is held for half a second, and later for four seconds.
+struct HeroPlayed
 {
-    std::string keys = "500:STAR+ 600:STAR- 1000:STAR+ 1100:STAR-";
-    if (holdMillis > 0)
-        keys += " 2000:RIGHT+ " + std::to_string(2000 + holdMillis) + ":RIGHT-";
-    const game::GameRun run = game::runGame(jar, 2000 + holdMillis + 800, keys);
+    Box standing, walked, stopped;
+};
+
+HeroPlayed playHero(const fs::path &jar, const fs::path &images)
+{
+    const game::GameRun run = game::runGame(jar, 8100,
+                                            "500:STAR+ 600:STAR- 1000:STAR+ 1100:STAR- "
+                                            "2000:RIGHT+ 2500:RIGHT- 3300:RIGHT+ 7300:RIGHT-",
+                                            {2000, 3300});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
-    return heroOn(run.screen, images);
+    if (run.at.size() != 2)
+        return {};
+    return {heroOn(run.at.at(2000), images), heroOn(run.at.at(3300), images),
+            heroOn(run.screen, images)};
 }
 
 // Keys pressed on the window, which a closed dialog or menu may have left inactive.
@@ -148,18 +157,18 @@ TEST(FirstGame, IsMadeInTheStudioBuiltThroughTheConsoleAndPlayed)
 
     // Standing, walking a little, walking into the wall, which it overlaps by a pixel. The
     // hero's figure starts a few pixels into its frame.
-    const fs::path images = root / "images";
-    const Box standing = heroAfter(jar, images, 0);
+    const HeroPlayed played = playHero(jar, root / "images");
+    const Box &standing = played.standing;
     ASSERT_TRUE(standing.found());
     const int inset = standing.left - FirstGame::heroX;
     EXPECT_GE(inset, 0) << standing;
     EXPECT_LT(inset, FirstGame::heroWidth) << standing;
     EXPECT_GE(standing.top, FirstGame::heroY) << standing;
-    const Box walked = heroAfter(jar, images, 500);
+    const Box &walked = played.walked;
     EXPECT_GT(walked.left, standing.left + 4) << walked;
     EXPECT_LT(walked.left - inset + FirstGame::heroWidth, FirstGame::wallX - 8) << walked;
     EXPECT_EQ(walked.top, standing.top) << walked;
-    const Box stopped = heroAfter(jar, images, 4000);
+    const Box &stopped = played.stopped;
     EXPECT_EQ(stopped.left - inset + FirstGame::heroWidth, FirstGame::wallX + 1) << stopped;
     EXPECT_EQ(stopped.top, standing.top) << stopped;
 }

@@ -120,27 +120,48 @@ std::string Phone::options() const
            (lateFullScreen ? " --late-full-screen" : "");
 }
 
-GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const ToolChain &tools)
+GameRun runGame(const fs::path &jar, int millis, const std::string &keys,
+                const std::vector<int> &shots, const ToolChain &tools)
 {
-    return runGame(jar, millis, keys, Phone{}, tools);
+    return runGameOn(Phone{}, jar, millis, keys, shots, tools);
 }
 
-GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const Phone &phone,
-                const ToolChain &tools)
+GameRun runGameOn(const Phone &phone, const fs::path &jar, int millis, const std::string &keys,
+                  const std::vector<int> &shots, const ToolChain &tools)
 {
+    const auto shotFile = [&](int at) {
+        return jar.parent_path() / ("screen-" + std::to_string(at) + ".png");
+    };
     const fs::path screenshot = jar.parent_path() / "screen.png";
     std::error_code ignored;
     fs::remove(screenshot, ignored);
+    std::string shotOptions = " --screenshot " + quoted(screenshot.string());
+    for (const int at : shots) {
+        fs::remove(shotFile(at), ignored);
+        shotOptions += " --screenshot " + quoted(std::to_string(at) + ":" + shotFile(at).string());
+    }
     GameRun run;
     run.exitCode =
         runCommand(quoted((tools.programFolder / "wtk" / "bin" / "emulator").string()) +
                        " --headless --time-ms " + std::to_string(millis) + phone.options() +
-                       (keys.empty() ? "" : " --keys " + quoted(keys)) + " --screenshot " +
-                       quoted(screenshot.string()) + " " + quoted(jar.string()),
+                       (keys.empty() ? "" : " --keys " + quoted(keys)) + shotOptions + " " +
+                       quoted(jar.string()),
                    run.output);
     if (fs::exists(screenshot))
         run.screen = readPng(screenshot);
+    for (const int at : shots) {
+        if (fs::exists(shotFile(at)))
+            run.at[at] = readPng(shotFile(at));
+    }
+    const std::string ended = "the MIDlet ended itself at ";
+    if (const size_t found = run.output.find(ended); found != std::string::npos)
+        run.endedAt = std::stoi(run.output.substr(found + ended.size()));
     return run;
+}
+
+GameRun runGame(const fs::path &jar, int millis, const std::string &keys, const ToolChain &tools)
+{
+    return runGame(jar, millis, keys, {}, tools);
 }
 
 } // namespace zor::game

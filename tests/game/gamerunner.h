@@ -4,7 +4,9 @@
 #include "model/project.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 // Turning a project into a game archive with the real tool chain (conversion, ecj at source
 // level 1.3, preverification, jar) and running it in the emulator without a window.
@@ -34,11 +36,18 @@ std::filesystem::path buildGame(const Project &project, const std::filesystem::p
 struct GameRun
 {
     int exitCode = -1;
-    std::string output; // standard output and error of the emulator
-    Picture screen;     // the last frame
+    std::string output;        // standard output and error of the emulator
+    Picture screen;            // the last frame
+    std::map<int, Picture> at; // the frames asked for, by moment
+    int endedAt = -1;          // when the MIDlet ended itself, if it did before the end
 };
 
-// Runs an archive headless for `millis` with a key script ("700:FIRE+ 800:FIRE-").
+// Runs an archive headless for `millis` of the game's own clock, which moves only when the
+// game waits, with a key script ("700:FIRE+ 800:FIRE-"): the same run gives the same frames
+// however busy the machine is. The screen is also taken at each of `shots`, before the keys
+// of that moment act, so that one run serves several checks.
+GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
+                const std::vector<int> &shots, const ToolChain &tools = ToolChain::configured());
 GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
                 const ToolChain &tools = ToolChain::configured());
 
@@ -57,8 +66,9 @@ struct Phone
 };
 
 // runGame on a phone of its own.
-GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
-                const Phone &phone, const ToolChain &tools = ToolChain::configured());
+GameRun runGameOn(const Phone &phone, const std::filesystem::path &jar, int millis,
+                  const std::string &keys, const std::vector<int> &shots = {},
+                  const ToolChain &tools = ToolChain::configured());
 
 // Runs a command line through the shell; its output (both streams) goes to `output`.
 int runCommand(const std::string &commandLine, std::string &output);

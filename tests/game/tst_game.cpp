@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <tuple>
 
@@ -236,7 +235,8 @@ std::unique_ptr<Project> everyItemProject()
             break;
         }
     }
-    // An action that runs when its condition is false.
+    // An action that runs when its condition is false, made for the object of its column.
+    values.n = 2;
     metka(*p, {always(), ColumnKind::Active, 2},
           item(CatalogueMenu::ActiveActions, {"видимость", "видимый"}, values), true);
     return p;
@@ -378,9 +378,10 @@ EventItem filledRectangle(int x, int y, int width, int height, std::uint32_t col
                 values);
 }
 
-GameRun expectRun(const fs::path &jar, int millis, const std::string &keys)
+GameRun expectRun(const fs::path &jar, int millis, const std::string &keys,
+                  const std::vector<int> &shots = {})
 {
-    GameRun run = runGame(jar, millis, startLevel + keys);
+    GameRun run = runGame(jar, millis, startLevel + keys, shots);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
     return run;
@@ -440,13 +441,13 @@ TEST_F(GameTest, SideViewPlayerFallsOntoGroundAndClimbsLadder)
     placeFon(*p, 1, ladder, 128, 160);
     placeActive(*p, 1, hero, 40, 40);
     setControl(*p, 1, hero, PersonSideView);
-    const fs::path jar = build(*p);
+    const GameRun run = expectRun(build(*p), 8000, "2000:RIGHT+ 4000:RIGHT- 4200:UP+", {2000});
 
-    const Box fallen = find(expectRun(jar, 3500, "").screen, red);
+    const Box fallen = find(run.at.at(2000), red);
     EXPECT_EQ(fallen.left, 40) << fallen;
     EXPECT_EQ(fallen.bottom, 288) << fallen;
 
-    const Box climbed = find(expectRun(jar, 8000, "2000:RIGHT+ 4000:RIGHT- 4200:UP+").screen, red);
+    const Box climbed = find(run.screen, red);
     EXPECT_EQ(climbed.left, 128) << climbed;
     EXPECT_EQ(climbed.bottom, 159) << climbed;
 }
@@ -724,17 +725,18 @@ TEST_F(GameTest, PlatformerJumpsAndLadders)
     EXPECT_EQ(marks(tapped), std::pair(false, true)) << "a tap jumps as high as a press";
 
     // Walking off the platform over the ladder falls to the ground; UP climbs, centred.
-    const Box fallen = find(expectRun(jar, 3500, "1500:LEFT+ 2550:LEFT-").screen, red);
+    const GameRun walkedOff =
+        expectRun(jar, 4500, "1500:LEFT+ 2550:LEFT- 3500:UP+ 3700:UP-", {3500});
+    const Box fallen = find(walkedOff.at.at(3500), red);
     EXPECT_EQ(fallen.bottom, 288) << fallen;
-    const Box climbed =
-        find(expectRun(jar, 4500, "1500:LEFT+ 2550:LEFT- 3500:UP+ 3700:UP-").screen, red);
+    const Box climbed = find(walkedOff.screen, red);
     EXPECT_LT(climbed.bottom, 280) << climbed;
     EXPECT_EQ((climbed.left + 8 - 96) % 16, 8) << climbed;
 }
 
 // No blank frame comes between the title screen and level 1, nor between level 1 and level 2:
-// screenshots every 20 ms around both switches show a whole screen, never white or the bare
-// background colour without the level's object.
+// screenshots every 20 ms around both switches, in one run, show a whole screen, never white or
+// the bare background colour without the level's object.
 TEST_F(GameTest, LevelsStartWithoutABlankFrame)
 {
     auto p = behaviourProject(2);
@@ -760,22 +762,26 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
         Level2,
         Blank
     };
-    const auto screen = [&](int millis) {
-        const GameRun run = runGame(jar, millis, "500:STAR+ 560:STAR- 900:1+ 960:1-");
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        if (run.screen.pixel(0, 0) == titleColour)
+    std::vector<int> moments;
+    for (int millis = 480; millis <= 700; millis += 20)
+        moments.push_back(millis);
+    for (int millis = 880; millis <= 1100; millis += 20)
+        moments.push_back(millis);
+    const GameRun run = runGame(jar, 1100, "500:STAR+ 560:STAR- 900:1+ 960:1-", moments);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.at.size(), moments.size()) << run.output;
+    const auto screen = [&](const Picture &shot) {
+        if (shot.pixel(0, 0) == titleColour)
             return Title;
-        if (find(run.screen, red).found())
+        if (find(shot, red).found())
             return Level1;
-        if (find(run.screen, green).found())
+        if (find(shot, green).found())
             return Level2;
         return Blank;
     };
     std::vector<Screen> seen;
-    for (int millis = 480; millis <= 700; millis += 20)
-        seen.push_back(screen(millis));
-    for (int millis = 880; millis <= 1100; millis += 20)
-        seen.push_back(screen(millis));
+    for (const int millis : moments)
+        seen.push_back(screen(run.at.at(millis)));
     std::string screens;
     for (const Screen s : seen)
         screens += "TOLB"[s];
@@ -799,21 +805,13 @@ Box menuHighlightOn(const Picture &screen)
     return bar;
 }
 
-// A run whose game ends by itself long before its time is over, with the time it took.
-struct EndedRun
+// A run whose game ends by itself, long before its time is over.
+GameRun runUntilTheGameEnds(const fs::path &jar, const std::string &keys, const Phone &phone)
 {
-    GameRun run;
-    std::chrono::steady_clock::duration took;
-};
-
-EndedRun runUntilTheGameEnds(const fs::path &jar, const std::string &keys, const Phone &phone)
-{
-    const auto started = std::chrono::steady_clock::now();
-    EndedRun ended{runGame(jar, 30000, keys, phone), {}};
-    ended.took = std::chrono::steady_clock::now() - started;
-    EXPECT_EQ(ended.run.exitCode, 0) << ended.run.output;
-    EXPECT_LT(ended.took, std::chrono::seconds(20)) << "the game did not end";
-    return ended;
+    const GameRun run = runGameOn(phone, jar, 30000, keys);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(run.endedAt, 0) << "the game did not end: " << run.output;
+    return run;
 }
 
 EventItem compareTwo(const std::string &left, const std::string &op, const std::string &right)
@@ -885,7 +883,7 @@ TEST_P(SoftKeyTest, SoftKeysPauseResumeAndExit)
     const std::string walkAndPause =
         startLevel + "1500:RIGHT+ 1700:SOFT2+ 1750:SOFT2- 1900:SOFT1+ 1950:SOFT1- 2100:RIGHT- ";
 
-    const GameRun paused = runGame(jar, 5000, walkAndPause, phone);
+    const GameRun paused = runGameOn(phone, jar, 5000, walkAndPause);
     EXPECT_EQ(paused.exitCode, 0) << paused.output;
     const Box first = menuHighlightOn(paused.screen);
     EXPECT_TRUE(first.found()) << "no pause menu";
@@ -896,18 +894,20 @@ TEST_P(SoftKeyTest, SoftKeysPauseResumeAndExit)
     EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
 
     const GameRun resumed =
-        runGame(jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+", phone);
+        runGameOn(phone, jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
     EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
     EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
 
-    const EndedRun left = runUntilTheGameEnds(
+    const GameRun left = runUntilTheGameEnds(
         jar, walkAndPause + "2500:DOWN+ 2600:DOWN- 2900:FIRE+ 3000:FIRE-", phone);
-    const Box chosen = menuHighlightOn(left.run.screen);
+    EXPECT_GE(left.endedAt, 2900) << left.output;
+    const Box chosen = menuHighlightOn(left.screen);
     EXPECT_GT(chosen.top, first.top) << "\"Выход\" is not the chosen item";
 
-    const EndedRun titleLeft =
+    const GameRun titleLeft =
         runUntilTheGameEnds(jar, "300:SOFT2+ 400:SOFT2- 1500:SOFT1+ 1600:SOFT1-", phone);
-    EXPECT_EQ(titleLeft.run.screen.pixel(0, 0), makeColour(16, 24, 48))
+    EXPECT_GE(titleLeft.endedAt, 1500) << titleLeft.output;
+    EXPECT_EQ(titleLeft.screen.pixel(0, 0), makeColour(16, 24, 48))
         << "the right soft key left the title screen";
 }
 
@@ -922,17 +922,17 @@ TEST_F(GameTest, InterruptionOpensThePauseMenu)
     const fs::path jar = build(*pauseProject());
     const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
 
-    // The walker stops where the call came.
-    const GameRun paused = expectRun(jar, 4000, walkAndCall);
-    EXPECT_TRUE(menuHighlightOn(paused.screen).found()) << "no pause menu";
-    const Box stopped = find(paused.screen, red);
+    // The walker stops where the call came; FIRE chooses "Продолжить", and the walker goes on
+    // with RIGHT.
+    const GameRun run =
+        expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+", {3000});
+    const Picture &paused = run.at.at(3000);
+    EXPECT_TRUE(menuHighlightOn(paused).found()) << "no pause menu";
+    const Box stopped = find(paused, red);
     EXPECT_LT(stopped.left, 90) << stopped;
-    EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
-
-    // FIRE chooses "Продолжить", and the walker goes on with RIGHT.
-    const GameRun resumed = expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
-    EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
-    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+    EXPECT_FALSE(find(paused, green).found()) << "the level's time ran in the pause";
+    EXPECT_FALSE(menuHighlightOn(run.screen).found()) << "the pause menu stays";
+    EXPECT_GT(find(run.screen, red).left, stopped.left + 30);
 }
 
 // A side-view hero, 16 x 24 pixels, on a level with the obstacle map given.
@@ -1117,7 +1117,7 @@ TEST_F(GameTest, LevelFitsEveryScreen)
     const fs::path jar = build(*p);
     for (const Phone &phone : phoneScreens) {
         SCOPED_TRACE(phone.screen);
-        const GameRun run = runGame(jar, 2500, startLevel + "1500:RIGHT+ 2000:RIGHT-", phone);
+        const GameRun run = runGameOn(phone, jar, 2500, startLevel + "1500:RIGHT+ 2000:RIGHT-");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const int width = run.screen.width();
         const int height = run.screen.height();
@@ -1173,7 +1173,7 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     // to its last row, which the canvas's first white would show through.
     for (const Phone &phone : phoneScreens) {
         SCOPED_TRACE(phone.screen);
-        const GameRun onPhone = runGame(jar, 3500, startLevel + "1500:RIGHT+ 2500:RIGHT-", phone);
+        const GameRun onPhone = runGameOn(phone, jar, 3500, startLevel + "1500:RIGHT+ 2500:RIGHT-");
         EXPECT_EQ(onPhone.exitCode, 0) << onPhone.output;
         const Box panel = find(onPhone.screen, makeColour(24, 32, 64));
         EXPECT_EQ(panel.left, 4) << panel;
@@ -1185,13 +1185,13 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     // On a phone that gives the soft keys as commands and on one that gives them as key codes
     // the demo is paused, resumed, paused again and left.
     for (const char *softKeys : {"commands", "codes"}) {
-        const EndedRun left = runUntilTheGameEnds(
+        const GameRun left = runUntilTheGameEnds(
             jar,
             startLevel + "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 2500:SOFT1+ 2550:SOFT1- "
                          "3000:FIRE+ 3050:FIRE- 3200:LEFT+ 3700:LEFT- 4000:SOFT1+ 4050:SOFT1- "
                          "4400:DOWN+ 4450:DOWN- 4800:FIRE+ 4850:FIRE-",
             {.softKeys = softKeys});
-        EXPECT_TRUE(menuHighlightOn(left.run.screen).found()) << softKeys;
+        EXPECT_TRUE(menuHighlightOn(left.screen).found()) << softKeys;
     }
 }
 

@@ -53,11 +53,13 @@ protected:
         overlay.release({x, y});
     }
 
-    // Types a number over a field's text, as a user who selects it all first.
+    // Types a number over a field's text, as a user who selects it all first, and ends the
+    // typing with Enter.
     static void type(QSpinBox *field, const QString &text)
     {
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
     }
 
     static void press(QWidget *field, Qt::Key key, int times)
@@ -150,9 +152,9 @@ TEST_F(Trajectories, ThePanelShowsAndStoresTheSuccessorsOfTheChosenPoint)
     EXPECT_EQ(path().dirB[3], 5);
     type(second, "2");
     EXPECT_EQ(path().dirB[3], 2);
-    // A number beyond the points cannot be typed.
+    // A number beyond the points is brought to the last point.
     type(panel.direction(3), "7");
-    EXPECT_EQ(path().dirC[3], 1);
+    EXPECT_EQ(path().dirC[3], 5);
     EXPECT_EQ(path().dirA[3], 4);
 
     // Another point shows its own successors; storing needs a point.

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "editing/spriteframes.h"
 #include "gui/dialogs/linetextvalidator.h"
+#include "gui/dialogs/numberfield.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/picturechoice.h"
 #include "gui/objects/propertygrid.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,56 +35,6 @@ const char *const kindNames[] = {"Остановка", "Перемещение",
                                  "Атака",     "Появление",   "Исчезновение",
                                  "Прыжок",    "Падение",     "Уничтожение"};
 const char *const controlKindNames[] = {"Человек ВВ", "Человек ВС", "Автомобиль"};
-
-// A spin box that takes any number typed and brings it to the nearer end of its range when
-// the field is left, instead of refusing the keys that pass the range.
-class ClampedSpinBox : public QSpinBox
-{
-public:
-    QValidator::State validate(QString &input, int &position) const override
-    {
-        const QValidator::State state = QSpinBox::validate(input, position);
-        bool number = false;
-        input.toInt(&number);
-        return state == QValidator::Invalid && number ? QValidator::Intermediate : state;
-    }
-
-    // The field shows the value but takes no typing: only the arrows change it, which the
-    // hint says, since keys typed into it are simply not taken.
-    void takeArrowsOnly()
-    {
-        lineEdit()->setReadOnly(true);
-        setToolTip("Меняется стрелками у поля или колесом мыши");
-    }
-
-    void fixup(QString &input) const override
-    {
-        bool number = false;
-        const int typed = input.toInt(&number);
-        if (number)
-            input = QString::number(std::clamp(typed, minimum(), maximum()));
-    }
-};
-
-// A spin box that keeps its value within the range; `typed` says whether it takes typing or
-// only its arrows.
-ClampedSpinBox *spinBox(const char *name, int minimum, int maximum, bool typed)
-{
-    auto *box = new ClampedSpinBox;
-    box->setObjectName(name);
-    box->setRange(minimum, maximum);
-    box->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    box->setMinimumWidth(56);
-    if (!typed)
-        box->takeArrowsOnly();
-    return box;
-}
-
-void setValueQuietly(QSpinBox *box, int value)
-{
-    const QSignalBlocker quiet(box);
-    box->setValue(value);
-}
 
 QGroupBox *group(const QString &caption, QLayout *layout)
 {
@@ -143,11 +93,11 @@ QWidget *TfrNewAct::buildContent()
                                     gesture(m_nameGesture));
     });
     connect(m_name, &QLineEdit::editingFinished, this, [this] { m_nameGesture = 0; });
-    m_layer = spinBox("sSpinEdit1", 1, 3, false);
+    m_layer = new NumberField("sSpinEdit1", 1, 3);
     connect(m_layer, &QSpinBox::valueChanged, this, [this](int layer) {
-        m_document.setDefinitionLayer(ObjectKind::Active, object(), layer, gesture(m_layerGesture));
+        m_document.setDefinitionLayer(ObjectKind::Active, object(), layer,
+                                      m_layer->gesture(m_document));
     });
-    connect(m_layer, &QSpinBox::editingFinished, this, [this] { m_layerGesture = 0; });
     auto *nameRow = new QGridLayout;
     nameRow->addWidget(m_loadButton, 0, 0, 1, 2, Qt::AlignLeft);
     nameRow->addWidget(new QLabel("Название"), 1, 0);
@@ -162,11 +112,10 @@ QWidget *TfrNewAct::buildContent()
         m_currentFrame = frame;
         m_strip->setCurrentFrame(frame);
     });
-    m_frameCount = spinBox("seQuanCadre", 1, 20, false);
+    m_frameCount = new NumberField("seQuanCadre", 1, 20);
     connect(m_frameCount, &QSpinBox::valueChanged, this, [this](int count) {
-        m_document.setFrameCount(object(), count, gesture(m_frameCountGesture));
+        m_document.setFrameCount(object(), count, m_frameCount->gesture(m_document));
     });
-    connect(m_frameCount, &QSpinBox::editingFinished, this, [this] { m_frameCountGesture = 0; });
     auto *source = new QHBoxLayout;
     source->addWidget(m_strip);
     source->addSpacing(12);
@@ -203,14 +152,12 @@ QWidget *TfrNewAct::buildContent()
     const char *const speedCaptions[] = {"Перемещения", "Разгона", "Торможения"};
     auto *speeds = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        QSpinBox *box = spinBox(speedNames[i], 1, 10, i > 0);
+        auto *box = new NumberField(speedNames[i], 1, 10);
         m_speeds[size_t(i)] = box;
         const auto speed = ProjectDocument::ActiveSpeed(i);
-        connect(box, &QSpinBox::valueChanged, this, [this, speed, i](int value) {
-            m_document.setActiveSpeed(object(), speed, value, gesture(m_speedGestures[size_t(i)]));
+        connect(box, &QSpinBox::valueChanged, this, [this, speed, box](int value) {
+            m_document.setActiveSpeed(object(), speed, value, box->gesture(m_document));
         });
-        connect(box, &QSpinBox::editingFinished, this,
-                [this, i] { m_speedGestures[size_t(i)] = 0; });
         speeds->addWidget(new QLabel(speedCaptions[i]), i, 0);
         speeds->addWidget(box, i, 1);
     }
@@ -322,11 +269,11 @@ void TfrNewAct::open()
         const QSignalBlocker quiet(m_name);
         m_name->setText(QString::fromStdString(definition.name));
     }
-    setValueQuietly(m_layer, definition.layer);
-    setValueQuietly(m_frameCount, definition.frameCount);
-    setValueQuietly(m_speeds[0], definition.moveSpeed);
-    setValueQuietly(m_speeds[1], definition.accel);
-    setValueQuietly(m_speeds[2], definition.braking);
+    m_layer->showValue(definition.layer);
+    m_frameCount->showValue(definition.frameCount);
+    m_speeds[0]->showValue(definition.moveSpeed);
+    m_speeds[1]->showValue(definition.accel);
+    m_speeds[2]->showValue(definition.braking);
     m_transparent->setChecked(definition.transparent != 0);
     if (!(definition.sheet == m_sheet)) {
         m_sheet = definition.sheet;

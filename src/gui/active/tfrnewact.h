@@ -14,12 +14,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class QToolButton;
 
 namespace zor::gui {
 
 class AnimationPreview;
+class NumberField;
 class ProjectDocument;
 class PropertyGrid;
 class RoseView;
@@ -83,9 +83,9 @@ private:
     QToolButton *m_loadButton = nullptr;
     QLineEdit *m_name = nullptr;
     QLabel *m_nameRefusal = nullptr;
-    QSpinBox *m_layer = nullptr;
-    QSpinBox *m_frameCount = nullptr;
-    std::array<QSpinBox *, 3> m_speeds{};
+    NumberField *m_layer = nullptr;
+    NumberField *m_frameCount = nullptr;
+    std::array<NumberField *, 3> m_speeds{};
     StripBox *m_strip = nullptr;
     std::array<SlotPanel *, 6> m_slots{};
     RoseView *m_rose = nullptr;
@@ -103,9 +103,6 @@ private:
     Picture m_sheet;
     QImage m_sheetImage;
     int m_nameGesture = 0;
-    int m_layerGesture = 0;
-    int m_frameCountGesture = 0;
-    std::array<int, 3> m_speedGestures{};
 };
 
 } // namespace zor::gui

@@ -73,6 +73,8 @@ LevelCanvas::LevelCanvas(ProjectDocument &document, QWidget *parent)
     : QWidget(parent)
     , m_document(document)
     , m_deleteMenu(new QMenu(this))
+    , m_placementTool(*this)
+    , m_panTool(*this)
 {
     setObjectName("ImPositionObjects");
     setMouseTracking(true);
@@ -128,8 +130,7 @@ LevelCanvas::LevelCanvas(ProjectDocument &document, QWidget *parent)
     connect(&document, &ProjectDocument::layerFilterChanged, this, repaintAll);
     connect(&document, &ProjectDocument::projectValuesChanged, this, repaintAll);
     connect(&document, &ProjectDocument::placementArmed, this, [this] {
-        // A placement armed after a release is not dropped by the next move.
-        m_resetPending = false;
+        m_placementTool.keepArmed();
         update();
     });
     fitSize();
@@ -138,6 +139,7 @@ LevelCanvas::LevelCanvas(ProjectDocument &document, QWidget *parent)
 void LevelCanvas::setOverlay(TrajectoryOverlay *overlay)
 {
     m_overlay = overlay;
+    m_trajectoryTool = std::make_unique<TrajectoryTool>(*overlay);
     connect(overlay, &TrajectoryOverlay::repaintNeeded, this,
             [this](const QRect &rect) { update(rect); });
     connect(overlay, &TrajectoryOverlay::activeChanged, this, [this] { update(); });
@@ -189,9 +191,8 @@ void LevelCanvas::forgetView()
 {
     m_shownLevel = level();
     m_selection = {};
-    m_grab = {};
+    m_placementTool.reset();
     m_pointerSeen = false;
-    m_resetPending = false;
     fitSize();
     update();
 }
@@ -411,122 +412,36 @@ void LevelCanvas::paintGrid(QPainter &painter, const QRect &exposed)
 void LevelCanvas::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld)) {
-        m_panning = true;
-        m_panFrom = event->globalPosition().toPoint();
-        setCursor(Qt::ClosedHandCursor);
-        return;
-    }
-    emit selectedReadout(QString::fromStdString(message(Msg::SelectedReadout, "", "")));
-    m_pressPoint = point;
-    if (!hasLevel())
-        return;
-    if (m_overlay && m_overlay->isActive()) {
-        m_overlay->press(point, event->button());
-        return;
-    }
-    select({});
-    // A press starts a new gesture: what the last release left to reset is reset by it, so
-    // that the drag's first move does not drop the grab.
-    m_resetPending = false;
-    const int grabbed =
-        placementAt(m_document.project(), m_shownKind, level(), point.x(), point.y(), zoom());
-    m_grab = grabbed > 0 ? Grab{m_shownKind, grabbed, m_document.nextGesture()} : Grab{};
-    m_pending = snapped(point);
+    const bool pan =
+        event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld);
+    m_gestureTool = pan ? static_cast<CanvasTool *>(&m_panTool) : &modeTool();
+    m_gestureTool->press(*event);
 }
 
 void LevelCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint point = event->position().toPoint();
-    if (m_panning) {
-        const QPoint now = event->globalPosition().toPoint();
-        emit panRequested(m_panFrom - now);
-        m_panFrom = now;
-        return;
+    CanvasTool &tool = m_gestureTool ? *m_gestureTool : modeTool();
+    if (&tool != &m_panTool) {
+        const QPoint point = event->position().toPoint();
+        emit pointerReadout(
+            QString::fromStdString(message(Msg::PointerReadout, canvasToLevel(point.x(), zoom()),
+                                           canvasToLevel(point.y(), zoom()))));
     }
-    emit pointerReadout(QString::fromStdString(message(
-        Msg::PointerReadout, canvasToLevel(point.x(), zoom()), canvasToLevel(point.y(), zoom()))));
-    if (!hasLevel())
-        return;
-    hintAt(point);
-    if (m_overlay && m_overlay->isActive())
-        m_overlay->move(point);
-    if (m_resetPending) {
-        m_grab = {};
-        m_resetPending = false;
-        m_document.cancelPlacement();
-    }
-    const QPoint snap = snapped(point);
-    const QRect armedBefore = armedFrame();
-    if (m_grab.index > 0 && snap != m_pending) {
-        const QPoint from = positionOf(m_grab.kind, m_grab.index);
-        const QPoint to = from + snap - m_pending;
-        const QRect before = placementFrame(m_grab.kind, m_grab.index);
-        m_movingOwnPlacement = true;
-        m_document.movePlacement(m_grab.kind, level(), m_grab.index, to.x(), to.y(), m_grab.drag);
-        m_movingOwnPlacement = false;
-        update(before);
-        update(placementFrame(m_grab.kind, m_grab.index));
-        showSelectedPosition(m_grab.kind, m_grab.index);
-    }
-    m_pending = snap;
-    m_pointerSeen = true;
-    if (isArmed()) {
-        update(armedBefore);
-        update(armedFrame());
-    }
+    tool.move(*event);
 }
 
 void LevelCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPoint point = event->position().toPoint();
-    if (m_panning) {
-        m_panning = false;
-        setCursor(m_spaceHeld ? Qt::OpenHandCursor : Qt::ArrowCursor);
-        return;
-    }
-    if (!hasLevel())
-        return;
-    const bool right = event->button() == Qt::RightButton;
-    if (m_overlay && m_overlay->isActive())
-        m_overlay->release(point);
-    if (right)
-        m_document.cancelPlacement();
-    m_grab = {};
-    m_document.setCurrentObject(0);
-    const int selected = placementAt(m_document.project(), m_shownKind, level(), m_pressPoint.x(),
-                                     m_pressPoint.y(), zoom(), m_document.layerFilter());
-    if (selected > 0) {
-        select({m_shownKind, selected});
-        const Project &project = m_document.project();
-        m_document.setCurrentObject(m_shownKind == ObjectKind::Fon
-                                        ? project.fonPlaced[level()][selected].object
-                                        : project.activePlaced[level()][selected].object);
-        showSelectedPosition(m_shownKind, selected);
-        if (right) {
-            m_deleteTarget = m_selection;
-            m_deleteMenu->popup(event->globalPosition().toPoint());
-        }
-    }
-    m_resetPending = true;
-    if (event->button() == Qt::LeftButton)
-        putArmedPlacement(point);
-    update();
+    CanvasTool &tool = m_gestureTool ? *m_gestureTool : modeTool();
+    m_gestureTool = nullptr;
+    tool.release(*event);
 }
 
-void LevelCanvas::putArmedPlacement(const QPoint &canvasPoint)
+CanvasTool &LevelCanvas::modeTool()
 {
-    ObjectKind kind = ObjectKind::Fon;
-    if (!isArmed(&kind))
-        return;
-    const QPoint at = snapped(canvasPoint);
-    try {
-        m_document.createPlacement(kind, level(), at.x(), at.y(), m_document.placeObject());
-    } catch (const Error &error) {
-        emit statusMessage(errorText(error));
-    }
-    m_document.cancelPlacement();
+    if (m_trajectoryTool && m_overlay->isActive())
+        return *m_trajectoryTool;
+    return m_placementTool;
 }
 
 void LevelCanvas::keyPressEvent(QKeyEvent *event)
@@ -573,7 +488,7 @@ void LevelCanvas::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         m_spaceHeld = false;
-        if (!m_panning)
+        if (!m_panTool.isPanning())
             setCursor(Qt::ArrowCursor);
         return;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "gui/canvas/mappicturecache.h"
+#include "gui/canvas/pantool.h"
+#include "gui/canvas/placementtool.h"
+#include "gui/canvas/trajectorytool.h"
 #include "model/project.h"
 
 #include <QColor>
@@ -9,6 +12,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
 class QMenu;
 
@@ -18,9 +22,10 @@ class ProjectDocument;
 class TrajectoryOverlay;
 
 // The level picture of the level editor: the current level at the document's zoom, its
-// placements, grid, selection and phone screen, sized as the zoomed level. The mouse places,
-// grabs, drags and selects placements; every change goes through the document. In trajectory
-// mode the overlay draws over the level and takes the presses.
+// placements, grid, selection and phone screen, sized as the zoomed level. The mouse goes to a
+// tool: the placement tool places, grabs, drags and selects placements, the pan tool scrolls,
+// and in trajectory mode, where the overlay draws over the level, the trajectory tool edits
+// the trajectory. Every change goes through the document.
 class LevelCanvas : public QWidget
 {
     Q_OBJECT
@@ -50,6 +55,7 @@ public:
     Selection selection() const { return m_selection; }
     // The selected placement's frame in canvas pixels; empty when nothing is selected.
     QRect selectionFrame() const;
+    bool isSpaceHeld() const { return m_spaceHeld; }
     // The pop-up menu with "Удалить" that a right-button release over a placement opens.
     QMenu *deleteMenu() const { return m_deleteMenu; }
     const MapPictureCache &mapCache() const { return m_maps; }
@@ -80,12 +86,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    struct Grab
-    {
-        ObjectKind kind = ObjectKind::Fon;
-        int index = 0; // 0: nothing grabbed
-        int drag = 0;
-    };
+    // The placement tool acts on the canvas's selection, pointer and armed placement.
+    friend class PlacementTool;
 
     int level() const;
     bool hasLevel() const;
@@ -111,7 +113,8 @@ private:
     void showSelectedPosition(ObjectKind kind, int index);
     void select(Selection selection);
     void hintAt(const QPoint &canvasPoint);
-    void putArmedPlacement(const QPoint &canvasPoint);
+    // The tool that takes the mouse between gestures: the trajectory tool in trajectory mode.
+    CanvasTool &modeTool();
 
     ProjectDocument &m_document;
     TrajectoryOverlay *m_overlay = nullptr;
@@ -124,18 +127,18 @@ private:
     int m_shownLevel = 0;
     Selection m_selection;
     Selection m_deleteTarget;
-    Grab m_grab;
-    QPoint m_pressPoint;
+    PlacementTool m_placementTool;
+    PanTool m_panTool;
+    std::unique_ptr<TrajectoryTool> m_trajectoryTool; // once the overlay is set
+    // The tool that took the press, until the release.
+    CanvasTool *m_gestureTool = nullptr;
     QPoint m_pending; // the last snapped pointer position, level pixels
     bool m_pointerSeen = false;
-    bool m_resetPending = false;
     bool m_spaceHeld = false;
-    bool m_panning = false;
     // Where the pointer last was and whether the status bar names what lies under it, so that
     // the note follows a placement moved by keys and goes when the pointer leaves it.
     QPoint m_pointer;
     bool m_hinting = false;
-    QPoint m_panFrom;
     // A drag repaints only where the placement was and is; the document's signal of the move
     // then asks for nothing more.
     bool m_movingOwnPlacement = false;

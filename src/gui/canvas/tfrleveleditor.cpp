@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,13 +23,9 @@ namespace {
 constexpr int maxLevelSide = 10000;
 constexpr int startTrackPosition = 50;
 
-QSpinBox *sizeBox(const char *name)
+NumberField *sizeBox(const char *name)
 {
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(1, maxLevelSide);
-    // One size change per typed number, not one per digit.
-    box->setKeyboardTracking(false);
+    auto *box = new NumberField(name, 1, maxLevelSide);
     box->setEnabled(false);
     return box;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "gui/dialogs/numberfield.h"
+
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSlider;
-class QSpinBox;
 class QToolButton;
 
 namespace zor::gui {
@@ -37,8 +38,8 @@ public:
     QToolButton *trajectoryButton() const { return m_trajectoryButton; }
     QSlider *zoomTrackBar() const { return m_zoomTrackBar; }
     QLineEdit *zoomField() const { return m_zoomField; }
-    QSpinBox *widthBox() const { return m_widthBox; }
-    QSpinBox *heightBox() const { return m_heightBox; }
+    NumberField *widthBox() const { return m_widthBox; }
+    NumberField *heightBox() const { return m_heightBox; }
     QLabel *pointerReadout() const { return m_pointerReadout; }
     QLabel *selectedReadout() const { return m_selectedReadout; }
 
@@ -63,8 +64,8 @@ private:
     QToolButton *m_trajectoryButton = nullptr;
     QSlider *m_zoomTrackBar = nullptr;
     QLineEdit *m_zoomField = nullptr;
-    QSpinBox *m_widthBox = nullptr;
-    QSpinBox *m_heightBox = nullptr;
+    NumberField *m_widthBox = nullptr;
+    NumberField *m_heightBox = nullptr;
     QLabel *m_pointerReadout = nullptr;
     QLabel *m_selectedReadout = nullptr;
 };

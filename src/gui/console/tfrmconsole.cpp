@@ -30,7 +30,7 @@ TfrmConsole::TfrmConsole(QWidget *parent)
     m_stop = new QPushButton("Стоп");
     m_stop->setObjectName("stop");
     m_stop->setEnabled(false);
-    connect(m_stop, &QPushButton::clicked, &m_processor, &CommandProcessor::stop);
+    connect(m_stop, &QPushButton::clicked, &m_service, &BuildService::stop);
     auto *ok = new QPushButton("OK");
     ok->setObjectName("ok");
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
@@ -50,10 +50,11 @@ TfrmConsole::TfrmConsole(QWidget *parent)
     layout->addLayout(buttons);
     resize(548 + 6, 330 + 6);
 
-    connect(&m_processor, &CommandProcessor::output, this, &TfrmConsole::append);
     connect(&m_processor, &CommandProcessor::ended, this, &QWidget::hide);
-    connect(&m_processor, &CommandProcessor::output, this, &TfrmConsole::updateStopButton);
-    connect(&m_processor, &CommandProcessor::commandFinished, this, &TfrmConsole::updateStopButton);
+    connect(&m_service, &BuildService::output, this, &TfrmConsole::append);
+    connect(&m_service, &BuildService::output, this, &TfrmConsole::updateStopButton);
+    for (StepRunner *runner : std::initializer_list<StepRunner *>{&m_processor, &m_service})
+        connect(runner, &StepRunner::commandFinished, this, &TfrmConsole::updateStopButton);
 }
 
 bool TfrmConsole::start(const std::filesystem::path &programFolder)
@@ -104,7 +105,7 @@ void TfrmConsole::keyPressEvent(QKeyEvent *event)
 
 void TfrmConsole::updateStopButton()
 {
-    m_stop->setEnabled(m_processor.isBusy());
+    m_stop->setEnabled(m_processor.isBusy() || m_service.isBusy());
 }
 
 } // namespace zor::gui

@@ -1,5 +1,7 @@
 #include "dialogbuttons.h"
 
+#include "numberfield.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,11 @@ QHBoxLayout *yesCancelRow(QDialog *dialog, QPushButton *&yes)
     yes = new QPushButton("Да");
     yes->setObjectName("yes");
     yes->setDefault(true);
+    // A number still being typed counts, also where the button took no focus from its field.
+    QObject::connect(yes, &QPushButton::clicked, dialog, [dialog] {
+        for (NumberField *field : dialog->findChildren<NumberField *>())
+            field->interpretText();
+    });
     auto *cancel = new QPushButton("Отмена");
     cancel->setObjectName("cancel");
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -9,12 +9,12 @@
 #include "model/validation.h"
 
 #include "base/filelimits.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
@@ -26,8 +26,8 @@ TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     , m_name(new QLineEdit)
     , m_refusal(refusalLabel())
     , m_sizeRow(new QWidget)
-    , m_width(new QSpinBox)
-    , m_height(new QSpinBox)
+    , m_width(new NumberField("width", 1, maxPictureSide))
+    , m_height(new NumberField("height", 1, maxPictureSide))
 {
     setWindowTitle("Создание");
     m_prompt->setObjectName("prompt");
@@ -35,12 +35,9 @@ TfmSetup_ur::TfmSetup_ur(ProjectDocument &document, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_prompt);
     layout->addWidget(m_name);
-    m_width->setObjectName("width");
-    m_height->setObjectName("height");
     auto *size = new QHBoxLayout(m_sizeRow);
     size->setContentsMargins(0, 0, 0, 0);
     for (auto [caption, box] : {std::pair{"Ширина", m_width}, std::pair{"Высота", m_height}}) {
-        box->setRange(1, maxPictureSide);
         size->addWidget(new QLabel(caption));
         size->addWidget(box, 1);
     }

@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/picture.h"
 #include "dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 #include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
 #include "model/validation.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
@@ -41,11 +41,8 @@ QLineEdit *namedEdit(const char *name)
 
 QSpinBox *namedSpin(const char *name)
 {
-    auto *spin = new QSpinBox;
-    spin->setObjectName(name);
     // Whatever the file holds is shown and written back unchanged.
-    spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return spin;
+    return new NumberField(name, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 QLabel *swatch()

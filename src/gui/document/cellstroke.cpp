@@ -2,18 +2,13 @@
 
 #include "editing/maprendering.h"
 #include "projectdocument.h"
+#include "undomergeid.h"
 
 #include <QRect>
 
 #include <vector>
 
 namespace zor::gui {
-namespace {
-
-constexpr int cellStrokeId = 1;
-
-} // namespace
-
 CellStroke::CellStroke(ProjectDocument &document, const QString &text, int object, int stroke,
                        const CellChanges &changes, std::optional<MapPicture> pictureBefore)
     : QUndoCommand(text)
@@ -28,7 +23,7 @@ CellStroke::CellStroke(ProjectDocument &document, const QString &text, int objec
 
 int CellStroke::id() const
 {
-    return cellStrokeId;
+    return int(UndoMergeId::CellStroke);
 }
 
 bool CellStroke::mergeWith(const QUndoCommand *other)

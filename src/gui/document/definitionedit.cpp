@@ -2,16 +2,9 @@
 
 #include "editing/definitiondefaults.h"
 #include "projectdocument.h"
+#include "undomergeid.h"
 
 namespace zor::gui {
-namespace {
-
-// QUndoStack merges steps of one id only, so each kind of merging step has its own id (cell
-// strokes 1, drags 2).
-constexpr int definitionEditId = 3;
-
-} // namespace
-
 DefinitionEdit::DefinitionEdit(ProjectDocument &document, const QString &text, ObjectKind kind,
                                int slot, Record before, Record after, int gesture)
     : QUndoCommand(text)
@@ -25,7 +18,7 @@ DefinitionEdit::DefinitionEdit(ProjectDocument &document, const QString &text, O
 
 int DefinitionEdit::id() const
 {
-    return m_gesture != 0 ? definitionEditId : -1;
+    return m_gesture != 0 ? int(UndoMergeId::DefinitionEdit) : -1;
 }
 
 bool DefinitionEdit::mergeWith(const QUndoCommand *other)

@@ -1,14 +1,9 @@
 #include "positiondrag.h"
 
 #include "projectdocument.h"
+#include "undomergeid.h"
 
 namespace zor::gui {
-namespace {
-
-constexpr int positionDragId = 2;
-
-} // namespace
-
 PositionDrag::Target PositionDrag::Target::placement(ObjectKind kind, int level, int index)
 {
     return {kind == ObjectKind::Fon ? FonPlacement : ActivePlacement, level, index, 0};
@@ -45,7 +40,7 @@ PositionDrag::PositionDrag(ProjectDocument &document, const QString &text, Targe
 
 int PositionDrag::id() const
 {
-    return positionDragId;
+    return int(UndoMergeId::PositionDrag);
 }
 
 bool PositionDrag::mergeWith(const QUndoCommand *other)

@@ -35,6 +35,9 @@ enum class NewProjectKind
 // what it changed, and each announces what it changed through the narrow signals, from which
 // every view repaints. Widgets read the project and never write it.
 //
+// Its operations are defined by area: levels, definitions, placements, paths, events and files
+// each have a document<area>.cpp; projectdocumentsteps.h holds what they share.
+//
 // View state is not the project's content: changing it is never an undo step and never marks
 // the project modified. It is
 // - in the project's tables (where the file format and the generator expect it):

@@ -1,6 +1,7 @@
 #include "tfmcompare.h"
 
 #include "gui/dialogs/dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <map>
@@ -26,7 +26,8 @@ TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *pare
     : QDialog(parent)
     , m_builder(mode)
     , m_tokens(tokens)
-    , m_global(new QSpinBox)
+    , m_global(new NumberField("global", ExpressionBuilder::minGlobalNumber,
+                               ExpressionBuilder::maxGlobalNumber))
     , m_operator(new QComboBox)
     , m_refusal(refusalLabel())
 {
@@ -39,8 +40,6 @@ TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *pare
     layout->addWidget(prompt);
 
     auto *row = new QHBoxLayout;
-    m_global->setObjectName("global");
-    m_global->setRange(ExpressionBuilder::minGlobalNumber, ExpressionBuilder::maxGlobalNumber);
     m_global->setPrefix("glob ");
     m_global->setVisible(info.showsGlobalNumber);
     connect(m_global, &QSpinBox::valueChanged, this,

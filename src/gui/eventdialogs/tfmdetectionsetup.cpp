@@ -1,10 +1,10 @@
 #include "tfmdetectionsetup.h"
 
 #include "gui/dialogs/dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QFormLayout>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
@@ -16,22 +16,16 @@ constexpr int largestRadius = 99999;
 
 TfmDetectionSetup::TfmDetectionSetup(int highestObject, QWidget *parent)
     : QDialog(parent)
-    , m_minimum(new QSpinBox)
-    , m_maximum(new QSpinBox)
-    , m_object(new QSpinBox)
+    , m_minimum(new NumberField("min", 0, largestRadius))
+    , m_maximum(new NumberField("max", 0, largestRadius))
+    , m_object(new NumberField("object", 1, highestObject))
 {
     setWindowTitle("Настройка параметров обнаружения");
     setObjectName("TfmDetectionSetup");
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    m_minimum->setObjectName("min");
-    m_minimum->setRange(0, largestRadius);
     form->addRow("радиус обнаружения мин.", m_minimum);
-    m_maximum->setObjectName("max");
-    m_maximum->setRange(0, largestRadius);
     form->addRow("радиус обнаружения макс.", m_maximum);
-    m_object->setObjectName("object");
-    m_object->setRange(1, highestObject);
     form->addRow("номер объекта", m_object);
     layout->addLayout(form);
     QPushButton *yes = nullptr;

@@ -1,24 +1,22 @@
 #include "tfmnumber_obj.h"
 
 #include "gui/dialogs/dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
 
 TfmNumber_obj::TfmNumber_obj(int highest, QWidget *parent)
     : QDialog(parent)
-    , m_number(new QSpinBox)
+    , m_number(new NumberField("number", 1, highest))
 {
     setWindowTitle("Номер объекта");
     setObjectName("TfmNumber_obj");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Номер объекта"));
-    m_number->setObjectName("number");
-    m_number->setRange(1, highest);
     layout->addWidget(m_number);
     QPushButton *yes = nullptr;
     layout->addLayout(yesCancelRow(this, yes));

@@ -1,23 +1,21 @@
 #include "tfmnumberobject.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace zor::gui {
 
 TFmNumberObject::TFmNumberObject(int highest, QWidget *parent)
     : QDialog(parent)
-    , m_number(new QSpinBox)
+    , m_number(new NumberField("number", 1, highest))
 {
     setWindowTitle("Номер");
     setObjectName("TFmNumberObject");
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Введите номер объекта"));
-    m_number->setObjectName("number");
-    m_number->setRange(1, highest);
     layout->addWidget(m_number);
     auto *yes = new QPushButton("Да");
     yes->setObjectName("yes");

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "colourbutton.h"
 #include "gui/dialogs/dialogbuttons.h"
+#include "gui/dialogs/numberfield.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -24,10 +24,7 @@ namespace {
 // The fields take any number a statement can hold; the bounds only keep the boxes narrow.
 QSpinBox *numberBox(const QString &name)
 {
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(-99999, 99999);
-    return box;
+    return new NumberField(name, -99999, 99999);
 }
 
 } // namespace

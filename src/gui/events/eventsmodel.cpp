@@ -22,6 +22,7 @@ EventsModel::EventsModel(const Project &project, QObject *parent)
 void EventsModel::refresh(const EventGridLayout &layout)
 {
     m_missing.forget();
+    m_foreign.forget();
     const bool sameShape = m_rows == m_project.eventCount &&
                            layout.columnCount() == m_layout.columnCount() &&
                            layout.kind == m_layout.kind;
@@ -89,6 +90,8 @@ QVariant EventsModel::data(const QModelIndex &index, int role) const
         return cellTooltip(event, column);
     if (role == Qt::ForegroundRole)
         return missingIn(event, column).empty() ? QVariant() : QColor::fromRgb(missingColour);
+    if (role == Qt::BackgroundRole)
+        return foreignIn(event, column).empty() ? QVariant() : QColor::fromRgb(foreignBackground);
     if (role == Qt::TextAlignmentRole && column != 1)
         return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
@@ -121,10 +124,21 @@ const std::string &EventsModel::missingIn(int event, int column) const
     return cell ? m_missing.inCell(m_project, *cell) : none;
 }
 
+const std::string &EventsModel::foreignIn(int event, int column) const
+{
+    if (column == 1)
+        return m_foreign.inCondition(m_project, event);
+    static const std::string none;
+    const std::optional<ActionCell> cell = m_layout.cell(event, column);
+    return cell ? m_foreign.inCell(m_project, *cell) : none;
+}
+
 QString EventsModel::cellTooltip(int event, int column) const
 {
     const TEvent &shown = m_project.events[event];
-    QString tooltip = QString::fromStdString(missingIn(event, column));
+    QString tooltip = QString::fromStdString(foreignIn(event, column));
+    if (const std::string &missing = missingIn(event, column); !missing.empty())
+        tooltip += (tooltip.isEmpty() ? "" : "\n") + QString::fromStdString(missing);
     // The condition in the loops over the instances it names, as the game tests it.
     if (column == 1) {
         return tooltip + (tooltip.isEmpty() ? "" : "\n") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/eventgrid.h"
+#include "events/foreignmarks.h"
 #include "events/missingreferences.h"
 #include "model/project.h"
 
@@ -15,8 +16,10 @@ namespace zor::gui {
 // then a column per object (or general column) with the count of the cell's actions; the
 // condition and action cells carry their Java code as tooltip, the object columns' headers
 // their glyphs. A condition or a cell whose items name a level or an object the project lacks
-// is shown in red, its tooltip saying what is missing. It reads the project and is told when to
-// show it anew.
+// is shown in red, its tooltip saying what is missing. A condition or a cell holding foreign code
+// (texts that no catalogue item makes so) is shown on a background of its own, its tooltip
+// saying why and what code the game would run. It reads the project and is told when to show it
+// anew.
 class EventsModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
 
     const EventGridLayout &layout() const { return m_layout; }
     static constexpr QRgb missingColour = 0xFFC80000;
+    static constexpr QRgb foreignBackground = 0xFFFFC040;
 
     // Shows the table anew with these columns, the references looked at again.
     void refresh(const EventGridLayout &layout);
@@ -43,6 +47,8 @@ private:
     QString cellTooltip(int event, int column) const;
     // What the cell's condition or actions name that the project lacks; empty when nothing.
     const std::string &missingIn(int event, int column) const;
+    // Why the cell's condition or actions are foreign, with their code; empty when they are not.
+    const std::string &foreignIn(int event, int column) const;
     void makeGlyphs();
 
     const Project &m_project;
@@ -51,6 +57,7 @@ private:
     std::vector<QPixmap> m_glyphs; // by object column, from 0
     bool m_glyphsValid = false;
     mutable MissingReferences m_missing;
+    mutable ForeignMarks m_foreign;
 };
 
 } // namespace zor::gui

@@ -8,6 +8,7 @@
 #include "eventsmodel.h"
 #include "gui/document/projectdocument.h"
 #include "gui/eventdialogs/itemvalues.h"
+#include "gui/shell/fieldundokeys.h"
 #include "tfrnewevent.h"
 
 #include <QCheckBox>
@@ -229,6 +230,7 @@ void TFrEventsEditor::buildGroupsPanel()
         connect(name, &QLineEdit::editingFinished, this, [this, i, name] {
             attempt([&] { m_document.renameGroup(i, name->text().toStdString()); });
         });
+        FieldUndoKeys::storesWhenLeft(name);
         m_groupNames[size_t(i - 1)] = name;
         for (int j = 1; j <= groupsPanelLevels; ++j) {
             auto *box = new QCheckBox(m_groupsPanel);

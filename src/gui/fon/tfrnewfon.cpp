@@ -3,6 +3,7 @@
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
 #include "fonmapview.h"
+#include "gui/dialogs/numberfield.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/picturechoice.h"
 #include "gui/objects/propertygrid.h"
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,16 +36,8 @@ constexpr int paletteIconSide = 48;
 constexpr int maxTileGrid = 20; // tiles across and down a tile set
 constexpr int controlsWidth = 236;
 
-QSpinBox *spinBox(const char *name, int minimum, int maximum)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(name);
-    box->setRange(minimum, maximum);
-    return box;
-}
-
 // Two spin boxes side by side with a "/" between them, as columns / rows.
-QGroupBox *pairGroup(const QString &caption, QSpinBox *columns, QSpinBox *rows)
+QGroupBox *pairGroup(const QString &caption, QWidget *columns, QWidget *rows)
 {
     auto *group = new QGroupBox(caption);
     auto *layout = new QHBoxLayout(group);
@@ -54,12 +46,6 @@ QGroupBox *pairGroup(const QString &caption, QSpinBox *columns, QSpinBox *rows)
     layout->addWidget(new QLabel("/"));
     layout->addWidget(rows, 1);
     return group;
-}
-
-void setShown(QSpinBox *box, int value)
-{
-    const QSignalBlocker blocker(box);
-    box->setValue(value);
 }
 
 } // namespace
@@ -188,15 +174,13 @@ QWidget *TfrNewFon::buildControls()
     m_name = new QLineEdit;
     m_name->setObjectName("sEdit1");
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_document.renameDefinition(ObjectKind::Fon, m_object, text.toStdString(),
-                                    gestureFor(m_name));
+        m_document.renameDefinition(ObjectKind::Fon, m_object, text.toStdString(), nameGesture());
     });
-    connect(m_name, &QLineEdit::editingFinished, this, [this] { m_gesture = 0; });
-    m_layer = spinBox("sSpinEdit1", 1, 3);
-    // The layer is stepped with the arrows only.
-    m_layer->findChild<QLineEdit *>()->setReadOnly(true);
+    connect(m_name, &QLineEdit::editingFinished, this, [this] { m_nameGesture = 0; });
+    m_layer = new NumberField("sSpinEdit1", 1, 3);
     connect(m_layer, &QSpinBox::valueChanged, this, [this](int layer) {
-        m_document.setDefinitionLayer(ObjectKind::Fon, m_object, layer, gestureFor(m_layer));
+        m_document.setDefinitionLayer(ObjectKind::Fon, m_object, layer,
+                                      m_layer->gesture(m_document));
     });
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel("Название"), 0, 0);
@@ -205,32 +189,35 @@ QWidget *TfrNewFon::buildControls()
     fields->addWidget(m_layer, 1, 1);
     layout->addLayout(fields);
 
-    m_mapColumns = spinBox("SpinEdit3", 1, maxMapSize);
-    m_mapRows = spinBox("SpinEdit4", 1, maxMapSize);
-    m_tileColumns = spinBox("SpinEdit1", 1, maxTileGrid);
-    m_tileRows = spinBox("SpinEdit2", 1, maxTileGrid);
+    m_mapColumns = new NumberField("SpinEdit3", 1, maxMapSize);
+    m_mapRows = new NumberField("SpinEdit4", 1, maxMapSize);
+    m_tileColumns = new NumberField("SpinEdit1", 1, maxTileGrid);
+    m_tileRows = new NumberField("SpinEdit2", 1, maxTileGrid);
     layout->addWidget(pairGroup("Кол-во ячеек", m_mapColumns, m_mapRows));
     layout->addWidget(pairGroup("Кол-во кадров", m_tileColumns, m_tileRows));
     // The other value of a pair is the record's own, which a control cannot show when a file
     // holds it beyond the control's range.
     connect(m_mapColumns, &QSpinBox::valueChanged, this, [this](int columns) {
         tryChange([&] {
-            m_document.setMapSize(m_object, columns, record().mapRows, gestureFor(m_mapColumns));
+            m_document.setMapSize(m_object, columns, record().mapRows,
+                                  m_mapColumns->gesture(m_document));
         });
     });
     connect(m_mapRows, &QSpinBox::valueChanged, this, [this](int rows) {
         tryChange([&] {
-            m_document.setMapSize(m_object, record().mapCols, rows, gestureFor(m_mapRows));
+            m_document.setMapSize(m_object, record().mapCols, rows, m_mapRows->gesture(m_document));
         });
     });
     connect(m_tileColumns, &QSpinBox::valueChanged, this, [this](int columns) {
         tryChange([&] {
-            m_document.setTileGrid(m_object, columns, record().tileRows, gestureFor(m_tileColumns));
+            m_document.setTileGrid(m_object, columns, record().tileRows,
+                                   m_tileColumns->gesture(m_document));
         });
     });
     connect(m_tileRows, &QSpinBox::valueChanged, this, [this](int rows) {
         tryChange([&] {
-            m_document.setTileGrid(m_object, record().tileCols, rows, gestureFor(m_tileRows));
+            m_document.setTileGrid(m_object, record().tileCols, rows,
+                                   m_tileRows->gesture(m_document));
         });
     });
 
@@ -271,7 +258,7 @@ void TfrNewFon::start()
 {
     const int object = m_document.currentObject();
     m_object = object >= 1 && object <= m_document.project().fonCount ? object : 0;
-    m_gesture = 0;
+    m_nameGesture = 0;
     m_shownTiles = Picture();
     m_shownTileColumns = m_shownTileRows = m_shownMapColumns = m_shownMapRows = -1;
     showObject(m_object != 0);
@@ -292,11 +279,11 @@ void TfrNewFon::showRecord()
         const QSignalBlocker blocker(m_name);
         m_name->setText(QString::fromStdString(fon.name));
     }
-    setShown(m_layer, fon.layer);
-    setShown(m_mapColumns, fon.mapCols);
-    setShown(m_mapRows, fon.mapRows);
-    setShown(m_tileColumns, fon.tileCols);
-    setShown(m_tileRows, fon.tileRows);
+    m_layer->showValue(fon.layer);
+    m_mapColumns->showValue(fon.mapCols);
+    m_mapRows->showValue(fon.mapRows);
+    m_tileColumns->showValue(fon.tileCols);
+    m_tileRows->showValue(fon.tileRows);
     // A kind outside the three checks none.
     m_kinds->setExclusive(false);
     for (QAbstractButton *button : m_kinds->buttons())
@@ -389,13 +376,11 @@ void TfrNewFon::loadTileSet()
         tryChange([&] { m_document.loadTileSet(m_object, *tiles); });
 }
 
-int TfrNewFon::gestureFor(QObject *control)
+int TfrNewFon::nameGesture()
 {
-    if (m_gesture == 0 || control != m_gestureControl) {
-        m_gesture = m_document.nextGesture();
-        m_gestureControl = control;
-    }
-    return m_gesture;
+    if (m_nameGesture == 0)
+        m_nameGesture = m_document.nextGesture();
+    return m_nameGesture;
 }
 
 } // namespace zor::gui

@@ -13,11 +13,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QSpinBox;
 
 namespace zor::gui {
 
 class FonMapView;
+class NumberField;
 class ProjectDocument;
 class PropertyGrid;
 class UserPrompts;
@@ -60,9 +60,8 @@ private:
     void showRecord();
     void fillPalette();
     void followCells(int object, const QRect &cells);
-    // The gesture number for a change made with `control`: the changes of one control in a
-    // row (a spin box's run, the keys typed into a field) merge into one step.
-    int gestureFor(QObject *control);
+    // The gesture number of the keys typed into the name field, which merge into one step.
+    int nameGesture();
     // Runs a change that the picture limits can refuse, showing the refusal.
     template<typename Change>
     void tryChange(Change change);
@@ -77,11 +76,11 @@ private:
     QButtonGroup *m_tools = nullptr;
     QLabel *m_zoom = nullptr;
     QLineEdit *m_name = nullptr;
-    QSpinBox *m_layer = nullptr;
-    QSpinBox *m_mapColumns = nullptr;
-    QSpinBox *m_mapRows = nullptr;
-    QSpinBox *m_tileColumns = nullptr;
-    QSpinBox *m_tileRows = nullptr;
+    NumberField *m_layer = nullptr;
+    NumberField *m_mapColumns = nullptr;
+    NumberField *m_mapRows = nullptr;
+    NumberField *m_tileColumns = nullptr;
+    NumberField *m_tileRows = nullptr;
     QButtonGroup *m_kinds = nullptr;
     QCheckBox *m_transparent = nullptr;
     PropertyGrid *m_properties = nullptr;
@@ -95,8 +94,7 @@ private:
     int m_shownMapRows = -1;
     decltype(Tfon1::cells) m_shownCells;
 
-    QObject *m_gestureControl = nullptr;
-    int m_gesture = 0;
+    int m_nameGesture = 0;
 };
 
 } // namespace zor::gui

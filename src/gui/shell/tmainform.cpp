@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "build/buildpipeline.h"
 #include "build/gamecommands.h"
+#include "build/warmemulator.h"
 #include "codegen/conversion.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
@@ -11,6 +12,7 @@
 #include "events/eventreferences.h"
 #include "events/missingreferences.h"
 #include "events/valuedialogs.h"
+#include "fieldundokeys.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
@@ -130,6 +132,7 @@ TMainform::TMainform(StartupOptions options)
     buildTopBar();
     buildCommandBar();
     new DefaultCursor(this);
+    new FieldUndoKeys(this, action(Command::Undo), action(Command::Redo));
     connect(m_document, &ProjectDocument::modifiedChanged, this, &TMainform::setProjectTitle);
     connect(m_document, &ProjectDocument::projectReplaced, this, &TMainform::setProjectTitle);
     connect(m_document, &ProjectDocument::projectValuesChanged, this, &TMainform::setProjectTitle);
@@ -919,7 +922,7 @@ void TMainform::showSourceEditor()
 void TMainform::startConsole()
 {
     m_console = new TfrmConsole(this);
-    m_pipeline = new BuildPipeline(m_console->processor(), this);
+    m_pipeline = new BuildPipeline(m_console->service(), this);
     connect(m_pipeline, &BuildPipeline::started, this, [this] {
         m_console->empty();
         // The game is built all the same, but the console says first why it may not behave as
@@ -987,7 +990,9 @@ void TMainform::runGame()
 {
     reportFailure([this] {
         const BuildPaths paths = buildPaths();
-        if (!zor::runGame(paths))
+        if (!m_emulator)
+            m_emulator = std::make_unique<WarmEmulator>();
+        if (!m_emulator->run(paths))
             m_status->showMessage(QString::fromStdString(message(Msg::NoArchive, paths.archive())));
     });
 }

@@ -11,6 +11,7 @@
 namespace zor {
 class BuildPaths;
 class BuildPipeline;
+class WarmEmulator;
 struct BuildResult;
 } // namespace zor
 
@@ -246,6 +247,7 @@ private:
     TfrRed_gener *m_trajectoryPanel = nullptr;
     TfrNewFon *m_fonEditor = nullptr;
     BuildPipeline *m_pipeline = nullptr;
+    std::unique_ptr<WarmEmulator> m_emulator;
 };
 
 } // namespace zor::gui

@@ -1,6 +1,7 @@
 #include "tfrred_gener.h"
 
 #include "editing/pathgeometry.h"
+#include "gui/dialogs/numberfield.h"
 #include "gui/document/projectdocument.h"
 #include "gui/shell/columnparts.h"
 #include "trajectoryoverlay.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 
 #include <algorithm>
 
@@ -28,12 +28,10 @@ QLabel *label(const QString &text, QWidget *parent, const QRect &geometry)
     return caption;
 }
 
-QSpinBox *spinBox(QWidget *parent, const QString &name, const QRect &geometry)
+NumberField *spinBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *box = new QSpinBox(parent);
-    box->setObjectName(name);
+    auto *box = new NumberField(name, 0, 0, parent);
     box->setGeometry(geometry);
-    box->setRange(0, 0);
     return box;
 }
 
@@ -64,7 +62,7 @@ TfrRed_gener::TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay
     label("направления", this, {margin, 80, panelWidth - 2 * margin, 18});
     const int directionWidth = (panelWidth - 4 * margin) / 3;
     for (int which = 1; which <= 3; ++which) {
-        QSpinBox *field = spinBox(
+        NumberField *field = spinBox(
             this, QString("direction%1").arg(which),
             {margin + (which - 1) * (directionWidth + margin), 100, directionWidth, rowHeight});
         m_directions[size_t(which - 1)] = field;

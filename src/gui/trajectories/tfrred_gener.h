@@ -1,12 +1,13 @@
 #pragma once
 
+#include "gui/dialogs/numberfield.h"
+
 #include <QFrame>
 
 #include <array>
 
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace zor::gui {
 
@@ -24,10 +25,10 @@ public:
 
     TfrRed_gener(ProjectDocument &document, TrajectoryOverlay &overlay, QWidget *parent);
 
-    QSpinBox *pathNumber() const { return m_pathNumber; }
-    QSpinBox *startPoint() const { return m_startPoint; }
+    NumberField *pathNumber() const { return m_pathNumber; }
+    NumberField *startPoint() const { return m_startPoint; }
     // The successor fields 1, 2, 3 ("направления").
-    QSpinBox *direction(int which) const { return m_directions.at(size_t(which - 1)); }
+    NumberField *direction(int which) const { return m_directions.at(size_t(which - 1)); }
     QPushButton *removeLastButton() const { return m_removeLast; }
 
 private:
@@ -40,9 +41,9 @@ private:
 
     ProjectDocument &m_document;
     TrajectoryOverlay &m_overlay;
-    QSpinBox *m_pathNumber = nullptr;
-    QSpinBox *m_startPoint = nullptr;
-    std::array<QSpinBox *, 3> m_directions{};
+    NumberField *m_pathNumber = nullptr;
+    NumberField *m_startPoint = nullptr;
+    std::array<NumberField *, 3> m_directions{};
     QPushButton *m_removeLast = nullptr;
     int m_shownLevel = 0;
 };

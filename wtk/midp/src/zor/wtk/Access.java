@@ -45,6 +45,8 @@ public final class Access {
     private static volatile Lcdui lcdui;
     private static volatile Game game;
     private static volatile Midlet midlet;
+    private static final java.util.List<Runnable> NEW_GAME =
+            new java.util.concurrent.CopyOnWriteArrayList<Runnable>();
 
     private Access() {}
 
@@ -58,6 +60,18 @@ public final class Access {
 
     public static void register(Midlet access) {
         midlet = access;
+    }
+
+    /** What an API class does to forget the last game when the next one starts. */
+    public static void onNewGame(Runnable forget) {
+        NEW_GAME.add(forget);
+    }
+
+    /** Makes the API forget the last game: its display, its open record stores. */
+    public static void newGame() {
+        for (Runnable forget : NEW_GAME) {
+            forget.run();
+        }
     }
 
     public static Lcdui lcdui() {

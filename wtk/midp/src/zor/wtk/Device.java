@@ -29,6 +29,8 @@ public final class Device {
 
     /** What the user sees; guarded by itself. */
     private final Pixmap screen = new Pixmap(WIDTH, HEIGHT, false);
+    /** Every thread that runs the game's code: the event thread and those the game starts. */
+    public final ThreadGroup threads = new ThreadGroup("MIDlet");
     public final EventQueue events;
     private volatile Runnable presenter;
     private volatile EndListener endListener;
@@ -59,7 +61,7 @@ public final class Device {
 
     private Device() {
         screen.fill(0xFFFFFF);
-        events = new EventQueue(this);
+        events = new EventQueue(this, threads);
     }
 
     private final java.util.concurrent.CountDownLatch firstFrame =
@@ -69,6 +71,22 @@ public final class Device {
         if (instance == null) {
             instance = new Device();
         }
+        return instance;
+    }
+
+    /**
+     * Puts a new phone in place of this one for the next game: a blank screen, a new event
+     * thread, no listeners. The old game's threads are interrupted, so that those that sleep
+     * notice that their game is over.
+     */
+    public static synchronized Device replace() {
+        if (instance != null) {
+            instance.endListener = null;
+            instance.presenter = null;
+            instance.events.stop();
+            instance.threads.interrupt();
+        }
+        instance = new Device();
         return instance;
     }
 

@@ -9,26 +9,25 @@ import java.awt.KeyboardFocusManager;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
-import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
-import java.net.URL;
-import java.net.URLClassLoader;
+import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
 import java.util.concurrent.CountDownLatch;
-import java.util.concurrent.TimeUnit;
 import java.util.jar.Attributes;
 import java.util.jar.JarFile;
 import java.util.jar.Manifest;
-import javax.imageio.ImageIO;
 import javax.microedition.midlet.MIDlet;
 import javax.swing.JComponent;
 import javax.swing.JFrame;
 import javax.swing.JLabel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
+import zor.wtk.load.GameLoader;
+import zor.wtk.media.MediaPlayer;
+import zor.wtk.load.PhoneApi;
 
 /**
  * Runs a MIDlet suite: in a window with a phone screen, or headless for a fixed time with
@@ -36,30 +35,42 @@ import javax.swing.Timer;
  */
 public final class Emulator {
     private static final String USAGE = "usage: emulator [--scale 1..4] [--rms-dir DIR] JAR\n"
-            + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot FILE.png]\n"
+            + "       emulator --serve [--headless] [--scale 1..4] [--rms-dir DIR] JAR\n"
+            + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot [T:]FILE.png]...\n"
             + "                [--rms-dir DIR] JAR\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
+            + "      (times in ms of the game's own clock, which moves only when the game waits;\n"
+            + "      a screenshot T:FILE is taken at T, before the keys of T act, one without T at\n"
+            + "      the end)\n"
             + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND, KEY-21 for a key code;\n"
             + "      INTERRUPT+ pauses the MIDlet as a call does, INTERRUPT- resumes it)\n"
-            + "options of either mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
+            + "serve: each line \"run JAR\" on the standard input replaces the game by that of JAR,\n"
+            + "      in the same window; \"emulator: first frame of JAR\" on the standard output\n"
+            + "      tells that a game shows its first frame. Without a window the emulator ends\n"
+            + "      when its input does.\n"
+            + "phone, in every mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
             + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands);\n"
             + "      --screen WxH (240x320; phones also have 176x220, 128x160, 320x240);\n"
             + "      --late-full-screen (full-screen mode takes effect only once a canvas is shown)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
+    private boolean serve;
     private long timeMillis = -1;
-    /** How long a headless run waits for the MIDlet's first frame before its clock starts. */
-    private static final long FIRST_FRAME_WAIT_MILLIS = 20000;
 
     private List<KeyScript.Step> keys = java.util.Collections.emptyList();
-    private File screenshot;
+    private final List<HeadlessRun.Shot> shots = new ArrayList<HeadlessRun.Shot>();
     private int scale = 2;
     private File rmsDir;
     private File jar;
     /** The key codes of the soft keys on full-screen canvases; null: they fire commands. */
     private int[] softKeyCodes;
     private boolean lateFullScreen;
+    /** The window and what closes it; none in a headless run. */
+    private JFrame window;
+    private JComponent screenView;
+    private final CountDownLatch closed = new CountDownLatch(1);
+    private volatile MidletRunner runner;
 
     private Emulator() {}
 
@@ -84,18 +95,29 @@ public final class Emulator {
         Class<?> midletClass;
         try {
             midletClass = loadSuite();
-        } catch (IOException | ClassNotFoundException | IllegalStateException e) {
+        } catch (IOException | ClassNotFoundException | IllegalStateException
+                | GameLoader.Refused e) {
             System.err.println("emulator: " + e.getMessage());
             return 2;
         }
-        Device.get().setSoftKeyCodes(softKeyCodes);
-        Device.get().setLateFullScreen(lateFullScreen);
-        final File mapping = Retrace.mappingOf(jar);
-        if (mapping != null) {
-            Device.get().setTraceFilter(trace -> Retrace.retrace(trace, mapping));
+        configurePhone();
+        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> {
+            Device device = Device.get();
+            // A thread of a game that has been replaced fails in the background, not the
+            // game on the screen.
+            if (!serve || device.threads.parentOf(thread.getThreadGroup())) {
+                device.crash(e);
+            } else {
+                e.printStackTrace();
+            }
+        });
+        if (serve && headless) {
+            start(midletClass);
+            Serving.listen(this::switchTo, closed::countDown);
+            return awaitClosed();
         }
-        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> Device.get().crash(e));
-        return headless ? runHeadless(midletClass) : runWindow(midletClass);
+        return headless ? new HeadlessRun(timeMillis, keys, shots).run(midletClass)
+                        : runWindow(midletClass);
     }
 
     private void parse(String[] args) {
@@ -105,6 +127,8 @@ public final class Emulator {
                 headless = true;
             } else if (a.equals("--late-full-screen")) {
                 lateFullScreen = true;
+            } else if (a.equals("--serve")) {
+                serve = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
                     || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")
                     || a.equals("--screen")) {
@@ -123,8 +147,12 @@ public final class Emulator {
         if (jar == null) {
             throw new IllegalArgumentException("no JAR given");
         }
-        if (headless && timeMillis < 0) {
-            throw new IllegalArgumentException("--headless needs --time-ms");
+        if (serve && (timeMillis >= 0 || !keys.isEmpty() || !shots.isEmpty())) {
+            throw new IllegalArgumentException("--serve takes no --time-ms, --keys or --screenshot");
+        }
+        if (headless && !serve && timeMillis < 0
+                && shots.stream().allMatch(s -> s.atMillis < 0)) {
+            throw new IllegalArgumentException("--headless needs --time-ms or a timed screenshot");
         }
     }
 
@@ -132,7 +160,7 @@ public final class Emulator {
         switch (name) {
             case "--time-ms": timeMillis = number(name, value, 0, Integer.MAX_VALUE); break;
             case "--keys": keys = KeyScript.parse(value); break;
-            case "--screenshot": screenshot = new File(value); break;
+            case "--screenshot": shots.add(HeadlessRun.Shot.parse(value)); break;
             case "--scale": scale = (int) number(name, value, 1, 4); break;
             case "--soft-keys": softKeys(value); break;
             case "--screen": screen(value); break;
@@ -188,7 +216,7 @@ public final class Emulator {
     }
 
     /** Reads the manifest, installs the suite and finds the class of MIDlet-1. */
-    private Class<?> loadSuite() throws IOException, ClassNotFoundException {
+    private Class<?> loadSuite() throws IOException, ClassNotFoundException, GameLoader.Refused {
         if (!jar.isFile()) {
             throw new IllegalStateException("no such file: " + jar);
         }
@@ -209,8 +237,8 @@ public final class Emulator {
                     + " needs MIDlet-1: name, icon, class (found " + midlet1 + ")");
         }
         String className = fields[2].trim();
-        ClassLoader loader = new URLClassLoader(
-                new URL[] {jar.toURI().toURL()}, Emulator.class.getClassLoader());
+        GameLoader loader = new GameLoader(jar, PhoneApi.installed());
+        loader.checkAll();
         String suiteId = attributes.getOrDefault("MIDlet-Vendor", "") + "_"
                 + attributes.getOrDefault("MIDlet-Name", jar.getName());
         Suite.install(new Suite(
@@ -227,70 +255,6 @@ public final class Emulator {
         return midletClass;
     }
 
-    private int runHeadless(Class<?> midletClass) {
-        final Device device = Device.get();
-        final CountDownLatch ended = new CountDownLatch(1);
-        device.setEndListener(failure -> ended.countDown());
-        MidletRunner runner = MidletRunner.launch(midletClass);
-        try {
-            device.awaitFirstFrame(FIRST_FRAME_WAIT_MILLIS);
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
-        }
-        long start = System.nanoTime();
-        try {
-            for (KeyScript.Step step : keys) {
-                if (step.atMillis >= timeMillis) {
-                    break;
-                }
-                long wait = step.atMillis - (System.nanoTime() - start) / 1_000_000;
-                if (wait > 0 && ended.await(wait, TimeUnit.MILLISECONDS)) {
-                    break;
-                }
-                if (step.keyCode == KeyScript.INTERRUPTION) {
-                    if (step.pressed) {
-                        runner.interrupt();
-                    } else {
-                        runner.resume();
-                    }
-                } else {
-                    device.keyInput(
-                            step.keyCode, step.pressed ? Access.KEY_PRESSED : Access.KEY_RELEASED);
-                }
-            }
-            long rest = timeMillis - (System.nanoTime() - start) / 1_000_000;
-            if (rest > 0) {
-                ended.await(rest, TimeUnit.MILLISECONDS);
-            }
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
-        }
-        Throwable failure = device.failure();
-        if (screenshot != null && !saveScreenshot(device)) {
-            return 2;
-        }
-        if (failure != null) {
-            return 1;
-        }
-        destroyWithin(runner);
-        return device.failure() == null ? 0 : 1;
-    }
-
-    private boolean saveScreenshot(Device device) {
-        final BufferedImage copy =
-                new BufferedImage(Device.WIDTH, Device.HEIGHT, BufferedImage.TYPE_INT_RGB);
-        device.withScreen(screen -> copy.getGraphics().drawImage(screen.image, 0, 0, null));
-        try {
-            if (!ImageIO.write(copy, "png", screenshot)) {
-                throw new IOException("no PNG writer");
-            }
-            return true;
-        } catch (IOException e) {
-            System.err.println("emulator: cannot write " + screenshot + ": " + e.getMessage());
-            return false;
-        }
-    }
-
     /** destroyApp gets a moment; a MIDlet that hangs in it is not waited for. */
     private static void destroyWithin(MidletRunner runner) {
         Thread destroyer = new Thread(runner::destroy, "destroy");
@@ -304,13 +268,9 @@ public final class Emulator {
     }
 
     private int runWindow(final Class<?> midletClass) {
-        final Device device = Device.get();
-        final CountDownLatch closed = new CountDownLatch(1);
-        final MidletRunner[] runner = new MidletRunner[1];
         SwingUtilities.invokeLater(() -> {
-            String name = Suite.current().attribute("MIDlet-Name");
-            final JFrame frame = new JFrame(name == null ? jar.getName() : name);
-            JComponent screen = new ScreenView(device, scale);
+            final JFrame frame = new JFrame();
+            JComponent screen = new ScreenView(scale);
             frame.getContentPane().setBackground(Color.DARK_GRAY);
             frame.getContentPane().add(screen, BorderLayout.CENTER);
             JLabel legend = new JLabel("<html>Стрелки: направления &nbsp; Enter, пробел: огонь"
@@ -327,46 +287,117 @@ public final class Emulator {
                 }
             });
             KeyboardFocusManager.getCurrentKeyboardFocusManager().addKeyEventDispatcher(
-                    new PhoneKeys(device));
-            device.setPresenter(screen::repaint);
-            device.setEndListener(failure -> {
-                if (failure == null) {
-                    SwingUtilities.invokeLater(() -> {
-                        frame.dispose();
-                        closed.countDown();
-                    });
-                }
-            });
+                    new PhoneKeys());
+            window = frame;
+            screenView = screen;
+            start(midletClass);
             frame.pack();
             frame.setResizable(false);
             frame.setLocationRelativeTo(null);
             frame.setVisible(true);
-            runner[0] = MidletRunner.launch(midletClass);
         });
+        if (serve) {
+            Serving.listen(this::switchTo, null);
+        }
+        return awaitClosed();
+    }
+
+    /** Waits until the window closes (or a served headless run's input ends). */
+    private int awaitClosed() {
         try {
             closed.await();
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
-        if (runner[0] != null && device.failure() == null) {
-            destroyWithin(runner[0]);
+        MidletRunner last = runner;
+        if (last != null && Device.get().failure() == null) {
+            destroyWithin(last);
         }
-        return device.failure() == null ? 0 : 1;
+        return Device.get().failure() == null ? 0 : 1;
+    }
+
+    /**
+     * Gives the phone the options of the command line, and the mapping beside the game's
+     * archive for telling its failures.
+     */
+    private void configurePhone() {
+        Device device = Device.get();
+        device.setSoftKeyCodes(softKeyCodes);
+        device.setLateFullScreen(lateFullScreen);
+        final File mapping = Retrace.mappingOf(jar);
+        device.setTraceFilter(mapping == null ? null : trace -> Retrace.retrace(trace, mapping));
+    }
+
+    /** Launches the game on the phone, shown in the window when there is one. */
+    private void start(Class<?> midletClass) {
+        Device device = Device.get();
+        if (window != null) {
+            String name = Suite.current().attribute("MIDlet-Name");
+            window.setTitle(name == null ? jar.getName() : name);
+            device.setPresenter(screenView::repaint);
+            device.setEndListener(failure -> {
+                if (failure == null) {
+                    SwingUtilities.invokeLater(() -> {
+                        window.dispose();
+                        closed.countDown();
+                    });
+                }
+            });
+            screenView.repaint();
+        }
+        runner = MidletRunner.launch(midletClass);
+        if (serve) {
+            Serving.reportFirstFrame(device, jar);
+        }
+    }
+
+    /**
+     * Ends the running game and starts the one in `next` in its place, on a fresh phone: a new
+     * class loader, display, event thread and record stores.
+     */
+    private synchronized void switchTo(File next) {
+        MidletRunner old = runner;
+        Device.get().setEndListener(null);
+        if (old != null && Device.get().failure() == null) {
+            destroyWithin(old);
+        }
+        runner = null;
+        ClassLoader oldLoader = Suite.current().loader();
+        MediaPlayer.closeAll();
+        Device.replace();
+        Access.newGame();
+        if (oldLoader instanceof GameLoader) {
+            ((GameLoader) oldLoader).close();
+        }
+        jar = next;
+        configurePhone();
+        final Class<?> midletClass;
+        try {
+            midletClass = loadSuite();
+        } catch (IOException | ClassNotFoundException | IllegalStateException
+                | GameLoader.Refused e) {
+            System.err.println("emulator: " + e.getMessage());
+            System.out.println("emulator: cannot run " + next);
+            return;
+        }
+        if (window != null) {
+            SwingUtilities.invokeLater(() -> start(midletClass));
+        } else {
+            start(midletClass);
+        }
     }
 
     /** The phone screen, enlarged pixel for pixel. */
     private static final class ScreenView extends JComponent {
-        private final Device device;
         private final int scale;
 
-        ScreenView(Device device, int scale) {
-            this.device = device;
+        ScreenView(int scale) {
             this.scale = scale;
             setPreferredSize(new Dimension(Device.WIDTH * scale, Device.HEIGHT * scale));
         }
 
         protected void paintComponent(final Graphics g) {
-            device.withScreen(s
+            Device.get().withScreen(s
                     -> g.drawImage(
                             s.image, 0, 0, Device.WIDTH * scale, Device.HEIGHT * scale, null));
         }
@@ -379,16 +410,12 @@ public final class Emulator {
      */
     private static final class PhoneKeys implements java.awt.KeyEventDispatcher {
         private static final int RELEASE_DELAY_MS = 40;
-        private final Device device;
         /** Phone key of each desktop key that is down, by desktop key code. */
         private final Map<Integer, Integer> held = new HashMap<Integer, Integer>();
         private final Map<Integer, Timer> pendingRelease = new HashMap<Integer, Timer>();
 
-        PhoneKeys(Device device) {
-            this.device = device;
-        }
-
         public boolean dispatchKeyEvent(KeyEvent e) {
+            Device device = Device.get();
             if (e.getID() == KeyEvent.KEY_TYPED) {
                 device.charTyped(e.getKeyChar());
                 return false;
@@ -417,7 +444,7 @@ public final class Emulator {
                     pendingRelease.remove(desktop);
                     Integer phone = held.remove(desktop);
                     if (phone != null) {
-                        device.keyInput(phone, Access.KEY_RELEASED);
+                        Device.get().keyInput(phone, Access.KEY_RELEASED);
                     }
                 });
                 release.setRepeats(false);

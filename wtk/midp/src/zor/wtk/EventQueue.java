@@ -1,6 +1,9 @@
 package zor.wtk;
 
 import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.atomic.AtomicInteger;
+import zor.wtk.clock.Clocks;
 
 /**
  * The one thread that delivers lifecycle calls, key events, paints and serial calls to the
@@ -8,21 +11,25 @@ import java.util.concurrent.LinkedBlockingQueue;
  */
 public final class EventQueue {
     private final LinkedBlockingQueue<Runnable> tasks = new LinkedBlockingQueue<>();
+    /** Tasks posted and not yet finished. */
+    private final AtomicInteger pending = new AtomicInteger();
     private final Thread thread;
 
-    EventQueue(final Device device) {
-        thread = new Thread(() -> {
+    EventQueue(final Device device, ThreadGroup group) {
+        thread = new Thread(group, () -> {
+            final Runnable[] task = new Runnable[1];
             while (true) {
-                Runnable task;
                 try {
-                    task = tasks.take();
+                    Clocks.current().await(this::idle, () -> task[0] = tasks.take());
                 } catch (InterruptedException e) {
                     return;
                 }
                 try {
-                    task.run();
+                    task[0].run();
                 } catch (Throwable t) {
                     device.crash(t);
+                } finally {
+                    pending.decrementAndGet();
                 }
             }
         }, "MIDP events");
@@ -31,7 +38,18 @@ public final class EventQueue {
     }
 
     public void post(Runnable task) {
+        pending.incrementAndGet();
         tasks.add(task);
+    }
+
+    /** Whether every task posted so far has been run. */
+    public boolean idle() {
+        return pending.get() == 0;
+    }
+
+    /** Ends the thread; tasks still queued are dropped. */
+    void stop() {
+        thread.interrupt();
     }
 
     public boolean isEventThread() {
@@ -45,26 +63,27 @@ public final class EventQueue {
             return;
         }
         final Object done = new Object();
-        final boolean[] finished = {false};
+        final AtomicBoolean finished = new AtomicBoolean();
         post(() -> {
             try {
                 task.run();
             } finally {
                 synchronized (done) {
-                    finished[0] = true;
+                    finished.set(true);
                     done.notifyAll();
                 }
             }
         });
-        synchronized (done) {
-            while (!finished[0]) {
-                try {
-                    done.wait();
-                } catch (InterruptedException e) {
-                    Thread.currentThread().interrupt();
-                    return;
+        try {
+            Clocks.current().await(() -> !finished.get(), () -> {
+                synchronized (done) {
+                    while (!finished.get()) {
+                        done.wait();
+                    }
                 }
-            }
+            });
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
         }
     }
 }

@@ -86,6 +86,17 @@ public final class MidletRunner {
         device.events.post(this::startNow);
     }
 
+    /** Ends the MIDlet as the user closing the emulator does, then runs `done`. */
+    public void destroyThen(Runnable done) {
+        device.events.post(() -> {
+            try {
+                destroyNow();
+            } finally {
+                done.run();
+            }
+        });
+    }
+
     /** Ends the MIDlet as the user closing the emulator does, waiting for destroyApp. */
     public void destroy() {
         device.events.invokeAndWait(this::destroyNow);

@@ -1,11 +1,10 @@
 package javax.microedition.lcdui;
 
-import java.util.Timer;
-import java.util.TimerTask;
 import javax.microedition.midlet.MIDlet;
 import zor.wtk.Access;
 import zor.wtk.Device;
 import zor.wtk.Pixmap;
+import zor.wtk.clock.Clocks;
 
 /**
  * The phone's display. Everything that touches the MIDlet's displayables runs on the event
@@ -29,25 +28,27 @@ public class Display {
 
     private static final int[] COLORS = {
             0xFFFFFF, 0x000000, 0x2050A0, 0xFFFFFF, 0x808080, 0x2050A0};
-    private static final Display INSTANCE = new Display();
+    /** The display of the running game. */
+    private static volatile Display instance = new Display();
 
     static {
+        Access.onNewGame(() -> instance = new Display());
         Access.register(new Access.Lcdui() {
             public void keyEvent(int keyCode, int kind) {
-                INSTANCE.keyInput(keyCode, kind);
+                instance.keyInput(keyCode, kind);
             }
 
             public void charTyped(char c) {
-                INSTANCE.device.events.post(() -> {
-                    Displayable d = INSTANCE.current;
+                instance.device.events.post(() -> {
+                    Displayable d = instance.current;
                     if (d instanceof Screen && ((Screen) d).charTyped(c)) {
-                        INSTANCE.paintWhole();
+                        instance.paintWhole();
                     }
                 });
             }
 
             public void flush(Canvas canvas, Image buffer, int x, int y, int width, int height) {
-                INSTANCE.flush(canvas, buffer, x, y, width, height);
+                instance.flush(canvas, buffer, x, y, width, height);
             }
 
             public Pixmap pixmap(Image image) {
@@ -69,7 +70,6 @@ public class Display {
     private boolean wholePaintPosted;
     /** A soft key whose press went to a command, so that its release goes nowhere. */
     private int softKeyTaken;
-    private Timer alertTimer;
 
     private Display() {
         frame.fill(0xFFFFFF);
@@ -79,7 +79,7 @@ public class Display {
         if (m == null) {
             throw new NullPointerException();
         }
-        return INSTANCE;
+        return instance;
     }
 
     public int getColor(int colorSpecifier) {
@@ -176,11 +176,11 @@ public class Display {
     // ---- what displayables ask of the display ----
 
     static Display instance() {
-        return INSTANCE;
+        return instance;
     }
 
     static boolean isShown(Displayable d) {
-        return INSTANCE.current == d;
+        return instance.current == d;
     }
 
     static int contentHeight(Displayable d) {
@@ -196,11 +196,11 @@ public class Display {
 
     /** Something shown by the displayable changed: repaint it all if it is on the screen. */
     static void changed(Displayable d) {
-        INSTANCE.postWholePaint(d);
+        instance.postWholePaint(d);
     }
 
     static void sizeChanged(Canvas canvas) {
-        Display display = INSTANCE;
+        Display display = instance;
         if (display.current == canvas) {
             display.device.events.post(() -> {
                 if (display.current == canvas) {
@@ -212,7 +212,7 @@ public class Display {
     }
 
     static void repaint(Canvas canvas, int x, int y, int width, int height) {
-        Display display = INSTANCE;
+        Display display = instance;
         if (display.current != canvas) {
             return;
         }
@@ -241,7 +241,7 @@ public class Display {
     }
 
     static void serviceRepaints(Canvas canvas) {
-        Display display = INSTANCE;
+        Display display = instance;
         if (display.current != canvas) {
             return;
         }
@@ -360,18 +360,11 @@ public class Display {
         if (timeout == Alert.FOREVER) {
             return;
         }
-        if (alertTimer == null) {
-            alertTimer = new Timer("alerts", true);
-        }
-        alertTimer.schedule(new TimerTask() {
-            public void run() {
-                device.events.post(() -> {
-                    if (current == alert) {
-                        fire(Alert.DISMISS_COMMAND, alert);
-                    }
-                });
+        Clocks.current().schedule(timeout, () -> device.events.post(() -> {
+            if (current == alert) {
+                fire(Alert.DISMISS_COMMAND, alert);
             }
-        }, timeout);
+        }));
     }
 
     private void postWholePaint(final Displayable d) {

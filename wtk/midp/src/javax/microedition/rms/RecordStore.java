@@ -12,6 +12,7 @@ import java.util.ArrayList;
 import java.util.HashMap;
 import java.util.LinkedHashMap;
 import java.util.Map;
+import zor.wtk.Access;
 import zor.wtk.Suite;
 
 /**
@@ -25,6 +26,15 @@ public class RecordStore {
     private static final int MAGIC = 0x5A525331; // "ZRS1"
     private static final long CAPACITY = 1 << 20;
     private static final Map<String, RecordStore> OPEN = new HashMap<String, RecordStore>();
+
+    static {
+        // A store stays open for its own game only; the next game opens its own files.
+        Access.onNewGame(() -> {
+            synchronized (OPEN) {
+                OPEN.clear();
+            }
+        });
+    }
 
     private final String name;
     private final File file;

@@ -51,10 +51,29 @@ public final class MediaPlayer implements Player {
     private final VolumeControl volumeControl = new Volume();
     private final ToneControl toneControl = new Tones();
 
+    /** Players not yet collected, so that a game's sounds end with the game. */
+    private static final java.util.Set<MediaPlayer> LIVE =
+            java.util.Collections.newSetFromMap(new java.util.WeakHashMap<MediaPlayer, Boolean>());
+
     private MediaPlayer(Kind kind, String contentType, byte[] data) {
         this.kind = kind;
         this.contentType = contentType;
         this.data = data;
+        synchronized (LIVE) {
+            LIVE.add(this);
+        }
+    }
+
+    /** Closes every player, as the end of a game does. */
+    public static void closeAll() {
+        MediaPlayer[] players;
+        synchronized (LIVE) {
+            players = LIVE.toArray(new MediaPlayer[0]);
+            LIVE.clear();
+        }
+        for (MediaPlayer player : players) {
+            player.close();
+        }
     }
 
     public static Player forTones() {

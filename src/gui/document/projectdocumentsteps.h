@@ -1,0 +1,81 @@
+#pragma once
+
+// What the files of ProjectDocument's areas (levels, definitions, placements, paths, events,
+// files) share: the templates that make a step from saved states, and small helpers.
+
+#include "editing/levelsstate.h"
+#include "projectdocument.h"
+#include "projectedit.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zor::gui {
+namespace documentsteps {
+
+// Runs `change` with `level` as the current level, for the model operations that work on the
+// level open in the canvas; the view's own current level is left as it was.
+template<typename Change>
+void atLevel(Project &project, int level, Change change)
+{
+    struct Restore
+    {
+        Project &project;
+        int level;
+        ~Restore() { project.currentLevel = level; }
+    } restore{project, project.currentLevel};
+    project.currentLevel = level;
+    change();
+}
+
+// Of two neighbours that swap, the one that is not `moved`.
+inline int otherOf(int upper, int moved)
+{
+    return moved == upper ? upper + 1 : upper;
+}
+
+inline int definitionCount(const Project &project, ObjectKind kind)
+{
+    return kind == ObjectKind::Fon ? project.fonCount : project.activeCount;
+}
+
+} // namespace documentsteps
+
+template<typename State, typename Capture, typename Change>
+void ProjectDocument::editStates(const QString &text, EditPlace place, Capture capture,
+                                 Change change, ProjectEdit::Announce changes,
+                                 std::optional<NumberChange> numbers)
+{
+    auto before = std::make_shared<State>(capture(*m_project));
+    change(*m_project);
+    auto after = std::make_shared<State>(capture(*m_project));
+    ProjectEdit::Step redo = [after](Project &project) { after->restore(project); };
+    ProjectEdit::Step undo = [before](Project &project) { before->restore(project); };
+    if (numbers)
+        pushRenumbered(text, place, std::move(redo), std::move(undo), std::move(changes), *numbers);
+    else
+        pushDone(text, place, std::move(redo), std::move(undo), std::move(changes));
+}
+
+template<typename Change>
+void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
+                                 Change change, ProjectEdit::Announce alsoAnnounce,
+                                 std::optional<NumberChange> numbers)
+{
+    editStates<LevelsState>(
+        text, place, [levels](const Project &project) { return LevelsState(project, levels); },
+        change,
+        [levels, alsoAnnounce](ProjectDocument &document) {
+            if (alsoAnnounce)
+                alsoAnnounce(document);
+            emit document.levelsChanged();
+            for (int level : levels)
+                emit document.placementsChanged(level);
+            emit document.currentLevelChanged(document.project().currentLevel);
+        },
+        std::move(numbers));
+}
+
+} // namespace zor::gui
