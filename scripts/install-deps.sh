@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n fonts-dejavu-core
     libpng-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-format clang-tidy
     default-jdk-headless ecj proguard-cli junit4 junit5
     xvfb xauth xdotool
     dpkg-dev desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info

@@ -61,8 +61,8 @@ public:
             m_items = other.m_items ? std::make_unique<Items>(*other.m_items) : nullptr;
         return *this;
     }
-    TextTable(TextTable &&) = default;
-    TextTable &operator=(TextTable &&) = default;
+    TextTable(TextTable &&) noexcept = default;
+    TextTable &operator=(TextTable &&) noexcept = default;
 
     std::string &operator[](int index)
     {

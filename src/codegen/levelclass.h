@@ -14,7 +14,7 @@ namespace zor {
 // this large, so that no method's byte code nears the 64 KB a class file allows. The
 // compiler makes at most about 1.2 bytes of byte code of a byte of event code (long chains
 // of short comparisons), the catalogue's statements 0.1 to 0.65.
-constexpr size_t methodTextLimit = 24 * 1024;
+constexpr size_t methodTextLimit = size_t{24} * 1024;
 
 // The lines that create a level's placed objects when it starts (UTF-8).
 std::vector<std::string> objectCreationLines(const Project &project, int level);

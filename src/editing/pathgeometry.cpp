@@ -63,6 +63,16 @@ int successorField(const Trajectory &path, int point, int which)
     return fieldOf(path, point, which);
 }
 
+void appendPathPoint(Trajectory &path, PathPoint at)
+{
+    const int point = ++path.pointCount;
+    path.points[point] = at;
+    path.dirA[point] = path.dirB[point] = path.dirC[point] = 0;
+    const int before = point - 1;
+    if (before >= 1 && path.dirA[before] == 0 && path.dirB[before] == 0 && path.dirC[before] == 0)
+        path.dirA[before] = point;
+}
+
 std::vector<PathLink> pathLinks(const Trajectory &path)
 {
     const int count = std::min(path.pointCount, maxPoints);

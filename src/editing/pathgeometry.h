@@ -37,6 +37,11 @@ int pathPointAt(const Trajectory &path, int x, int y, int zoom);
 int &successorField(Trajectory &path, int point, int which);
 int successorField(const Trajectory &path, int point, int which);
 
+// Adds a point at `at` after the last one, with no successors. The point before it, where it
+// names no successor, gets the new point as its first, so that a path drawn point by point
+// runs as drawn.
+void appendPathPoint(Trajectory &path, PathPoint at);
+
 // A link from one point to a successor it names.
 struct PathLink
 {

@@ -53,11 +53,6 @@ int &definitionCount(Project &project, ObjectKind kind)
     return kind == ObjectKind::Fon ? project.fonCount : project.activeCount;
 }
 
-const char *placementKindText(ObjectKind kind)
-{
-    return kind == ObjectKind::Fon ? "fon" : "active";
-}
-
 // Calls `visit(object number)` for the placements of one kind on one level.
 template<typename Visit>
 void forEachPlacement(Project &project, ObjectKind kind, int level, Visit visit)
@@ -91,13 +86,10 @@ void removePlacementsOf(Project &project, ObjectKind kind, int level, int object
 {
     if (!project.levelFon.contains(level))
         return;
-    const int savedLevel = project.currentLevel;
-    project.currentLevel = level;
     for (int k = placementCount(project, kind, level); k >= 1; --k) {
         if (placedObject(project, kind, level, k) == object)
-            clear_ob(project, k, placementKindText(kind));
+            deletePlacement(project, kind, level, k);
     }
-    project.currentLevel = savedLevel;
 }
 
 void checkSlot(int slot)
@@ -170,7 +162,7 @@ void moveDefinition(Project &project, ObjectKind kind, int slot, int neighbour)
 
 } // namespace
 
-void copy_ob(Project &project, ObjectKind kind, int a, int b)
+void copy_ob(Project &project, ObjectKind kind, int a, int b, int level)
 {
     checkSlot(a);
     checkSlot(b);
@@ -213,16 +205,16 @@ void copy_ob(Project &project, ObjectKind kind, int a, int b)
         for (int e = 1; e <= project.eventCount; ++e)
             copyActionList(actionLists(project.events[e], kind), a, b);
     }
-    forEachPlacement(project, kind, project.currentLevel, [a, b](int &object) {
+    forEachPlacement(project, kind, level, [a, b](int &object) {
         if (object == a)
             object = b;
     });
 }
 
-void clear_ob(Project &project, ObjectKind kind, int a)
+void clear_ob(Project &project, ObjectKind kind, int a, int level)
 {
     checkSlot(a);
-    removePlacementsOf(project, kind, project.currentLevel, a);
+    removePlacementsOf(project, kind, level, a);
     if (kind == ObjectKind::Fon) {
         Tfon1 &slot = project.fonObjects[a];
         slot.name.clear();

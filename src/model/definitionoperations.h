@@ -7,12 +7,12 @@
 namespace zor {
 
 // Copies definition slot `a` onto slot `b` of one kind, with the action lists of every event
-// and the current level's placements of `a`, which then name `b`. Pictures, layer,
-// transparency and properties stay with the slot.
-void copy_ob(Project &project, ObjectKind kind, int a, int b);
-// Empties definition slot `a`: its placements on the current level are removed, its fields
-// and its action lists emptied.
-void clear_ob(Project &project, ObjectKind kind, int a);
+// and `level`'s placements of `a`, which then name `b`. Pictures, layer, transparency and
+// properties stay with the slot.
+void copy_ob(Project &project, ObjectKind kind, int a, int b, int level);
+// Empties definition slot `a`: its placements on `level` are removed, its fields and its
+// action lists emptied.
+void clear_ob(Project &project, ObjectKind kind, int a, int level);
 
 // Appends a definition named `name`; refused when the table is full.
 void createFon(Project &project, const std::string &name);

@@ -86,12 +86,11 @@ bool isLevel(const Project &project, int level)
 
 } // namespace
 
-void clear_ob(Project &project, int index, std::string_view kind)
+void deletePlacement(Project &project, ObjectKind kind, int level, int index)
 {
-    const int level = project.currentLevel;
-    if (kind == "fon")
+    if (kind == ObjectKind::Fon)
         removePlacement(project.fonPlaced[level], project.levelFon[level].fonPlacedCount, index);
-    else if (kind == "active")
+    else
         removePlacement(project.activePlaced[level], project.levelActive[level].activePlacedCount,
                         index);
 }
@@ -100,9 +99,7 @@ void createLevel(Project &project, const std::string &name)
 {
     if (project.levelCount >= maxLevels)
         throw Error(message(Msg::TooManyLevels, maxLevels));
-    project.selectedLevel = project.levelCount + 1;
-    project.levelNames[project.selectedLevel] = name;
-    project.levelCount = project.selectedLevel;
+    project.levelNames[++project.levelCount] = name;
 }
 
 void moveLevelUp(Project &project, int level)

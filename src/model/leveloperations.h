@@ -3,7 +3,6 @@
 #include "project.h"
 
 #include <string>
-#include <string_view>
 
 namespace zor {
 
@@ -12,9 +11,9 @@ namespace zor {
 void copy_ur(Project &project, int from, int to);
 // Empties a level's placements, name and size.
 void clear_ur(Project &project, int level);
-// Removes placement `index` of the current level and closes the gap; `kind` is "fon" or
-// "active", any other text does nothing. An index outside the placements does nothing.
-void clear_ob(Project &project, int index, std::string_view kind);
+// Removes placement `index` of one kind from `level` and closes the gap. An index outside the
+// placements does nothing; a level outside the tables is refused.
+void deletePlacement(Project &project, ObjectKind kind, int level, int index);
 
 // Appends a level named `name`; refused when ten levels exist.
 void createLevel(Project &project, const std::string &name);

@@ -109,15 +109,10 @@ struct Tactive1
     bool operator==(const Tactive1 &) const = default;
 };
 
-// Per-level header of the placed background objects; all but the count is canvas state.
+// Per-level header of the placed background objects.
 struct Tfon
 {
     int fonPlacedCount = 0;
-    bool placePending = false;
-    std::string pendingLabel;
-    int grabbed = 0;
-    int pendingX = 0;
-    int pendingY = 0;
 
     bool operator==(const Tfon &) const = default;
 };
@@ -128,11 +123,6 @@ struct Tactive
     Table<int, 0, maxDefinitions> controlKind; // by active object number
     int activePlacedCount = 0;
     std::string extraText;
-    bool placePending = false;
-    std::string pendingLabel;
-    int grabbed = 0;
-    int pendingX = 0;
-    int pendingY = 0;
 
     bool operator==(const Tactive &) const = default;
 };
@@ -236,14 +226,11 @@ struct Project
     Table<int, 1, levelRows> levelWidth;
     Table<int, 1, levelRows> levelHeight;
     Table<std::string, 1, levelRows> levelExtra;
-    int selectedLevel = 0;
-    int clickedLevel = 0;
 
     // Project-wide values.
     int currentLevel = 0;
     std::string projectDir;
     std::string projectFile;
-    bool saveAsk = false;
     std::uint32_t bgColor = 0;
     std::string jdkPath;
     std::string wtkPath;

@@ -748,7 +748,9 @@ TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
         const char *error;        // a piece of the message when it throws
     };
     const Case cases[] = {
-        {"the game runs", "exec sleep 10\n", true, std::nullopt, nullptr},
+        // Its output goes elsewhere, as a real emulator's may: a pipe held open would keep
+        // the test waiting for the sleep to end.
+        {"the game runs", "exec >/dev/null 2>&1\nexec sleep 10\n", true, std::nullopt, nullptr},
         {"the game ends well at once", "exit 0\n", true, 0, nullptr},
         {"the emulator fails", "echo 'no display' >&2\nexit 3\n", true, 3, nullptr},
         {"the emulator is killed", "kill -TERM $$\n", true, 128 + SIGTERM, nullptr},

@@ -159,7 +159,7 @@ TEST_F(Canvas, AnArmedPlacementGoesDownSnappedToTheGridAndIsOneUndoStep)
         EXPECT_EQ(activeAt(count), placed) << pointer.x();
         EXPECT_EQ(project().activePlaced[1][count].object, 2);
         EXPECT_EQ(project().activePlaced[1][count].width, 20);
-        EXPECT_FALSE(project().levelActive[1].placePending);
+        EXPECT_FALSE(document().armedKind(1));
     }
     EXPECT_EQ(document().undoStack()->count(), 2);
     // The next click places nothing: the placement was used up.
@@ -255,7 +255,7 @@ TEST_F(Canvas, TheRightButtonOffersDeletionOverAPlacementAndCancelsElsewhere)
     place(ObjectKind::Active, 100, 100, 1);
     document().armPlacement(ObjectKind::Active, 2);
     click({300, 250}, Qt::RightButton);
-    EXPECT_FALSE(project().levelActive[1].placePending);
+    EXPECT_FALSE(document().armedKind(1));
     EXPECT_EQ(canvas->selection().index, 0);
     EXPECT_FALSE(canvas->deleteMenu()->isVisible());
 
@@ -401,7 +401,7 @@ TEST_F(Canvas, InTrajectoryModeAClickChangesOnlyTheTrajectory)
         EXPECT_EQ(canvas->selection().index, 0);
         EXPECT_FALSE(canvas->deleteMenu()->isVisible());
         EXPECT_EQ(document().currentObject(), 2);
-        EXPECT_TRUE(project().levelActive[1].placePending);
+        EXPECT_EQ(document().armedKind(1), ObjectKind::Active);
         EXPECT_EQ(project().levelActive[1].activePlacedCount, 2);
     }
     // A drag from a placement moves the point it grabbed, not the placement.

@@ -7,6 +7,7 @@
 #include "model/leveloperations.h"
 #include "support/testsupport.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 #include <QUndoStack>
 
@@ -25,17 +26,7 @@ namespace {
 std::unique_ptr<Project> contentOf(const Project &project)
 {
     auto content = std::make_unique<Project>(project);
-    content->currentLevel = content->selectedLevel = content->clickedLevel = 0;
-    content->saveAsk = false;
-    for (int level = 1; level <= spareLevel; ++level) {
-        Tfon &fon = content->levelFon[level];
-        Tactive &active = content->levelActive[level];
-        fon.placePending = active.placePending = false;
-        fon.pendingLabel.clear();
-        active.pendingLabel.clear();
-        fon.grabbed = fon.pendingX = fon.pendingY = 0;
-        active.grabbed = active.pendingX = active.pendingY = 0;
-    }
+    content->currentLevel = 0;
     return content;
 }
 
@@ -140,9 +131,14 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
             return std::uniform_int_distribution<int>(low, high)(random);
         };
         auto kind = [&] { return pick(0, 1) ? ObjectKind::Fon : ObjectKind::Active; };
+        auto actionCell = [&] {
+            const ColumnKind columns[] = {ColumnKind::General, ColumnKind::Fon, ColumnKind::Active};
+            const ColumnKind column = columns[pick(0, 2)];
+            return ActionCell{pick(1, 5), column, pick(1, column == ColumnKind::General ? 4 : 6)};
+        };
         int gesture = document.nextGesture();
         const std::vector<std::function<void()>> operations = {
-            [&] { document.createLevel("новый" + std::to_string(pick(1, 99))); },
+            [&] { document.createLevel("новый" + std::to_string(pick(1, 99)), 240, 320); },
             [&] { document.renameLevel(pick(0, 11), "имя" + std::to_string(pick(1, 9))); },
             [&] { document.resizeLevel(pick(1, 10), pick(1, 500), pick(1, 500)); },
             [&] { document.moveLevelUp(pick(0, 11)); },
@@ -211,6 +207,52 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
             [&] { document.setControlKind(pick(0, 4), pick(1, 36), pick(1, 3)); },
             [&] {
                 document.setMidletIdentity("игра" + std::to_string(pick(1, 3)), "я", "1.0", "");
+            },
+            [&] {
+                document.setLevelProperties(pick(0, 11), "уровень" + std::to_string(pick(1, 3)),
+                                            pick(1, 500), pick(1, 500));
+            },
+            [&] { document.setFonKind(pick(0, 7), pick(0, 2)); },
+            [&] {
+                document.duplicatePlacement(kind(), pick(0, 11), pick(0, 6), pick(0, 300),
+                                            pick(0, 300));
+            },
+            // Trajectories.
+            [&] { document.addPathPoint(pick(0, 11), pick(0, 3), pick(0, 300), pick(0, 300)); },
+            [&] {
+                if (pick(0, 2) == 0)
+                    gesture = document.nextGesture();
+                document.movePathPoint(pick(1, 3), 1, pick(0, 3), pick(0, 3) * 10, 5, gesture);
+            },
+            [&] { document.removeLastPathPoint(pick(0, 11), pick(0, 3)); },
+            [&] {
+                document.setPathSuccessor(pick(1, 3), pick(0, 3), pick(0, 4), pick(0, 4),
+                                          pick(0, 4));
+            },
+            // The event table.
+            [&] {
+                const ChooserMode modes[] = {ChooserMode::New, ChooserMode::Dob, ChooserMode::Izm};
+                const std::string text = pick(0, 4) ? "условие" + std::to_string(pick(1, 9)) : "";
+                document.storeCondition(modes[pick(0, 2)], pick(0, 5), {text, text + "()"});
+            },
+            [&] {
+                document.addAction(actionCell(), {"действие", "act();"}, pick(0, 1));
+            },
+            [&] { document.deleteAction(actionCell(), pick(0, 3)); },
+            [&] { document.deleteLastEvent(); },
+            [&] { document.setEventGroup(pick(0, 5), pick(0, 10)); },
+            [&] { document.renameGroup(pick(0, 11), "группа" + std::to_string(pick(1, 3))); },
+            [&] { document.moveEventUp(pick(0, 5)); },
+            [&] { document.moveEventDown(pick(0, 5)); },
+            [&] { document.deleteEvent(pick(0, 5)); },
+            [&] {
+                const int count = project().eventCount;
+                if (count >= 1 && count < maxEvents)
+                    document.insertEvent(pick(1, count), project().events[pick(1, count)]);
+            },
+            [&] {
+                document.pasteActions(actionCell(),
+                                      {{"первое", "one();"}, {"иначе второе", "two();"}});
             },
         };
         for (int step = 0; step < 300; ++step) {
@@ -328,7 +370,7 @@ TEST_F(Document, ModifiedFollowsEditsSavesAndUndoToTheSavedState)
                      [&announced](bool modified) { announced.push_back(modified); });
     EXPECT_FALSE(document.isModified());
 
-    document.createLevel("Крыша");
+    document.createLevel("Крыша", 240, 320);
     EXPECT_TRUE(document.isModified());
     // Saving keeps the history.
     test::TemporaryFolder folder;
@@ -520,4 +562,34 @@ TEST_F(Document, UndoingAMoveShowsTheMovedOneAtItsNumberAgain)
                              {active, maxActionObjects + 1},
                              {fon, 3},
                          }));
+}
+
+TEST_F(Document, OnePlacementIsArmedOnOneLevelAndItIsNeitherAStepNorTheProjects)
+{
+    QSignalSpy armed(&document, &ProjectDocument::placementArmed);
+    document.setCurrentLevel(1);
+    document.armPlacement(ObjectKind::Active, 3);
+    EXPECT_EQ(document.armedKind(1), ObjectKind::Active);
+    EXPECT_EQ(document.placeObject(), 3);
+    // Arming on another level drops the first, and both canvases hear of it.
+    document.setCurrentLevel(2);
+    document.armPlacement(ObjectKind::Fon, 2);
+    EXPECT_FALSE(document.armedKind(1));
+    EXPECT_EQ(document.armedKind(2), ObjectKind::Fon);
+    ASSERT_EQ(armed.count(), 3);
+    EXPECT_EQ(armed.at(1).at(0).toInt(), 1);
+    EXPECT_EQ(armed.at(2).at(0).toInt(), 2);
+    // Cancelling on a level with nothing armed leaves the armed one alone.
+    document.setCurrentLevel(1);
+    document.cancelPlacement();
+    EXPECT_EQ(document.armedKind(2), ObjectKind::Fon);
+    document.setCurrentLevel(2);
+    document.cancelPlacement();
+    EXPECT_FALSE(document.armedKind(2));
+    EXPECT_EQ(steps(), 0);
+    EXPECT_FALSE(document.isModified());
+
+    document.armPlacement(ObjectKind::Fon, 1);
+    document.replaceProject(richProject());
+    EXPECT_FALSE(document.armedKind(2));
 }

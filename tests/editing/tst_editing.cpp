@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -647,6 +649,46 @@ TEST(PathGeometry, LinksGoToOtherExistingPointsOnceEach)
     EXPECT_EQ(pathLinks(path), expected);
     path.pointCount = 0;
     EXPECT_TRUE(pathLinks(path).empty());
+}
+
+TEST(PathGeometry, AnAddedPointFollowsALastPointThatNamesNoSuccessor)
+{
+    struct Case
+    {
+        const char *what;
+        int pointCount;
+        std::array<int, 3> lastSuccessors; // of point pointCount
+        std::array<int, 3> expectedLast;
+    };
+    const Case cases[] = {
+        {"the first point", 0, {0, 0, 0}, {0, 0, 0}},
+        {"a last point with none", 2, {0, 0, 0}, {3, 0, 0}},
+        {"a loop back to the start", 2, {1, 0, 0}, {1, 0, 0}},
+        {"a second successor only", 2, {0, 1, 0}, {0, 1, 0}},
+        {"a third successor only", 5, {0, 0, 2}, {0, 0, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Trajectory path;
+        path.pointCount = c.pointCount;
+        for (int which = 1; which <= 3 && c.pointCount > 0; ++which)
+            successorField(path, c.pointCount, which) = c.lastSuccessors[size_t(which - 1)];
+        // What a removed point left in the fields of the number the new point takes.
+        const int added = c.pointCount + 1;
+        path.dirA[added] = 4;
+        path.dirC[added] = 2;
+        appendPathPoint(path, {30, 40});
+        ASSERT_EQ(path.pointCount, added);
+        EXPECT_EQ(path.points[added], (PathPoint{30, 40}));
+        for (int which = 1; which <= 3; ++which) {
+            EXPECT_EQ(successorField(path, added, which), 0) << which;
+            if (c.pointCount > 0) {
+                EXPECT_EQ(successorField(path, c.pointCount, which),
+                          c.expectedLast[size_t(which - 1)])
+                    << which;
+            }
+        }
+    }
 }
 
 TEST(PathGeometry, ArrowsRunBetweenTheSquaresWithTheHeadAtTheSuccessor)

@@ -5,6 +5,8 @@
 #include "base/version.h"
 #include "build/buildpipeline.h"
 #include "events/catalogue.h"
+#include "gui/canvas/levelcanvas.h"
+#include "gui/canvas/tfrleveleditor.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/dialogs/taboutbox.h"
 #include "gui/dialogs/tfmsave_pr.h"
@@ -496,7 +498,7 @@ TEST_F(Gui, NewProjectCommandsGiveTheStartupProjectAndForgetTheFile)
     ASSERT_TRUE(window->save());
 
     for (bool fromToolbar : {false, true}) {
-        window->document().createLevel("Подвал");
+        window->document().createLevel("Подвал", 240, 320);
         // A modified project is offered for saving first; "Отмена" keeps it.
         prompts.unsavedChanges = SaveAnswer::Cancel;
         fromToolbar ? window->newProjectFromToolbar() : window->newProjectFromMenu();
@@ -571,7 +573,7 @@ TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
     prompts.fileToSave = file;
     ASSERT_TRUE(window->save());
 
-    document.createLevel("Подвал");
+    document.createLevel("Подвал", 240, 320);
     document.createDefinition(ObjectKind::Fon, "вода");
     document.createDefinition(ObjectKind::Fon, "камень");
 
@@ -615,7 +617,7 @@ TEST_F(Gui, ClosingAsksOnlyForAModifiedProjectAndCancellingKeepsItOpen)
     EXPECT_EQ(prompts.unsavedQuestions, 0);
 
     window->show();
-    window->document().createLevel("Лес");
+    window->document().createLevel("Лес", 240, 320);
     EXPECT_EQ(window->windowTitle(), "ZOR Studio - [untitled]*");
     prompts.unsavedChanges = SaveAnswer::Cancel;
     EXPECT_FALSE(window->close());
@@ -633,7 +635,7 @@ TEST_F(Gui, ClosingAsksOnlyForAModifiedProjectAndCancellingKeepsItOpen)
 
     window = startWindow();
     window->show();
-    window->document().createLevel("Лес");
+    window->document().createLevel("Лес", 240, 320);
     prompts.unsavedChanges = SaveAnswer::DontSave;
     const int asked = prompts.saveQuestions;
     EXPECT_TRUE(window->close());
@@ -692,7 +694,7 @@ TEST_F(Gui, UndoAndRedoFromTheKeyboardShowWhatTheyChanged)
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ProjectDocument &document = window->document();
-    document.createLevel("Лес");
+    document.createLevel("Лес", 240, 320);
     document.renameLevel(1, "Чаща");
 
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -1499,7 +1501,6 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     EXPECT_TRUE(list.levelButton(2)->isChecked());
     EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
     EXPECT_EQ(window->project().currentLevel, 2);
-    EXPECT_EQ(window->project().selectedLevel, 2);
 
     // Moving up: the buttons repaint, the tab follows its level, no level is current.
     runLevelCommand(*window, 2, "Переместить вверх");
@@ -1628,8 +1629,7 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     list.menu()->hide();
     runLevelCommand(*window, 1, "Открыть уровень");
     runObjectCommand(*window, 2, "Вынести на экран");
-    EXPECT_TRUE(window->project().levelFon[1].placePending);
-    EXPECT_EQ(window->project().levelFon[1].pendingLabel, "камень");
+    EXPECT_EQ(window->document().armedKind(1), ObjectKind::Fon);
     EXPECT_EQ(window->document().placeObject(), 2);
 
     // Opening shows the editor's panel under the object's tab, which follows the object.
@@ -1695,6 +1695,52 @@ TEST_F(Gui, LayerButtonsSetTheFilterOneAtATime)
     EXPECT_EQ(window->document().layerFilter(), 0);
     EXPECT_EQ(changes.count(), 2);
     EXPECT_FALSE(window->document().isModified());
+}
+
+TEST_F(Gui, ANewLevelTakesThePhoneScreenOfTheSettingsShownInItsNameDialog)
+{
+    const struct Case
+    {
+        int screenWidth, screenHeight;
+        QString typedWidth; // empty: the dialog's width is kept
+        int width, height;
+    } cases[] = {{240, 320, "", 240, 320}, {176, 208, "", 176, 208}, {128, 160, "500", 500, 160}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        Settings settings = defaultSettings();
+        settings.screenWidth = c.screenWidth;
+        settings.screenHeight = c.screenHeight;
+        fs::create_directories(folder / "System");
+        writeSettings(settingsFile(folder.path()), settings);
+        auto window = startWindow();
+        window->show();
+        QStringList shown;
+        QTimer::singleShot(0, [&shown, &c] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *width = dialog->findChild<QSpinBox *>("width");
+            shown << dialog->windowTitle() << width->text()
+                  << dialog->findChild<QSpinBox *>("height")->text()
+                  << QString::number(width->isVisibleTo(dialog));
+            retype(dialog->findChild<QLineEdit *>("name"), "Поле");
+            if (!c.typedWidth.isEmpty())
+                retype(width->findChild<QLineEdit *>(), c.typedWidth);
+            dialog->findChild<QPushButton *>("yes")->click();
+        });
+        window->action(Command::CreateLevel)->trigger();
+        EXPECT_EQ(shown, QStringList({"Создание нового уровня", QString::number(c.screenWidth),
+                                      QString::number(c.screenHeight), "1"}));
+        const Project &project = window->project();
+        ASSERT_EQ(project.levelCount, 1);
+        EXPECT_EQ(project.levelNames[1], "Поле");
+        EXPECT_EQ(project.levelWidth[1], c.width);
+        EXPECT_EQ(project.levelHeight[1], c.height);
+        window->openLevel(1);
+        EXPECT_EQ(window->levelEditor().widthBox()->value(), c.width);
+        EXPECT_EQ(window->levelEditor().canvas()->size(), QSize(c.width, c.height));
+        window->document().undoStack()->undo();
+        EXPECT_EQ(project.levelCount, 0);
+    }
 }
 
 TEST_F(Gui, LevelPropertiesRenameAndResizeTheLevelAsOneStepAndCancelChangesNothing)

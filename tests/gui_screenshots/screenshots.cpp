@@ -13,10 +13,9 @@
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/dialogs/tsetup.h"
 #include "gui/document/projectdocument.h"
+#include "gui/eventdialogs/numberdialog.h"
 #include "gui/eventdialogs/tfmcompare.h"
 #include "gui/eventdialogs/tfmdetectionsetup.h"
-#include "gui/eventdialogs/tfmnumber_obj.h"
-#include "gui/eventdialogs/tfmnumberobject.h"
 #include "gui/eventdialogs/tfmprimitive.h"
 #include "gui/eventdialogs/tfmselectkey1.h"
 #include "gui/events/tfreventseditor.h"
@@ -185,7 +184,7 @@ int main(int argc, char **argv)
     window.show();
     shoot("mainwindow");
 
-    window.document().createLevel("Лес");
+    window.document().createLevel("Лес", 240, 320);
     window.tabStrip().openTab({TabKind::Level, "Лес", 1});
     window.tabStrip().openTab({TabKind::Fon, "трава", 1});
     window.openEventsTab();
@@ -344,9 +343,9 @@ int main(int argc, char **argv)
 
     TfmSelectKey1 keys;
     shootOver(window, keys, "key");
-    TfmNumber_obj conditionNumber(demo.activeCount);
+    NumberDialog conditionNumber(NumberDialog::Purpose::ConditionObject, demo.activeCount);
     shootOver(window, conditionNumber, "number-condition");
-    TFmNumberObject actionNumber(zor::generatedPaths);
+    NumberDialog actionNumber(NumberDialog::Purpose::ActionTarget, zor::generatedPaths);
     shootOver(window, actionNumber, "number-action");
     TfmDetectionSetup detection(demo.activeCount);
     shootOver(window, detection, "detection");

@@ -434,19 +434,22 @@ TEST(LevelOperations, PlacementRemovalClosesTheGap)
 {
     auto p = startedProject();
     createLevel(*p, "L");
-    p->currentLevel = 1;
     for (const char *label : {"A", "B", "C"})
         placeFon(*p, 1, label);
-    clear_ob(*p, 2, "fon");
+    p->activePlaced[1][1].label = "hero";
+    p->levelActive[1].activePlacedCount = 1;
+    deletePlacement(*p, ObjectKind::Fon, 1, 2);
     EXPECT_EQ(fonLabels(*p, 1), "AC");
     EXPECT_EQ(p->fonPlaced[1][3], Tfon2());
-    clear_ob(*p, 2, "fon");
+    deletePlacement(*p, ObjectKind::Fon, 1, 2);
     EXPECT_EQ(fonLabels(*p, 1), "A");
-    clear_ob(*p, 5, "fon");   // no such placement
-    clear_ob(*p, 1, "other"); // no such kind
+    deletePlacement(*p, ObjectKind::Fon, 1, 5); // no such placement
     EXPECT_EQ(fonLabels(*p, 1), "A");
-    p->currentLevel = 0;
-    EXPECT_THROW(clear_ob(*p, 1, "fon"), Error); // no level open
+    EXPECT_EQ(p->levelActive[1].activePlacedCount, 1);
+    deletePlacement(*p, ObjectKind::Active, 1, 1);
+    EXPECT_EQ(p->levelActive[1].activePlacedCount, 0);
+    EXPECT_EQ(fonLabels(*p, 1), "A");
+    EXPECT_THROW(deletePlacement(*p, ObjectKind::Fon, 0, 1), Error); // no such level
 }
 
 TEST(LevelOperations, CopyAndClearMoveALevel)
@@ -527,7 +530,7 @@ TEST(DefinitionOperations, CopyLeavesCellsBeyondTheCopiedMap)
     p->fonObjects[1].cells[1][1] = 7;
     p->fonObjects[2].mapCols = p->fonObjects[2].mapRows = 20;
     p->fonObjects[2].cells[15][15] = 9;
-    copy_ob(*p, ObjectKind::Fon, 1, 2);
+    copy_ob(*p, ObjectKind::Fon, 1, 2, 1);
     EXPECT_EQ(p->fonObjects[2].name, "small");
     EXPECT_EQ(p->fonObjects[2].mapCols, 10);
     EXPECT_EQ(p->fonObjects[2].cells[1][1], 7);
@@ -538,7 +541,6 @@ TEST(DefinitionOperations, ClearingAnActiveObjectRemovesItsPlacements)
 {
     auto p = startedProject();
     createLevel(*p, "L");
-    p->currentLevel = 1;
     createActive(*p, "hero");
     createActive(*p, "enemy");
     p->activeObjects[1].frameCount = 4;
@@ -547,7 +549,7 @@ TEST(DefinitionOperations, ClearingAnActiveObjectRemovesItsPlacements)
     p->eventCount = 1;
     p->events[1].actActCount[1] = 1;
     p->events[1].actCode[1][1] = "x";
-    clear_ob(*p, ObjectKind::Active, 1);
+    clear_ob(*p, ObjectKind::Active, 1, 1);
     EXPECT_EQ(p->levelActive[1].activePlacedCount, 2);
     EXPECT_EQ(p->activePlaced[1][1].object, 2);
     EXPECT_EQ(p->activePlaced[1][2].object, 2);

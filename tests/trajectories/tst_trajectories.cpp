@@ -410,7 +410,7 @@ TEST(TrajectoryWindow, TheMainWindowOwnsTheOverlayAndShowsThePanelTopLeft)
     TfrRed_gener &panel = window.trajectoryPanel();
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(panel.geometry(), QRect(0, 90, 160, 200));
-    window.document().createLevel("Лес");
+    window.document().createLevel("Лес", 240, 320);
     window.document().setCurrentLevel(1);
     overlay.setActive(true);
     EXPECT_TRUE(panel.isVisible());

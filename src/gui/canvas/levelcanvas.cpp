@@ -240,11 +240,10 @@ bool LevelCanvas::isArmed(ObjectKind *kind) const
 {
     if (!hasLevel())
         return false;
-    const Project &project = m_document.project();
-    const bool fon = project.levelFon[level()].placePending;
-    if (kind)
-        *kind = fon ? ObjectKind::Fon : ObjectKind::Active;
-    return fon || project.levelActive[level()].placePending;
+    const std::optional<ObjectKind> armed = m_document.armedKind(level());
+    if (kind && armed)
+        *kind = *armed;
+    return armed.has_value();
 }
 
 QRect LevelCanvas::armedFrame() const

@@ -58,6 +58,8 @@ void TfmSetup_ur::start(CreatedKind kind)
     case CreatedKind::Level:
         setWindowTitle("Создание нового уровня");
         m_prompt->setText("Введите название уровня");
+        m_sizeRow->show();
+        setFixedSize(303, 199);
         break;
     case CreatedKind::Fon:
         setWindowTitle("Создание фонового объекта");
@@ -113,7 +115,7 @@ bool TfmSetup_ur::create()
     }
     switch (*m_kind) {
     case CreatedKind::Level:
-        m_document.createLevel(name);
+        m_document.createLevel(name, m_width->value(), m_height->value());
         break;
     case CreatedKind::Fon:
         m_document.createDefinition(ObjectKind::Fon, name);

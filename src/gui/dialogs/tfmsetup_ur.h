@@ -26,7 +26,8 @@ class TfmSetup_ur : public QDialog
 public:
     explicit TfmSetup_ur(ProjectDocument &document, QWidget *parent = nullptr);
 
-    // Chooses what "Да" creates and words the dialog for it.
+    // Chooses what "Да" creates and words the dialog for it; a level's width and height show
+    // with its name.
     void start(CreatedKind kind);
     // Shows a level's name, width and height for changing them instead.
     void startProperties(int level);

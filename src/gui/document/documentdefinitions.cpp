@@ -39,7 +39,7 @@ ReferenceKind referenceKind(ObjectKind kind)
 
 template<typename Change>
 void ProjectDocument::editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
-                                      std::vector<int> slotNumbers, Change change)
+                                      const std::vector<int> &slotNumbers, Change change)
 {
     editStates<DefinitionsState>(
         text, place,
@@ -131,8 +131,7 @@ void ProjectDocument::copyDefinition(ObjectKind kind, int from, int to, int leve
         return;
     editDefinitions("Копирование объекта", placeOf(kind, to), kind, {to},
                     [kind, from, to, level](Project &project) {
-                        documentsteps::atLevel(project, level,
-                                               [&] { copy_ob(project, kind, from, to); });
+                        copy_ob(project, kind, from, to, level);
                         retargetCopiedActions(project, kind, from, to);
                     });
 }
@@ -141,11 +140,9 @@ void ProjectDocument::clearDefinition(ObjectKind kind, int slot, int level)
 {
     if (!isSlot(slot))
         return;
-    editDefinitions("Очистка объекта", placeOf(kind, slot), kind, {slot},
-                    [kind, slot, level](Project &project) {
-                        documentsteps::atLevel(project, level,
-                                               [&] { clear_ob(project, kind, slot); });
-                    });
+    editDefinitions(
+        "Очистка объекта", placeOf(kind, slot), kind, {slot},
+        [kind, slot, level](Project &project) { clear_ob(project, kind, slot, level); });
 }
 
 void ProjectDocument::paintCell(int object, int row, int column, int tile, int stroke)

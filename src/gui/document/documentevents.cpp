@@ -40,7 +40,7 @@ struct CellActions
 // The event table.
 
 template<typename Change>
-void ProjectDocument::editEvents(const QString &text, int row, std::vector<int> events,
+void ProjectDocument::editEvents(const QString &text, int row, const std::vector<int> &events,
                                  Change change)
 {
     editStates<EventsState>(
@@ -149,11 +149,19 @@ void ProjectDocument::deleteEvent(int event)
 void ProjectDocument::insertEvent(int at, const TEvent &copy)
 {
     auto inserted = std::make_shared<TEvent>(copy);
+    // The insertion fills the row past the last event, which the removal on undo empties: what
+    // that row held is kept, so that undo gives the table back exactly.
+    const int past = m_project->eventCount + 1;
+    auto overwritten =
+        std::make_shared<const TEvent>(past <= maxEvents ? m_project->events[past] : TEvent());
     zor::insertEvent(*m_project, at, *inserted);
     pushDone(
         "Вставка события", {EditPlace::Event, at},
         [at, inserted](Project &project) { zor::insertEvent(project, at, *inserted); },
-        [at](Project &project) { zor::deleteEvent(project, at); },
+        [at, past, overwritten](Project &project) {
+            zor::deleteEvent(project, at);
+            project.events[past] = *overwritten;
+        },
         [](ProjectDocument &document) { emit document.eventsChanged(); });
 }
 

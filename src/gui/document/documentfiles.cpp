@@ -41,6 +41,7 @@ void ProjectDocument::replaceProject(std::unique_ptr<Project> project)
     *m_project = std::move(*project);
     m_undoStack->clear();
     m_modifiedWithoutStep = false;
+    m_view.armedLevel = 0;
     setCurrentObject(0);
     emit projectReplaced();
     emit currentLevelChanged(m_project->currentLevel);

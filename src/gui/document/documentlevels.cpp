@@ -7,13 +7,17 @@
 
 namespace zor::gui {
 
-void ProjectDocument::createLevel(const std::string &name)
+void ProjectDocument::createLevel(const std::string &name, int width, int height)
 {
     if (m_project->levelCount >= maxLevels)
         throw Error(message(Msg::TooManyLevels, maxLevels));
     const int level = m_project->levelCount + 1;
     editLevels("Создание уровня", {EditPlace::Level, level}, {level},
-               [&name](Project &project) { zor::createLevel(project, name); });
+               [&name, level, width, height](Project &project) {
+                   zor::createLevel(project, name);
+                   project.levelWidth[level] = width;
+                   project.levelHeight[level] = height;
+               });
 }
 
 void ProjectDocument::renameLevel(int level, const std::string &name)

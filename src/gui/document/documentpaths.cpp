@@ -51,10 +51,7 @@ void ProjectDocument::addPathPoint(int level, int path, int x, int y)
     if (m_project->paths[level][path].pointCount >= maxEditedPathPoints)
         throw Error(message(Msg::TooManyPathPoints, path, maxEditedPathPoints));
     editPath("Точка траектории", level, path, [level, path, x, y](Project &project) {
-        Trajectory &trajectory = project.paths[level][path];
-        const int point = ++trajectory.pointCount;
-        trajectory.points[point] = {x, y};
-        trajectory.dirA[point] = trajectory.dirB[point] = trajectory.dirC[point] = 0;
+        appendPathPoint(project.paths[level][path], {x, y});
     });
 }
 

@@ -17,11 +17,6 @@ int placementCount(const Project &project, ObjectKind kind, int level)
                                    : project.levelActive[level].activePlacedCount;
 }
 
-const char *placementKindText(ObjectKind kind)
-{
-    return kind == ObjectKind::Fon ? "fon" : "active";
-}
-
 } // namespace
 
 void ProjectDocument::createPlacement(ObjectKind kind, int level, int x, int y, int object)
@@ -70,8 +65,7 @@ void ProjectDocument::deletePlacement(ObjectKind kind, int level, int index)
         return;
     editLevels("Удаление объекта с уровня", {EditPlace::Level, level}, {level},
                [kind, level, index](Project &project) {
-                   documentsteps::atLevel(
-                       project, level, [&] { clear_ob(project, index, placementKindText(kind)); });
+                   zor::deletePlacement(project, kind, level, index);
                });
 }
 
@@ -80,14 +74,9 @@ void ProjectDocument::deletePlacement(ObjectKind kind, int level, int index)
 void ProjectDocument::cancelPlacement()
 {
     const int level = m_project->currentLevel;
-    if (!isLevel(level))
+    if (!isLevel(level) || m_view.armedLevel != level)
         return;
-    Tfon &fon = m_project->levelFon[level];
-    Tactive &active = m_project->levelActive[level];
-    if (!fon.placePending && !active.placePending)
-        return;
-    fon.placePending = false;
-    active.placePending = false;
+    m_view.armedLevel = 0;
     emit placementArmed(level);
 }
 

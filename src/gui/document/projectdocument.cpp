@@ -51,43 +51,35 @@ void ProjectDocument::setCurrentLevel(int level)
     emit currentLevelChanged(level);
 }
 
-void ProjectDocument::setClickedLevel(int level)
+std::optional<ObjectKind> ProjectDocument::armedKind(int level) const
 {
-    m_project->clickedLevel = level;
-}
-
-void ProjectDocument::setSelectedLevel(int level)
-{
-    m_project->selectedLevel = level;
+    if (level == 0 || m_view.armedLevel != level)
+        return std::nullopt;
+    return m_view.armedKind;
 }
 
 void ProjectDocument::setCurrentObject(int object)
 {
-    if (m_currentObject == object)
+    if (m_view.currentObject == object)
         return;
-    m_currentObject = object;
+    m_view.currentObject = object;
     emit currentObjectChanged(object);
 }
 
 void ProjectDocument::setZoom(int zoom)
 {
-    if (m_zoom == zoom)
+    if (m_view.zoom == zoom)
         return;
-    m_zoom = zoom;
+    m_view.zoom = zoom;
     emit zoomChanged(zoom);
 }
 
 void ProjectDocument::setLayerFilter(int layer)
 {
-    if (m_layerFilter == layer)
+    if (m_view.layerFilter == layer)
         return;
-    m_layerFilter = layer;
+    m_view.layerFilter = layer;
     emit layerFilterChanged(layer);
-}
-
-void ProjectDocument::setSaveAsk(bool ask)
-{
-    m_project->saveAsk = ask;
 }
 
 void ProjectDocument::armPlacement(ObjectKind kind, int object)
@@ -95,18 +87,12 @@ void ProjectDocument::armPlacement(ObjectKind kind, int object)
     const int level = m_project->currentLevel;
     if (!isLevel(level) || !isDefinition(kind, object))
         return;
-    Tfon &fon = m_project->levelFon[level];
-    Tactive &active = m_project->levelActive[level];
-    fon.placePending = false;
-    active.placePending = false;
-    if (kind == ObjectKind::Fon) {
-        fon.placePending = true;
-        fon.pendingLabel = m_project->fonObjects[object].name;
-    } else {
-        active.placePending = true;
-        active.pendingLabel = m_project->activeObjects[object].name;
-    }
-    m_placeObject = object;
+    const int armedBefore = m_view.armedLevel;
+    m_view.armedLevel = level;
+    m_view.armedKind = kind;
+    m_view.placeObject = object;
+    if (armedBefore != 0 && armedBefore != level)
+        emit placementArmed(armedBefore);
     emit placementArmed(level);
 }
 

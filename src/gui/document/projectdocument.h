@@ -8,6 +8,7 @@
 #include "model/settingsfile.h"
 #include "positiondrag.h"
 #include "projectedit.h"
+#include "viewstate.h"
 
 #include <QObject>
 #include <QRect>
@@ -40,13 +41,10 @@ enum class NewProjectKind
 //
 // View state is not the project's content: changing it is never an undo step and never marks
 // the project modified. It is
-// - in the project's tables (where the file format and the generator expect it):
-//   `currentLevel`, `selectedLevel`, `clickedLevel`, `saveAsk`, `projectDir`, and the canvas
-//   state of the per-level headers (`placePending`, `pendingLabel`, `grabbed`, `pendingX`,
-//   `pendingY` of `levelFon` and `levelActive`);
-// - here: `currentObject` (the definition the object editors show), `zoom` of the level
-//   canvas, `layerFilter` of the objects list and `placeObject`, the definition chosen for the
-//   next placement.
+// - in the project's tables (where the file reading and the generator expect it):
+//   `currentLevel` and `projectDir`;
+// - in the document's ViewState: the definition the object editors show, the zoom, the layer
+//   filter and the placement armed for the canvas.
 class ProjectDocument : public QObject
 {
     Q_OBJECT
@@ -91,17 +89,16 @@ public:
     void applySettings(const Settings &settings);
 
     // View state (see above).
-    int currentObject() const { return m_currentObject; }
-    int zoom() const { return m_zoom; }
-    int layerFilter() const { return m_layerFilter; }
-    int placeObject() const { return m_placeObject; }
+    int currentObject() const { return m_view.currentObject; }
+    int zoom() const { return m_view.zoom; }
+    int layerFilter() const { return m_view.layerFilter; }
+    int placeObject() const { return m_view.placeObject; }
+    // The kind of the placement armed on `level`, if one is.
+    std::optional<ObjectKind> armedKind(int level) const;
     void setCurrentLevel(int level);
-    void setClickedLevel(int level);
-    void setSelectedLevel(int level);
     void setCurrentObject(int object);
     void setZoom(int zoom);
     void setLayerFilter(int layer);
-    void setSaveAsk(bool ask);
     // Chooses a definition for the next click on the current level's canvas to place; any
     // choice of either kind pending there is dropped first.
     void armPlacement(ObjectKind kind, int object);
@@ -110,7 +107,8 @@ public:
     int nextGesture();
 
     // Levels.
-    void createLevel(const std::string &name);
+    // A new level of `width` × `height` pixels, the phone screen of the settings.
+    void createLevel(const std::string &name, int width, int height);
     void renameLevel(int level, const std::string &name);
     void resizeLevel(int level, int width, int height);
     // Renames and resizes a level as one step.
@@ -301,12 +299,12 @@ private:
                     ProjectEdit::Announce changes,
                     std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
-    void editLevels(const QString &text, EditPlace place, std::vector<int> levels, Change change,
-                    ProjectEdit::Announce alsoAnnounce = {},
+    void editLevels(const QString &text, EditPlace place, const std::vector<int> &levels,
+                    Change change, const ProjectEdit::Announce &alsoAnnounce = {},
                     std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
-                         std::vector<int> slotNumbers, Change change);
+                         const std::vector<int> &slotNumbers, Change change);
     void announceDefinitions(ObjectKind kind);
     // Changes one definition's own fields with `change` (called with its Tfon1 or Tactive1
     // record; a change for one kind only does nothing to the other) as one step, merged with
@@ -333,12 +331,9 @@ private:
     // Applies `change` to one trajectory as one step.
     template<typename Change>
     void editPath(const QString &text, int level, int path, Change change);
-    // Swaps level or definition `upper` with the next one as one step.
-    void swapLevels(int upper, EditPlace place);
-    void swapDefinitions(ObjectKind kind, int upper, EditPlace place);
     // Applies `change` to the table with `events` (and the count) saved for undo.
     template<typename Change>
-    void editEvents(const QString &text, int row, std::vector<int> events, Change change);
+    void editEvents(const QString &text, int row, const std::vector<int> &events, Change change);
     // The same for a change of one cell's actions, with only that cell saved.
     template<typename Change>
     void editCell(const QString &text, const ActionCell &cell, Change change);
@@ -349,10 +344,7 @@ private:
     QUndoStack *m_undoStack = nullptr;
     bool m_modifiedWithoutStep = false;
     bool m_modified = false;
-    int m_currentObject = 0;
-    int m_zoom = 100;
-    int m_layerFilter = 0;
-    int m_placeObject = 0;
+    ViewState m_view;
     int m_lastGesture = 0;
 };
 

@@ -15,21 +15,6 @@
 namespace zor::gui {
 namespace documentsteps {
 
-// Runs `change` with `level` as the current level, for the model operations that work on the
-// level open in the canvas; the view's own current level is left as it was.
-template<typename Change>
-void atLevel(Project &project, int level, Change change)
-{
-    struct Restore
-    {
-        Project &project;
-        int level;
-        ~Restore() { project.currentLevel = level; }
-    } restore{project, project.currentLevel};
-    project.currentLevel = level;
-    change();
-}
-
 // Of two neighbours that swap, the one that is not `moved`.
 inline int otherOf(int upper, int moved)
 {
@@ -60,8 +45,9 @@ void ProjectDocument::editStates(const QString &text, EditPlace place, Capture c
 }
 
 template<typename Change>
-void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vector<int> levels,
-                                 Change change, ProjectEdit::Announce alsoAnnounce,
+void ProjectDocument::editLevels(const QString &text, EditPlace place,
+                                 const std::vector<int> &levels, Change change,
+                                 const ProjectEdit::Announce &alsoAnnounce,
                                  std::optional<NumberChange> numbers)
 {
     editStates<LevelsState>(
@@ -75,7 +61,7 @@ void ProjectDocument::editLevels(const QString &text, EditPlace place, std::vect
                 emit document.placementsChanged(level);
             emit document.currentLevelChanged(document.project().currentLevel);
         },
-        std::move(numbers));
+        numbers);
 }
 
 } // namespace zor::gui

@@ -5,10 +5,9 @@
 #include "events/valuetokens.h"
 #include "gui/shell/qtbridge.h"
 #include "gui/shell/userprompts.h"
+#include "numberdialog.h"
 #include "tfmcompare.h"
 #include "tfmdetectionsetup.h"
-#include "tfmnumber_obj.h"
-#include "tfmnumberobject.h"
 #include "tfmprimitive.h"
 #include "tfmselectkey1.h"
 
@@ -71,7 +70,7 @@ bool askConditionObject(QWidget *parent, const CatalogueEntry &entry,
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
-    TfmNumber_obj dialog(highest, parent);
+    NumberDialog dialog(NumberDialog::Purpose::ConditionObject, highest, parent);
     std::optional<int> confirmed;
     if (dialog.exec() == QDialog::Accepted)
         confirmed = dialog.number();
@@ -91,7 +90,7 @@ bool askActionObject(QWidget *parent, const CatalogueEntry &entry, const ItemVal
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
-    TFmNumberObject dialog(highest, parent);
+    NumberDialog dialog(NumberDialog::Purpose::ActionTarget, highest, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.m = dialog.number();

@@ -117,13 +117,13 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     buildMenus();
     buildGroupsPanel();
 
-    connect(&m_document, &ProjectDocument::eventsChanged, this, &TFrEventsEditor::pereris);
+    connect(&m_document, &ProjectDocument::eventsChanged, this, &TFrEventsEditor::showTable);
     // Texts may name a level that goes or comes.
-    connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrEventsEditor::pereris);
+    connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrEventsEditor::showTable);
     // The column glyphs show the definitions' pictures.
     const auto picturesChanged = [this] {
         m_model->forgetGlyphs();
-        pereris();
+        showTable();
     };
     connect(&m_document, &ProjectDocument::definitionsChanged, this, picturesChanged);
     connect(&m_document, &ProjectDocument::definitionChanged, this, picturesChanged);
@@ -132,13 +132,13 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
         m_chooser->hide();
         m_currentEvent = 0;
         m_model->forgetGlyphs();
-        pereris();
+        showTable();
     });
     connect(&m_document, &ProjectDocument::editRevisited, this, [this](const EditPlace &place) {
         if (place.kind == EditPlace::Event && place.number >= 1)
             selectEvent(place.number);
     });
-    pereris();
+    showTable();
 }
 
 TFrEventsEditor::~TFrEventsEditor() = default;
@@ -161,7 +161,7 @@ void TFrEventsEditor::buildToolStrip(QWidget *strip)
     });
     connect(deleteLast, &QToolButton::clicked, this,
             [this] { attempt([this] { m_document.deleteLastEvent(); }); });
-    connect(general, &QToolButton::toggled, this, &TFrEventsEditor::pereris);
+    connect(general, &QToolButton::toggled, this, &TFrEventsEditor::showTable);
     connect(groups, &QToolButton::clicked, this, &TFrEventsEditor::toggleGroupsPanel);
 }
 
@@ -280,10 +280,10 @@ const EventGridLayout &TFrEventsEditor::layout() const
 void TFrEventsEditor::setObjectsMode(ObjectKind mode)
 {
     m_objectsMode = mode;
-    pereris();
+    showTable();
 }
 
-void TFrEventsEditor::pereris()
+void TFrEventsEditor::showTable()
 {
     const Project &project = m_document.project();
     const int columnsBefore = m_model->columnCount();

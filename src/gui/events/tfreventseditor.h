@@ -55,7 +55,7 @@ public:
     // The kind of objects whose columns the grid shows, as the objects list shows them.
     void setObjectsMode(ObjectKind mode);
     // Shows the table anew.
-    void pereris();
+    void showTable();
 
     QTableView *grid() const { return m_grid; }
     TfrNewEvent *chooser() const { return m_chooser; }

@@ -44,9 +44,9 @@ TFrScriptEditor::TFrScriptEditor(ProjectDocument &document, QWidget *parent)
     connect(m_delete, &QAction::triggered, this,
             [this, current] { emit deleteRequested(current()); });
 
-    connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrScriptEditor::pereris);
-    connect(&m_document, &ProjectDocument::projectReplaced, this, &TFrScriptEditor::pereris);
-    pereris();
+    connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrScriptEditor::showLevels);
+    connect(&m_document, &ProjectDocument::projectReplaced, this, &TFrScriptEditor::showLevels);
+    showLevels();
 }
 
 QPushButton *TFrScriptEditor::levelButton(int level) const
@@ -56,7 +56,7 @@ QPushButton *TFrScriptEditor::levelButton(int level) const
     return m_buttons[size_t(level - 1)];
 }
 
-void TFrScriptEditor::pereris()
+void TFrScriptEditor::showLevels()
 {
     const Project &project = m_document.project();
     while (int(m_buttons.size()) < project.levelCount) {
@@ -81,7 +81,6 @@ void TFrScriptEditor::pereris()
 
 void TFrScriptEditor::clicked(int level)
 {
-    m_document.setClickedLevel(level);
     m_document.setCurrentLevel(level);
     QPushButton *button = m_buttons[size_t(level - 1)];
     m_menu->popup(button->mapToGlobal(QPoint(0, button->height())));

@@ -38,7 +38,7 @@ signals:
     void deleteRequested(int level);
 
 private:
-    void pereris();
+    void showLevels();
     void clicked(int level);
 
     ProjectDocument &m_document;

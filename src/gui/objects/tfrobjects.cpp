@@ -110,18 +110,18 @@ TfrObjects::TfrObjects(ProjectDocument &document, QWidget *parent)
             [this](ObjectKind kind, int slot) {
                 forgetThumbnail(kind, slot);
                 if (kind == m_mode && slot <= int(m_entries.size()))
-                    obnov(slot);
+                    refreshEntry(slot);
             });
     connect(&m_document, &ProjectDocument::definitionsChanged, this, [this](ObjectKind kind) {
         if (kind == m_mode)
-            start1();
+            showEntries();
     });
     connect(&m_document, &ProjectDocument::projectReplaced, this, [this] {
         for (std::vector<QIcon> &icons : m_thumbnails)
             std::fill(icons.begin(), icons.end(), QIcon());
-        start1();
+        showEntries();
     });
-    start1();
+    showEntries();
 }
 
 QToolButton *TfrObjects::modeButton(ObjectKind mode) const
@@ -149,11 +149,11 @@ void TfrObjects::setMode(ObjectKind mode)
     m_modeLabel->setText(mode == ObjectKind::Fon ? "Фоновые" : "Активные");
     m_mode = mode;
     m_listSelected = 0;
-    start1();
+    showEntries();
     emit modeChanged(mode);
 }
 
-void TfrObjects::start1()
+void TfrObjects::showEntries()
 {
     const int count = countOf(m_document.project(), m_mode);
     while (int(m_entries.size()) < count) {
@@ -175,12 +175,12 @@ void TfrObjects::start1()
         m_entries[size_t(slot - 1)].button->setVisible(shown);
         m_entries[size_t(slot - 1)].name->setVisible(shown);
         if (shown)
-            obnov(slot);
+            refreshEntry(slot);
     }
     m_inner->setFixedHeight(count * entryHeight);
 }
 
-void TfrObjects::obnov(int slot)
+void TfrObjects::refreshEntry(int slot)
 {
     const Entry &entry = m_entries[size_t(slot - 1)];
     entry.button->setIcon(thumbnailIcon(slot));

@@ -61,8 +61,8 @@ private:
         QLabel *name = nullptr;
     };
 
-    void start1();
-    void obnov(int slot);
+    void showEntries();
+    void refreshEntry(int slot);
     void clicked(int slot);
     const QIcon &thumbnailIcon(int slot);
     void forgetThumbnail(ObjectKind kind, int slot);

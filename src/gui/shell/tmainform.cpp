@@ -650,7 +650,6 @@ void TMainform::showTab(int tab)
     const TabEntry &entry = m_tabs->entry(tab);
     switch (entry.kind) {
     case TabKind::Level:
-        m_document->setClickedLevel(entry.ref);
         m_document->setCurrentLevel(entry.ref);
         workPanel(WorkPanel::Level)->show();
         break;
@@ -681,7 +680,6 @@ void TMainform::openLevel(int level)
     const Project &shown = project();
     if (level < 1 || level > shown.levelCount)
         return;
-    m_document->setSelectedLevel(level);
     m_tabs->openTab({TabKind::Level, QString::fromStdString(shown.levelNames[level]), level});
 }
 
@@ -814,7 +812,6 @@ bool TMainform::saveAs()
 
 bool TMainform::saveProject(bool askForFile)
 {
-    m_document->setSaveAsk(askForFile);
     std::optional<fs::path> target;
     if (!askForFile && !m_document->projectFile().empty())
         target = m_document->projectFile();
@@ -881,6 +878,9 @@ void TMainform::showNameDialog(CreatedKind kind)
 {
     TfmSetup_ur dialog(*m_document, this);
     dialog.start(kind);
+    // A new level is as large as the phone screen, so that it takes placements at once.
+    if (kind == CreatedKind::Level)
+        dialog.setLevelSize(m_settings.screenWidth, m_settings.screenHeight);
     const bool created = dialog.exec() == QDialog::Accepted;
     // A new object of the kind the list does not show would appear nowhere: show its kind.
     const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;

@@ -21,16 +21,17 @@ fail() {
 rm -rf "$work"
 mkdir -p "$work"
 
-# Packs one MIDlet class, compiled at source level 1.3, as the suite named $2 (default: the
-# class); the desktop's Java is the boot class path, as it was for the studio's builds, so that
-# its methods compile.
+# The MIDlets, compiled at source level 1.3 in one go; the desktop's Java is the boot class
+# path, as it was for the studio's builds, so that its methods compile.
+ecj -source 1.3 -target 1.3 -nowarn -classpath "$libs" -d "$work/classes" "$here"/src/*.java
+
+# Packs one MIDlet class as the suite named $2 (default: the class).
 pack() {
     suite=${2:-$1}
-    mkdir -p "$work/$1"
-    ecj -source 1.3 -target 1.3 -nowarn -classpath "$libs" -d "$work/$1" "$here/src/$1.java"
     printf 'MIDlet-1: %s, , %s\nMIDlet-Name: %s\nMIDlet-Vendor: ZOR\nMIDlet-Version: 1.0\n' \
         "$1" "$1" "$suite" >"$work/$suite.mf"
-    jar cfm "$work/$suite.jar" "$work/$suite.mf" -C "$work/$1" .
+    files=$(cd "$work/classes" && ls "$1".class "$1"'$'*.class 2>/dev/null || true)
+    (cd "$work/classes" && jar cfm "$work/$suite.jar" "$work/$suite.mf" $files)
 }
 
 pack AsksForClasses
