@@ -856,8 +856,8 @@ std::unique_ptr<Project> pauseProject()
     const int walker = addBlock(*p, "walker", red);
     placeActive(*p, 1, walker, 20, 60);
     setControl(*p, 1, walker, PersonTopDown);
-    markKey(*p, "L", "ls", 1, 10);
-    markKey(*p, "R", "rs", 2, 30);
+    markKey(*p, "ls", "ls", 1, 10);
+    markKey(*p, "rs", "rs", 2, 30);
     const int second = addEvent(*p, item(CatalogueMenu::GeneralConditions5, {"Финиш 1 таймера"}));
     addGeneralAction(*p, second, 1,
                      item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
