@@ -102,7 +102,7 @@ int main(int argc, char **argv)
         const double before = heapMegabytes();
         for (int i = 0; i < 200; ++i) {
             document.deleteLevel(1);
-            document.createLevel("Уровень");
+            document.createLevel("Уровень", 240, 320);
         }
         const double added = heapMegabytes() - before;
         std::printf("history of 200 level deletions and re-creations on the demo: %d steps, "

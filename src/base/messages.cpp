@@ -202,6 +202,7 @@ constexpr std::array messages = {
     std::pair{Msg::SettingBackgroundGreen, "зелёная составляющая цвета фона"},
     std::pair{Msg::SettingBackgroundBlue, "синяя составляющая цвета фона"},
     std::pair{Msg::SettingFolder, "папка инструмента"},
+    std::pair{Msg::SettingShrinkGames, "уменьшение архива игры (1 или 0)"},
     std::pair{Msg::SettingNotANumber, "%1: ожидалось число"},
     std::pair{Msg::SettingBelowOne, "%1: ожидалось число не меньше 1"},
 

@@ -159,6 +159,7 @@ enum class Msg
     SettingBackgroundGreen,
     SettingBackgroundBlue,
     SettingFolder,
+    SettingShrinkGames,
     SettingNotANumber,
     SettingBelowOne,
 

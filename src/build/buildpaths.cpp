@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "codegen/midletfiles.h"
 
 #include <unistd.h>
 
@@ -41,6 +42,11 @@ fs::path BuildPaths::descriptor() const
     return m_folders.archives() / (m_midletName + ".jad");
 }
 
+fs::path BuildPaths::mapping() const
+{
+    return m_folders.archives() / (m_midletName + ".map");
+}
+
 fs::path BuildPaths::emulator() const
 {
     return m_wtk / "bin" / "emulator";
@@ -74,7 +80,15 @@ QString BuildPaths::compileCommand() const
 QString BuildPaths::preverifyCommand() const
 {
     return quoted(m_wtk / "bin" / "preverify") + " -classpath " + quoteForShell(classPath()) +
-           " -d " + quoted(preverified()) + ' ' + quoted(compiled());
+           shrinkOptions() + " -d " + quoted(preverified()) + ' ' + quoted(compiled());
+}
+
+// The preverifier keeps the MIDlet class itself; the game finds its levels by name.
+QString BuildPaths::shrinkOptions() const
+{
+    if (!m_shrinking)
+        return {};
+    return " -shrink -keep " + quoteForShell(levelClassNames) + " -mapping " + quoted(mapping());
 }
 
 QString BuildPaths::archiveCommand() const

@@ -29,10 +29,18 @@ public:
     std::filesystem::path manifest() const { return m_folders.manifest(); }
     // The application descriptor beside the archive.
     std::filesystem::path descriptor() const;
+    // Beside a shrunk archive: ProGuard's table of the classes' and members' old and new names,
+    // from which the emulator tells a failure with the original names.
+    std::filesystem::path mapping() const;
     std::filesystem::path emulator() const;
     std::filesystem::path buildService() const;
     // The JDK folder when it holds a java launcher, else empty.
     std::filesystem::path javaHome() const;
+
+    // Whether the preverification also shrinks, optimises and obfuscates the classes (off
+    // unless set).
+    void setShrinking(bool shrinking) { m_shrinking = shrinking; }
+    bool shrinking() const { return m_shrinking; }
 
     QString compileCommand() const;
     QString preverifyCommand() const;
@@ -40,11 +48,13 @@ public:
 
 private:
     QString classPath() const;
+    QString shrinkOptions() const;
 
     ProgramFolders m_folders;
     std::filesystem::path m_jdk;
     std::filesystem::path m_wtk;
     std::string m_midletName;
+    bool m_shrinking = false;
 };
 
 } // namespace zor

@@ -93,7 +93,7 @@ void BuildPipeline::prepare()
             throw Error(folder.string(), 0, message(Msg::CannotCreateBuildFolder, error.message()));
     }
     emptyBuildFolders();
-    for (const fs::path &old : {m_paths->archive(), m_paths->descriptor()}) {
+    for (const fs::path &old : {m_paths->archive(), m_paths->descriptor(), m_paths->mapping()}) {
         std::error_code error;
         fs::remove(old, error);
         if (error)
@@ -193,6 +193,7 @@ void BuildPipeline::fail(BuildStep step, const std::string &reason, bool stopped
     std::error_code ignored;
     fs::remove(m_paths->archive(), ignored);
     fs::remove(m_paths->descriptor(), ignored);
+    fs::remove(m_paths->mapping(), ignored);
     finish({.failedStep = step, .stopped = stopped, .message = reason});
 }
 

@@ -164,7 +164,8 @@ void printSettings(const Settings &s)
 int buildGame(const ProgramFolders &folders, const std::string &file, ForeignCode foreign)
 {
     const std::unique_ptr<Project> project = openProject(folders, file);
-    const BuildPaths paths(folders, project->jdkPath, project->wtkPath, project->midletName);
+    BuildPaths paths(folders, project->jdkPath, project->wtkPath, project->midletName);
+    paths.setShrinking(loadSettings(folders.user).settings.shrinkGames);
     int argc = 1;
     char name[] = "zorc";
     char *argv[] = {name, nullptr};

@@ -14,6 +14,11 @@ namespace zor {
 // markers "//vstavka1" (fields), "//vstavka2" (leaving a level), "//vstavka3" (entering one).
 std::vector<Replacement> midletReplacements(int levelCount);
 
+// The classes of a game that the game itself finds by name, as a ProGuard class name filter:
+// every level class EtapN (the MIDlet looks a level up by its name, and a level reads its
+// number from its class name), but not their inner classes. Shrinking must keep their names.
+inline constexpr const char *levelClassNames = "!Etap*$*,Etap*";
+
 // The filled manifest (UTF-8, lines ending CR LF) from its template: the markers "vs1" vendor,
 // "vs2" version, "vs3" MIDlet class ("szor"), "vs4" icon and "vs5" MIDlet name are replaced in
 // one pass, so a value that holds a marker is written as typed. Template lines lose their

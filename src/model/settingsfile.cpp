@@ -154,6 +154,17 @@ LoadedSettings loadSettings(const fs::path &userFolder)
            s.bgColor);
     text(s.jdkPath);
     text(s.wtkPath);
+    if (!ended && !in.atEnd()) {
+        try {
+            const std::string shrink = in.nextText(message(Msg::SettingShrinkGames));
+            if (shrink != "0" && shrink != "1")
+                problem(in.lineNumber(), message(Msg::SettingShrinkGames));
+            else
+                s.shrinkGames = shrink == "1";
+        } catch (const Error &error) {
+            problem(in.lineNumber(), error.what());
+        }
+    }
     return loaded;
 }
 
@@ -183,6 +194,9 @@ void writeSettings(const fs::path &file, const Settings &s, const GridTexts &gri
     out.writeInt(blueOf(s.bgColor));
     out.writeText(s.jdkPath);
     out.writeText(s.wtkPath);
+    // Files of earlier versions end before it, and shrinking is what they get.
+    if (!s.shrinkGames)
+        out.writeText("0");
     out.commit();
 }
 

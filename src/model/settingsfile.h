@@ -9,7 +9,8 @@
 namespace zor {
 
 // The program's settings: grid and screen outline of the level canvas, the level background
-// colour and the tool folders. Stored in System/options.ini, fourteen lines.
+// colour, the tool folders and whether builds shrink games. Stored in System/options.ini,
+// fourteen lines and a fifteenth that files of earlier versions lack.
 struct Settings
 {
     int gridX = 0;
@@ -22,6 +23,9 @@ struct Settings
     std::uint32_t bgColor = 0xFFFFFF;
     std::string jdkPath;
     std::string wtkPath;
+    // Builds shrink, optimise and obfuscate the game's classes. Line 15, "0" to turn it off,
+    // is written only then; "1" or no line 15 turns it on.
+    bool shrinkGames = true;
 
     bool operator==(const Settings &) const = default;
 };

@@ -855,6 +855,11 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     const QStringList build = {"--root", QString::fromStdString(root.string()), "build",
                                ZOR_BUILD_FIXTURES "/fixture.zor"};
     const fs::path archive = root / "System/bin/Fixture.jar";
+    // The classes as they were written: the setting turns shrinking off.
+    Settings settings = defaultSettings();
+    settings.shrinkGames = false;
+    fs::create_directories(settingsFile(root).parent_path());
+    writeSettings(settingsFile(root), settings);
 
     const ProcessRun built = runProgram(ZORC_PATH, build);
     ASSERT_EQ(built.status, 0) << built.output << built.errorOutput;
@@ -868,6 +873,26 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
         runProgram(QString::fromStdString((root / "wtk/bin/emulator").string()),
                    {"--headless", "--time-ms", "1000", QString::fromStdString(archive.string())});
     EXPECT_EQ(played.status, 0) << played.errorOutput;
+    EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.map"));
+
+    // Shrunk, as by default: what the phone and the game find by name keeps its name, the rest
+    // gets short names told by the mapping beside the archive, and the game still runs.
+    settings.shrinkGames = true;
+    writeSettings(settingsFile(root), settings);
+    const ProcessRun shrunk = runProgram(ZORC_PATH, build);
+    ASSERT_EQ(shrunk.status, 0) << shrunk.output << shrunk.errorOutput;
+    EXPECT_NE(shrunk.output.find(" -shrink -keep '!Etap*$*,Etap*' -mapping "), std::string::npos)
+        << shrunk.output;
+    const std::set<std::string> entries = archiveEntries(archive);
+    for (const char *kept : {"Etap0.class", "Etap1.class", "szor.class", "logo.png"})
+        EXPECT_TRUE(entries.contains(kept)) << kept;
+    EXPECT_FALSE(entries.contains("MultiLineText.class"));
+    EXPECT_NE(readFile(root / "System/bin/Fixture.map").find("\nEtap1 -> Etap1:"),
+              std::string::npos);
+    const ProcessRun playedShrunk =
+        runProgram(QString::fromStdString((root / "wtk/bin/emulator").string()),
+                   {"--headless", "--time-ms", "1000", QString::fromStdString(archive.string())});
+    EXPECT_EQ(playedShrunk.status, 0) << playedShrunk.errorOutput;
 
     writeFile(root / "System/draft/etap0.java", "public class Etap0 { broken }");
     const ProcessRun failed = runProgram(ZORC_PATH, build);
@@ -876,6 +901,7 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     EXPECT_TRUE(failed.errorOutput.starts_with("zorc: шаг «компиляция» завершился с кодом "))
         << failed.errorOutput;
     EXPECT_FALSE(fs::exists(archive));
+    EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.map"));
 }
 
 TEST(ZorcBuild, CtrlCStopsTheRunningToolAndTheBuild)

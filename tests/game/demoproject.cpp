@@ -450,7 +450,8 @@ std::unique_ptr<Project> demoProject()
     event = e.add({e.globalIs(2, "<=", 0), e.compare("уровень", "<", "3")});
     addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"конец игры"}));
 
-    // The door leads on when the level's coins are collected.
+    // The door leads on when the level's coins are collected. The messages keep to the top left
+    // 128 x 160 pixels, the smallest screen the game is played on.
     for (int level = 1; level <= 2; ++level) {
         event = e.add({e.collision(hero, door), e.levelIs(level),
                        e.globalIs(1, ">=", level * coinsPerLevel)});
@@ -460,18 +461,20 @@ std::unique_ptr<Project> demoProject()
                          item(CatalogueMenu::LevelActions, {"следующий уровень"}, from));
         event = e.add(
             {e.collision(hero, door), e.levelIs(level), e.globalIs(1, "<", level * coinsPerLevel)});
-        addGeneralAction(p, event, 1, e.panel(20, 150, 200, 24));
-        addGeneralAction(p, event, 1, e.text("Собери все монеты!", 34, 154));
+        addGeneralAction(p, event, 1, e.panel(4, 48, 120, 42));
+        addGeneralAction(p, event, 1, e.text("Собери все", 12, 51));
+        addGeneralAction(p, event, 1, e.text("монеты!", 12, 69));
     }
 
     // Won: the win screen for five seconds, or until FIRE, then the game starts afresh.
     event = e.add({levelStart, e.levelIs(3)});
     addGeneralAction(p, event, 4, e.startTimer(2, 5000));
     event = e.add({e.levelIs(3)});
-    addGeneralAction(p, event, 1, e.panel(20, 110, 200, 64));
-    addGeneralAction(p, event, 1, e.text("Победа!", 90, 114));
-    addGeneralAction(p, event, 1, e.text("Все монеты собраны", 40, 132));
-    addGeneralAction(p, event, 1, e.text("Жизней осталось: ", 40, 150, "glob2"));
+    addGeneralAction(p, event, 1, e.panel(4, 48, 120, 78));
+    addGeneralAction(p, event, 1, e.text("Победа!", 12, 51));
+    addGeneralAction(p, event, 1, e.text("Все монеты", 12, 69));
+    addGeneralAction(p, event, 1, e.text("собраны", 12, 87));
+    addGeneralAction(p, event, 1, e.text("Жизни: ", 12, 105, "glob2"));
     ItemValues fire;
     fire.k1 = "venter";
     fire.k2 = "fire";
@@ -488,7 +491,7 @@ std::unique_ptr<Project> demoProject()
     addGeneralAction(p, event, 1, e.text("Жизни: ", 12, 25, "glob2"));
     addGeneralAction(p, event, 1, e.origin(hero));
     Indicator bar;
-    bar.frameColour = makeColour(24, 32, 64);
+    bar.frameColour = makeColour(250, 250, 210);
     bar.backColour = makeColour(120, 0, 0);
     bar.mainColour = makeColour(80, 220, 80);
     bar.length = 18;

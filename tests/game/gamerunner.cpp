@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/pngfile.h"
 #include "codegen/conversion.h"
+#include "codegen/midletfiles.h"
 
 #include <array>
 #include <cstdio>
@@ -97,10 +98,15 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
                               midp + " -d " + quoted((system / "tmpclasses").string()) + sources);
     if (compilerMessages)
         *compilerMessages = messages;
-    step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
-                             " -d " + quoted((system / "classes").string()) + " " +
-                             quoted((system / "tmpclasses").string()));
     const fs::path jar = system / "bin" / "game.jar";
+    fs::create_directories(jar.parent_path());
+    const std::string shrink = tools.shrink
+                                   ? " -shrink -keep " + quoted(levelClassNames) + " -mapping " +
+                                         quoted(fs::path(jar).replace_extension(".map").string())
+                                   : "";
+    step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
+                             shrink + " -d " + quoted((system / "classes").string()) + " " +
+                             quoted((system / "tmpclasses").string()));
     step("packing", quoted(tools.jar) + " cfm " + quoted(jar.string()) + " " +
                         quoted((folder / "MANIFEST.MF").string()) + " -C " +
                         quoted((system / "classes").string()) + " . -C " +
@@ -108,8 +114,20 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     return jar;
 }
 
+std::string Phone::options() const
+{
+    return " --soft-keys " + quoted(softKeys) + " --screen " + quoted(screen) +
+           (lateFullScreen ? " --late-full-screen" : "");
+}
+
 GameRun runGame(const fs::path &jar, int millis, const std::string &keys,
                 const std::vector<int> &shots, const ToolChain &tools)
+{
+    return runGameOn(Phone{}, jar, millis, keys, shots, tools);
+}
+
+GameRun runGameOn(const Phone &phone, const fs::path &jar, int millis, const std::string &keys,
+                  const std::vector<int> &shots, const ToolChain &tools)
 {
     const auto shotFile = [&](int at) {
         return jar.parent_path() / ("screen-" + std::to_string(at) + ".png");
@@ -123,11 +141,12 @@ GameRun runGame(const fs::path &jar, int millis, const std::string &keys,
         shotOptions += " --screenshot " + quoted(std::to_string(at) + ":" + shotFile(at).string());
     }
     GameRun run;
-    run.exitCode = runCommand(quoted((tools.programFolder / "wtk" / "bin" / "emulator").string()) +
-                                  " --headless --time-ms " + std::to_string(millis) +
-                                  (keys.empty() ? "" : " --keys " + quoted(keys)) + shotOptions +
-                                  " " + quoted(jar.string()),
-                              run.output);
+    run.exitCode =
+        runCommand(quoted((tools.programFolder / "wtk" / "bin" / "emulator").string()) +
+                       " --headless --time-ms " + std::to_string(millis) + phone.options() +
+                       (keys.empty() ? "" : " --keys " + quoted(keys)) + shotOptions + " " +
+                       quoted(jar.string()),
+                   run.output);
     if (fs::exists(screenshot))
         run.screen = readPng(screenshot);
     for (const int at : shots) {

@@ -18,6 +18,9 @@ struct ToolChain
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
     std::string jar = "jar";
+    // The preverification shrinks, optimises and obfuscates, as the studio's build does by
+    // default, and writes ProGuard's mapping beside the archive.
+    bool shrink = true;
 
     // From the locations the build configured.
     static ToolChain configured();
@@ -47,6 +50,25 @@ GameRun runGame(const std::filesystem::path &jar, int millis, const std::string 
                 const std::vector<int> &shots, const ToolChain &tools = ToolChain::configured());
 GameRun runGame(const std::filesystem::path &jar, int millis, const std::string &keys,
                 const ToolChain &tools = ToolChain::configured());
+
+// How an emulated phone differs from the emulator's default one.
+struct Phone
+{
+    // How full-screen canvases get the soft keys: "commands", "codes" or "codes:-21,-22".
+    std::string softKeys = "commands";
+    // The screen, "WIDTHxHEIGHT".
+    std::string screen = "240x320";
+    // Full-screen mode takes effect only after the game's canvas is shown.
+    bool lateFullScreen = false;
+
+    // The emulator's options for this phone.
+    std::string options() const;
+};
+
+// runGame on a phone of its own.
+GameRun runGameOn(const Phone &phone, const std::filesystem::path &jar, int millis,
+                  const std::string &keys, const std::vector<int> &shots = {},
+                  const ToolChain &tools = ToolChain::configured());
 
 // Runs a command line through the shell; its output (both streams) goes to `output`.
 int runCommand(const std::string &commandLine, std::string &output);

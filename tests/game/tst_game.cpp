@@ -858,34 +858,350 @@ TEST_F(GameTest, LevelsStartWithoutABlankFrame)
     EXPECT_EQ(seen.back(), Level2);
 }
 
-// After an interruption (a call) a level waits behind the pause screen, with its time
-// stopped, until a key is pressed; the key that ends the pause does nothing in the game. The
-// left soft key, "Выход", ends the game at once.
-TEST_F(GameTest, InterruptionPausesAndExitEndsTheGame)
+// The pause menu as the screen shows it: its panel, and the highlighted item's bar.
+const std::uint32_t menuPanel = makeColour(16, 24, 48);
+const std::uint32_t menuHighlight = makeColour(0x40, 0x60, 0xC0);
+
+// Where the highlighted item is; not found when no menu is shown.
+Box menuHighlightOn(const Picture &screen)
+{
+    const Box bar = find(screen, menuHighlight);
+    if (!bar.found() || screen.pixel(bar.left - 2, bar.top) != menuPanel)
+        return {};
+    return bar;
+}
+
+// A run whose game ends by itself, long before its time is over.
+GameRun runUntilTheGameEnds(const fs::path &jar, const std::string &keys, const Phone &phone)
+{
+    const GameRun run = runGameOn(phone, jar, 30000, keys);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_GE(run.endedAt, 0) << "the game did not end: " << run.output;
+    return run;
+}
+
+EventItem compareTwo(const std::string &left, const std::string &op, const std::string &right)
+{
+    return item(CatalogueMenu::GeneralConditions1, {"Сравнение двух значений"},
+                expression(BuilderMode::CompareTwo, left, op, right));
+}
+
+// Once a condition has held, a square at x (top of the screen) shows it for good: the event
+// sets a global value, which paints.
+void markOnce(Project &p, const EventItem &condition, int global, int x)
+{
+    const int happened = addEvent(p, condition);
+    addGeneralAction(p, happened, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "1", global)));
+    const int marked =
+        addEvent(p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                         expression(BuilderMode::CompareGlobal, "", "==", "1", global)));
+    addGeneralAction(p, marked, 1, filledRectangle(x, 20, 10, 10, magenta));
+}
+
+bool marked(const GameRun &run, int x)
+{
+    return run.screen.pixel(x + 5, 25) == magenta;
+}
+
+// A level marks a key event with a square at x.
+void markKey(Project &p, const char *keyName, const char *codeName, int global, int x)
+{
+    ItemValues key;
+    key.k1 = keyName;
+    key.k2 = codeName;
+    markOnce(p, item(CatalogueMenu::GeneralConditions4, {"Нажатие на клавишу..."}, key), global, x);
+}
+
+// A walker under the keys, marks of the soft keys' events at x 10 (left) and 30 (right), and a
+// green square once the level's timer has counted three seconds.
+std::unique_ptr<Project> pauseProject()
 {
     auto p = behaviourProject();
     const int walker = addBlock(*p, "walker", red);
-    placeActive(*p, 1, walker, 20, 100);
+    placeActive(*p, 1, walker, 20, 60);
     setControl(*p, 1, walker, PersonTopDown);
-    const fs::path jar = build(*p);
-    const std::uint32_t panel = makeColour(16, 24, 48);
+    markKey(*p, "ls", "ls", 1, 10);
+    markKey(*p, "rs", "rs", 2, 30);
+    const int second = addEvent(*p, item(CatalogueMenu::GeneralConditions5, {"Финиш 1 таймера"}));
+    addGeneralAction(*p, second, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "glob3+1", 3)));
+    const int counted =
+        addEvent(*p, item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                          expression(BuilderMode::CompareGlobal, "", ">=", "3", 3)));
+    addGeneralAction(*p, counted, 1, filledRectangle(200, 300, 10, 10, green));
+    return p;
+}
+
+class SoftKeyTest : public GameTest, public ::testing::WithParamInterface<Phone>
+{};
+
+// However the phone gives the soft keys to a full-screen game, as the command or as key codes:
+// the right one is the events' key and starts nothing on the title screen, where the left one
+// ends the game. On a level the left one, which no event sees, opens the pause menu: the
+// level stands still, its timers too, until "Продолжить" (FIRE); "Выход" ends the game.
+TEST_P(SoftKeyTest, SoftKeysPauseResumeAndExit)
+{
+    const fs::path jar = build(*pauseProject());
+    const Phone phone = GetParam();
+    const std::string walkAndPause =
+        startLevel + "1500:RIGHT+ 1700:SOFT2+ 1750:SOFT2- 1900:SOFT1+ 1950:SOFT1- 2100:RIGHT- ";
+
+    const GameRun paused = runGameOn(phone, jar, 5000, walkAndPause);
+    EXPECT_EQ(paused.exitCode, 0) << paused.output;
+    const Box first = menuHighlightOn(paused.screen);
+    EXPECT_TRUE(first.found()) << "no pause menu";
+    const Box stopped = find(paused.screen, red);
+    EXPECT_LT(stopped.left, 90) << stopped;
+    EXPECT_TRUE(marked(paused, 30)) << "the right soft key's event did not fire";
+    EXPECT_FALSE(marked(paused, 10)) << "the left soft key's event fired";
+    EXPECT_FALSE(find(paused.screen, green).found()) << "the level's time ran in the pause";
+
+    const GameRun resumed =
+        runGameOn(phone, jar, 5000, walkAndPause + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+");
+    EXPECT_FALSE(menuHighlightOn(resumed.screen).found()) << "the pause menu stays";
+    EXPECT_GT(find(resumed.screen, red).left, stopped.left + 30);
+
+    const GameRun left = runUntilTheGameEnds(
+        jar, walkAndPause + "2500:DOWN+ 2600:DOWN- 2900:FIRE+ 3000:FIRE-", phone);
+    EXPECT_GE(left.endedAt, 2900) << left.output;
+    const Box chosen = menuHighlightOn(left.screen);
+    EXPECT_GT(chosen.top, first.top) << "\"Выход\" is not the chosen item";
+
+    const GameRun titleLeft =
+        runUntilTheGameEnds(jar, "300:SOFT2+ 400:SOFT2- 1500:SOFT1+ 1600:SOFT1-", phone);
+    EXPECT_GE(titleLeft.endedAt, 1500) << titleLeft.output;
+    EXPECT_EQ(titleLeft.screen.pixel(0, 0), makeColour(16, 24, 48))
+        << "the right soft key left the title screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SoftKeyTest,
+                         ::testing::Values(Phone{.softKeys = "commands"},
+                                           Phone{.softKeys = "codes:-21,-22"}));
+
+// After an interruption (a call) a level waits in the pause menu, with its time stopped,
+// until "Продолжить" is chosen; the key that chooses it does nothing in the game.
+TEST_F(GameTest, InterruptionOpensThePauseMenu)
+{
+    const fs::path jar = build(*pauseProject());
     const std::string walkAndCall = "1500:RIGHT+ 2000:INTERRUPT+ 2100:RIGHT- 2200:INTERRUPT- ";
 
-    // The walker stops where the call came; FIRE ends the pause, and the walker goes on with
-    // RIGHT.
+    // The walker stops where the call came; FIRE chooses "Продолжить", and the walker goes on
+    // with RIGHT.
     const GameRun run =
         expectRun(jar, 4500, walkAndCall + "3000:FIRE+ 3100:FIRE- 3300:RIGHT+", {3000});
     const Picture &paused = run.at.at(3000);
-    EXPECT_EQ(paused.pixel(120, 160), panel) << "no pause screen";
+    EXPECT_TRUE(menuHighlightOn(paused).found()) << "no pause menu";
     const Box stopped = find(paused, red);
     EXPECT_LT(stopped.left, 90) << stopped;
-    EXPECT_NE(run.screen.pixel(120, 160), panel) << "the pause screen stays";
+    EXPECT_FALSE(find(paused, green).found()) << "the level's time ran in the pause";
+    EXPECT_FALSE(menuHighlightOn(run.screen).found()) << "the pause menu stays";
     EXPECT_GT(find(run.screen, red).left, stopped.left + 30);
-    EXPECT_EQ(run.endedAt, -1) << run.output;
+}
 
-    const GameRun exited = expectRun(jar, 30000, "2000:SOFT1+ 2100:SOFT1-");
-    EXPECT_GE(exited.endedAt, 2000) << exited.output;
-    EXPECT_LT(exited.endedAt, 2100) << "\"Выход\" did not end the game: " << exited.output;
+// A side-view hero, 16 x 24 pixels, on a level with the obstacle map given.
+int sideViewLevel(Project &p, const MapText &ground, int x, int y)
+{
+    const int map = addFon(
+        p, {.name = "ground", .tiles = solid(16, 16, blue), .map = ground, .kind = Obstacle});
+    const int hero = addBlock(p, "hero", red, 16, 24);
+    placeFon(p, 1, map, 0, 0);
+    placeActive(p, 1, hero, x, y);
+    setControl(p, 1, hero, PersonSideView);
+    return hero;
+}
+
+MapText emptyMap()
+{
+    MapText map(19, std::string(15, '.'));
+    map[18] = std::string(15, '1');
+    return map;
+}
+
+// A jump whose head meets the corner of a platform by 2 pixels is led past the corner and
+// rises in full (86 pixels), instead of stopping under the platform 26 pixels up.
+TEST_F(GameTest, SideViewJumpIsLedPastACornerAtItsHead)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[14] = "........1111111";
+    sideViewLevel(*p, ground, 114, 265);
+    markOnce(*p, compareTwo("Y[объект1]", "<", "205"), 1, 10);
+    const GameRun run = expectRun(build(*p), 3000, "1500:FIRE+ 2500:FIRE-");
+    EXPECT_TRUE(marked(run, 10)) << "the jump stopped at the platform's corner";
+    EXPECT_EQ(find(run.screen, red).bottom, 288) << find(run.screen, red);
+}
+
+// FIRE pressed a few ticks before landing jumps on landing, and FIRE pressed just after
+// walking off a ledge still jumps. Each jump that rises above the ledge counts.
+TEST_F(GameTest, SideViewJumpPressedEarlyOrLateIsKept)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[12] = "111111.........";
+    sideViewLevel(*p, ground, 40, 169);
+    const int inAir = addEvent(*p, compareTwo("Y[объект1]", "<", "164"));
+    addCondition(*p, inAir,
+                 item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                      expression(BuilderMode::CompareGlobal, "", "==", "0", 8)));
+    for (const auto &[global, value] : {std::pair{8, "1"}, std::pair{9, "glob9+1"}}) {
+        addGeneralAction(*p, inAir, 1,
+                         item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                              expression(BuilderMode::EnterGlobal, "", "", value, global)));
+    }
+    const int landed = addEvent(*p, compareTwo("Y[объект1]", ">=", "169"));
+    addGeneralAction(*p, landed, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "0", 8)));
+    markOnce(*p,
+             item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                  expression(BuilderMode::CompareGlobal, "", ">=", "1", 9)),
+             1, 10);
+    markOnce(*p,
+             item(CatalogueMenu::GeneralConditions1, {"Сравнение глобального значения"},
+                  expression(BuilderMode::CompareGlobal, "", ">=", "2", 9)),
+             2, 30);
+    const fs::path jar = build(*p);
+
+    // A tap jumps for 23 ticks; the second press comes 18 ticks after the first.
+    const GameRun early = expectRun(jar, 3500, "1500:FIRE+ 1530:FIRE- 2100:FIRE+ 2130:FIRE-");
+    EXPECT_TRUE(marked(early, 30)) << "the press before landing was lost";
+
+    // Walking 3 pixels a tick, the hero leaves the ledge 18 ticks after RIGHT.
+    const GameRun late = expectRun(jar, 3500, "1500:RIGHT+ 2150:FIRE+ 2180:FIRE- 2300:RIGHT-");
+    EXPECT_TRUE(marked(late, 10)) << "no jump just after the ledge";
+}
+
+// A side-view pursuer whose target stands on the floor above, away from the ladder, walks to
+// the ladder, climbs it and walks on to its target on that floor.
+TEST_F(GameTest, SideViewPursuerTakesALadderToItsTargetsFloor)
+{
+    auto p = behaviourProject();
+    MapText ground = emptyMap();
+    ground[10] = "1111111111.....";
+    const int obstacles = addFon(
+        *p, {.name = "ground", .tiles = solid(16, 16, blue), .map = ground, .kind = Obstacle});
+    const int ladder = addFon(
+        *p,
+        {.name = "ladder", .tiles = solid(16, 16, yellow), .map = MapText(8, "1"), .kind = Ladder});
+    const int target = addBlock(*p, "target", green);
+    const int pursuer = addBlock(*p, "pursuer", red);
+    placeFon(*p, 1, obstacles, 0, 0);
+    placeFon(*p, 1, ladder, 160, 160);
+    placeActive(*p, 1, target, 40, 145);
+    placeActive(*p, 1, pursuer, 210, 273);
+    setControl(*p, 1, target, PersonSideView);
+    setControl(*p, 1, pursuer, PersonSideView);
+    const int start = addEvent(*p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+    addActiveAction(
+        *p, start, pursuer,
+        item(CatalogueMenu::ActiveActions, {"режим", "преследование"}, objects(pursuer, target)));
+    markOnce(*p, collision(pursuer, target), 1, 10);
+    const GameRun run = expectRun(build(*p), 7000, "");
+    EXPECT_TRUE(marked(run, 10)) << "the pursuer did not reach its target: "
+                                 << find(run.screen, red);
+    EXPECT_LE(find(run.screen, red).bottom, 160) << find(run.screen, red);
+}
+
+// A car driven nose-first against a wall turns in place and drives off along it.
+TEST_F(GameTest, CarBlockedByAWallTurnsInPlace)
+{
+    auto p = behaviourProject();
+    const int wall = addFon(
+        *p,
+        {.name = "wall", .tiles = solid(16, 16, blue), .map = MapText(19, "1"), .kind = Obstacle});
+    const int car = addBlock(*p, "car", red);
+    placeFon(*p, 1, wall, 120, 0);
+    placeActive(*p, 1, car, 100, 200);
+    setControl(*p, 1, car, Car);
+    const Box turned =
+        find(expectRun(build(*p), 4500, "1500:UP+ 2000:LEFT+ 2400:LEFT- 4500:UP-").screen, red);
+    EXPECT_LT(turned.top, 160) << turned;
+}
+
+// A key held through a level switch stays held: the walker of level 2 walks at once.
+TEST_F(GameTest, KeyHeldThroughALevelSwitchStaysHeld)
+{
+    auto p = behaviourProject(2);
+    const int walker = addBlock(*p, "walker", red);
+    placeActive(*p, 2, walker, 20, 100);
+    setControl(*p, 2, walker, PersonTopDown);
+    const int leave = addEvent(*p, compareTwo("уровень", "==", "1"));
+    addCondition(*p, leave, compareTwo("секунды", ">=", "1"));
+    ItemValues onLevel1;
+    onLevel1.l = 1;
+    addGeneralAction(*p, leave, 3,
+                     item(CatalogueMenu::LevelActions, {"следующий уровень"}, onLevel1));
+    const Box walked = find(expectRun(build(*p), 3500, "1300:RIGHT+").screen, red);
+    EXPECT_GT(walked.left, 60) << walked;
+}
+
+// A stomp's bounce, an event that lifts the falling hero by 12 pixels, sends it up about as
+// high again instead of letting it fall on from there.
+TEST_F(GameTest, StompBounceRisesInsteadOfFallingOn)
+{
+    auto p = behaviourProject();
+    const int hero = sideViewLevel(*p, emptyMap(), 100, 100);
+    const int slime = addBlock(*p, "slime", green);
+    placeActive(*p, 1, slime, 100, 272);
+    const int stomp = addEvent(*p, collision(hero, slime));
+    // Where the stomp came, before the lift.
+    addGeneralAction(*p, stomp, 1,
+                     item(CatalogueMenu::SpecialActions, {"установка глобального значения"},
+                          expression(BuilderMode::EnterGlobal, "", "", "Y[объект1]", 4)));
+    addActiveAction(*p, stomp, hero, moveTo(hero, "Y", "Y[объект1]-12"));
+    addActiveAction(*p, stomp, slime,
+                    item(CatalogueMenu::ActiveActions, {"режим", "смерть"}, objects(slime)));
+    markOnce(*p, compareTwo("Y[объект1]", "<", "glob4-18"), 1, 10);
+    const GameRun run = expectRun(build(*p), 3500, "");
+    EXPECT_TRUE(marked(run, 10)) << "the bounce did not rise";
+    EXPECT_FALSE(find(run.screen, green).found()) << "the slime lives";
+}
+
+// The screens of phones that games run on, the first as the emulator's own.
+const Phone phoneScreens[] = {{.screen = "240x320", .lateFullScreen = true},
+                              {.screen = "176x220"},
+                              {.screen = "128x160"},
+                              {.screen = "320x240", .lateFullScreen = true}};
+
+// A level of the studio's screen (240 x 320) filled by one map, with a walker in the bottom
+// right corner. Where the screen is smaller the view stays inside the level, so no background
+// colour shows; where it is wider the level is centred with the background colour on both
+// sides. On a phone that applies full-screen mode late the level takes the whole screen.
+TEST_F(GameTest, LevelFitsEveryScreen)
+{
+    auto p = behaviourProject();
+    const int field = addFon(
+        *p,
+        {.name = "field", .tiles = solid(16, 16, blue), .map = MapText(20, std::string(15, '1'))});
+    const int walker = addBlock(*p, "walker", red);
+    placeFon(*p, 1, field, 0, 0);
+    placeActive(*p, 1, walker, 200, 280);
+    setControl(*p, 1, walker, PersonTopDown);
+    const fs::path jar = build(*p);
+    for (const Phone &phone : phoneScreens) {
+        SCOPED_TRACE(phone.screen);
+        const GameRun run = runGameOn(phone, jar, 2500, startLevel + "1500:RIGHT+ 2000:RIGHT-");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const int width = run.screen.width();
+        const int height = run.screen.height();
+        EXPECT_EQ(std::to_string(width) + "x" + std::to_string(height), phone.screen);
+        const Box walked = find(run.screen, red);
+        EXPECT_TRUE(walked.found() && walked.right < width && walked.bottom < height) << walked;
+        const Box uncovered = find(run.screen, grey);
+        if (width <= 240) {
+            EXPECT_FALSE(uncovered.found()) << "the view left the level: " << uncovered;
+        } else {
+            EXPECT_EQ(find(run.screen, blue).left, (width - 240) / 2);
+            EXPECT_EQ(uncovered.left, 0) << uncovered;
+            EXPECT_EQ(uncovered.right, width - 1) << uncovered;
+        }
+        const std::uint32_t bottom = run.screen.pixel(width / 2, height - 1);
+        EXPECT_TRUE(bottom == grey || bottom == blue)
+            << "the bottom of the screen is not the level's";
+    }
 }
 
 // A timer started at the level's start finishes once after its time and not again; one never
@@ -1182,8 +1498,8 @@ TEST_F(GameTest, DemoHeroLosesLivesUntilTheGameIsOver)
     EXPECT_FALSE(find(over.screen, life).found());
 }
 
-// The demo as a user opens it: built without a compiler warning and played for a while,
-// jumping onto a platform.
+// The demo as a user opens it: built without a compiler warning into an archive of at most
+// 40 KB, and played for a while, jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
 {
     auto project = std::make_unique<Project>();
@@ -1195,6 +1511,9 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     std::string compilerMessages;
     const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
+    // Shrunk, as the studio builds it, for phones that take archives of 64 KB or less.
+    EXPECT_LE(fs::file_size(jar), 40u * 1024);
+    EXPECT_TRUE(fs::exists(fs::path(jar).replace_extension(".map")));
     const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
                                   "4500:LEFT-");
@@ -1203,6 +1522,31 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     const Box lives = find(run.screen, makeColour(80, 220, 80));
     EXPECT_EQ(lives.right - lives.left, 15) << lives;
     EXPECT_FALSE(find(run.screen, makeColour(120, 0, 0)).found()) << "a life is lost";
+
+    // On each phone's screen the coins' panel shows whole, and the level fills the screen down
+    // to its last row, which the canvas's first white would show through.
+    for (const Phone &phone : phoneScreens) {
+        SCOPED_TRACE(phone.screen);
+        const GameRun onPhone = runGameOn(phone, jar, 3500, startLevel + "1500:RIGHT+ 2500:RIGHT-");
+        EXPECT_EQ(onPhone.exitCode, 0) << onPhone.output;
+        const Box panel = find(onPhone.screen, makeColour(24, 32, 64));
+        EXPECT_EQ(panel.left, 4) << panel;
+        EXPECT_EQ(panel.right, 107) << panel;
+        const Box white = find(onPhone.screen, makeColour(255, 255, 255));
+        EXPECT_FALSE(white.found() && white.bottom == onPhone.screen.height() - 1) << white;
+    }
+
+    // On a phone that gives the soft keys as commands and on one that gives them as key codes
+    // the demo is paused, resumed, paused again and left.
+    for (const char *softKeys : {"commands", "codes"}) {
+        const GameRun left = runUntilTheGameEnds(
+            jar,
+            startLevel + "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 2500:SOFT1+ 2550:SOFT1- "
+                         "3000:FIRE+ 3050:FIRE- 3200:LEFT+ 3700:LEFT- 4000:SOFT1+ 4050:SOFT1- "
+                         "4400:DOWN+ 4450:DOWN- 4800:FIRE+ 4850:FIRE-",
+            {.softKeys = softKeys});
+        EXPECT_TRUE(menuHighlightOn(left.screen).found()) << softKeys;
+    }
 }
 
 } // namespace

@@ -722,6 +722,38 @@ TEST(SettingsFile, RefusedLinesAreNamedAndDefaultsStandIn)
     EXPECT_NE(longFolder.problems[0].find(":13: строка длиннее"), std::string::npos);
 }
 
+// Line 15 turns the shrinking of games off; files of earlier versions end before it, and a
+// file keeps ending there while shrinking stays on.
+TEST(SettingsFile, ShrinkingGamesIsOnUnlessLineFifteenTurnsItOff)
+{
+    TemporaryFolder root;
+    fs::create_directories(root / "System");
+    const fs::path file = settingsFile(root.path());
+    const std::string fourteen = "0\r\n0\r\n16\r\n16\r\n128\r\n128\r\n128\r\n240\r\n320\r\n0\r\n255"
+                                 "\r\n0\r\n/jdk\r\n/wtk\r\n";
+    const struct
+    {
+        std::string line15;
+        bool shrink;
+        bool problem;
+    } cases[] = {{"", true, false},
+                 {"1\r\n", true, false},
+                 {"0\r\n", false, false},
+                 {"yes\r\n", true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line15);
+        writeFile(file, fourteen + c.line15);
+        const LoadedSettings loaded = loadSettings(root.path());
+        EXPECT_EQ(loaded.settings.shrinkGames, c.shrink);
+        EXPECT_EQ(loaded.problems.size(), c.problem ? 1u : 0u);
+        if (c.problem) {
+            EXPECT_NE(loaded.problems[0].find(":15: "), std::string::npos) << loaded.problems[0];
+        }
+        writeSettings(file, loaded.settings);
+        EXPECT_EQ(readFile(file), fourteen + (c.shrink ? "" : "0\r\n"));
+    }
+}
+
 TEST(SettingsFile, WritesGridLinesAsTypedAndRefusesWhatTheReaderWould)
 {
     TemporaryFolder root;

@@ -16,12 +16,14 @@ import javax.microedition.media.Player;
 
 /**
  * Level 0, the title screen: the picture logo.png, the maker and version of the game, and a
- * prompt; any key starts level 1, the left soft key ends the game.
+ * prompt; any key but the soft keys starts level 1, the left soft key ends the game.
  */
 public class Etap0 extends Level {
     private Image logo;
     private MultiLineText prompt;
     private MultiLineText maker;
+    /** The screen width the texts were broken for. */
+    private int wrappedFor;
 
     public Etap0(szor midlet) {
         super(midlet);
@@ -30,10 +32,6 @@ public class Etap0 extends Level {
     protected void data() {
         colour(16, 24, 48);
         logo = picture("/logo.png");
-        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
-        maker = new MultiLineText(appProperty("MIDlet-Vendor") + " " + appProperty("MIDlet-Version"),
-                small, width - 16);
     }
 
     protected void script() {
@@ -43,6 +41,14 @@ public class Etap0 extends Level {
     }
 
     protected void graphicsOver(Graphics graphics) {
+        if (wrappedFor != width) {
+            // The screen's width is known once the title screen is shown, and may change.
+            wrappedFor = width;
+            Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
+            prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 16);
+            maker = new MultiLineText(appProperty("MIDlet-Vendor") + " "
+                    + appProperty("MIDlet-Version"), small, width - 16);
+        }
         graphics.drawImage(logo, width / 2, height * 2 / 5, Graphics.HCENTER | Graphics.VCENTER);
         int logoBottom = height * 2 / 5 + logo.getHeight() / 2;
         // The prompt blinks: one second on, half a second off.
@@ -57,11 +63,6 @@ public class Etap0 extends Level {
 
     protected Player player() {
         return null;
-    }
-
-    /** The title screen waits for a key anyway. */
-    protected boolean pausesAfterInterruption() {
-        return false;
     }
 
     private String appProperty(String name) {
@@ -122,6 +123,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** Object definitions of each kind that a project can hold. */
     static final int OBJECTS = 100;
     static final int LAYERS = 3;
+    /** The screen the studio draws levels on: the least area of every level. */
+    static final int LEVEL_WIDTH = 240;
+    static final int LEVEL_HEIGHT = 320;
     static final int TIMERS = 10;
     static final int ANIMATION_TICKS = 4;
     /** Positions and speeds are kept in sixteenths of a pixel. */
@@ -134,7 +138,21 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** How far a top-down walker that misses a corner is led around it, in pixels. */
     static final int CORNER_SLIDE = 4;
     static final int MAX_FALL = 8 * FIX;
+    /** A FIRE press this many ticks before landing still jumps, on landing. */
+    static final int JUMP_GRACE_TICKS = 6;
+    /** Walking off a ledge, an object seen from the side may still jump for this many ticks. */
+    static final int LEDGE_TICKS = 5;
+    /** An event that lifts a falling object by up to this many pixels bounces it. */
+    static final int BOUNCE_LIMIT = 32;
+    /** Feet this many pixels apart stand on different floors: a pursuer looks for a ladder. */
+    static final int FLOOR_GAP = 16;
     static final int CAR_TURN_TICKS = 5;
+    /** "Выход", "Пауза", "Продолжить". */
+    static final String EXIT = "\u0412\u044b\u0445\u043e\u0434";
+    static final String PAUSE = "\u041f\u0430\u0443\u0437\u0430";
+    static final String CONTINUE = "\u041f\u0440\u043e\u0434\u043e\u043b\u0436\u0438\u0442\u044c";
+    static final int MENU_CONTINUE = 0;
+    static final int MENU_EXIT = 1;
     /** "Нажмите любую клавишу". */
     static final String PRESS_ANY_KEY = "\u041d\u0430\u0436\u043c\u0438\u0442\u0435 "
             + "\u043b\u044e\u0431\u0443\u044e \u043a\u043b\u0430\u0432\u0438\u0448\u0443";
@@ -236,15 +254,23 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     private volatile Thread thread;
     private final Object tickLock = new Object();
     private boolean loaded;
-    /** Set by an interruption: the level waits behind the pause screen for a key. */
-    private volatile boolean paused;
-    private final Command exitCommand =
-            new Command("\u0412\u044b\u0445\u043e\u0434", Command.EXIT, 1);
+    /** The pause menu is shown: the level waits until the player chooses. */
+    private volatile boolean menuShown;
+    /** The highlighted item of the pause menu: MENU_CONTINUE or MENU_EXIT. */
+    private int menuChoice;
+    private volatile boolean menuChanged;
+    /** The level is being left for another: hiding it is no interruption. */
+    private volatile boolean leaving;
+    /** The screen's size as the phone last gave it, once the level was shown; 0 before. */
+    private volatile int shownWidth, shownHeight;
+    /** The left soft key where the phone gives it the first command: exit, or the pause menu. */
+    private final Command softCommand;
     private final Random random = new Random();
     private int background;
 
-    private final Object keyLock = new Object();
-    private final boolean[] keyDown = new boolean[KEYS];
+    /** Keys down, shared by the levels so that a key held through a level switch stays held. */
+    private final boolean[] keyDown;
+    private final Object keyLock;
     private final boolean[] keyPressed = new boolean[KEYS];
     private final boolean[] keyReleased = new boolean[KEYS];
     private final boolean[] pressed = new boolean[KEYS];
@@ -321,7 +347,11 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             act[d] = new Sprite[1];
             fon[d] = new TiledLayer[0];
         }
-        addCommand(exitCommand);
+        keyDown = midlet.keysDown;
+        keyLock = keyDown;
+        softCommand = level == 0 ? new Command(EXIT, Command.EXIT, 1)
+                                 : new Command(PAUSE, Command.SCREEN, 1);
+        addCommand(softCommand);
         setCommandListener(this);
         midlet.attach(this);
     }
@@ -338,22 +368,17 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     /** The player that the sound actions of the events made last (the level's `player`). */
     protected abstract Player player();
 
-    /** Whether the level waits behind the pause screen after an interruption. */
-    protected boolean pausesAfterInterruption() {
-        return true;
-    }
-
-    /** The "Выход" command ends the game. */
+    /** The command of the left soft key does what the key does when it comes as a key code. */
     public void commandAction(Command c, Displayable d) {
-        if (c == exitCommand) {
-            midlet.exit();
+        if (c == softCommand) {
+            softKey(true, true);
         }
     }
 
     // ---- Life cycle.
 
     /**
-     * Starts the level's loop, or resumes it after an interruption behind the pause screen. A
+     * Starts the level's loop, or resumes it after an interruption behind the pause menu. A
      * new level makes its objects and paints its first frame before it is shown, so that no
      * empty frame comes between the screens.
      */
@@ -389,9 +414,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         long start = System.currentTimeMillis();
         long ticks = 0;
         while (thread == me) {
-            if (!isShown() || paused) {
-                if (paused && isShown()) {
-                    waitBehindPauseScreen(me);
+            if (!isShown() || menuShown) {
+                if (menuShown && isShown()) {
+                    waitInMenu(me);
                 } else {
                     pause(50);
                 }
@@ -428,49 +453,52 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
-    /** Shows the pause screen over the last frame until a key is pressed. */
-    private void waitBehindPauseScreen(Thread me) {
-        synchronized (tickLock) {
-            paintPauseScreen(graphics);
-            flushGraphics();
-        }
-        while (thread == me && paused && isShown()) {
-            synchronized (keyLock) {
-                boolean any = false;
-                for (int i = 0; i < KEYS; i++) {
-                    any |= keyPressed[i];
-                }
-                if (any) {
-                    // The key that ends the pause does nothing in the game.
-                    for (int i = 0; i < KEYS; i++) {
-                        keyPressed[i] = false;
-                        keyReleased[i] = false;
-                    }
-                    paused = false;
-                    return;
+    /** Shows the pause menu over the level's picture until the player chooses. */
+    private void waitInMenu(Thread me) {
+        menuChanged = true;
+        while (thread == me && menuShown && isShown()) {
+            if (menuChanged) {
+                menuChanged = false;
+                synchronized (tickLock) {
+                    followScreen();
+                    paintScene(graphics);
+                    paintMenu(graphics);
+                    flushGraphics();
                 }
             }
-            pause(50);
+            pause(20);
         }
     }
 
-    private void paintPauseScreen(Graphics g) {
+    /** The pause menu: "Пауза", then "Продолжить" and "Выход", the chosen one highlighted. */
+    private void paintMenu(Graphics g) {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
-        Font font = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_LARGE);
-        Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
-        MultiLineText prompt = new MultiLineText(PRESS_ANY_KEY, small, width - 32);
-        int panelHeight = font.getHeight() + prompt.getHeight() + 24;
+        Font title = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_BOLD, Font.SIZE_MEDIUM);
+        Font item = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_MEDIUM);
+        int line = item.getHeight() + 6;
+        int panelWidth = Math.min(width - 8, Math.max(title.stringWidth(PAUSE),
+                Math.max(item.stringWidth(CONTINUE), item.stringWidth(EXIT))) + 32);
+        int panelHeight = title.getHeight() + 2 * line + 20;
+        int left = (width - panelWidth) / 2;
         int top = (height - panelHeight) / 2;
         g.setColor(0x101830);
-        g.fillRect(8, top, width - 16, panelHeight);
+        g.fillRect(left, top, panelWidth, panelHeight);
         g.setColor(0xFFFFFF);
-        g.drawRect(8, top, width - 17, panelHeight - 1);
-        g.setFont(font);
-        g.drawString("\u041f\u0430\u0443\u0437\u0430", width / 2, top + 8,
-                Graphics.HCENTER | Graphics.TOP);
-        prompt.paint(g, width / 2, top + 16 + font.getHeight(), Graphics.HCENTER);
-        paintExitLabel(g);
+        g.drawRect(left, top, panelWidth - 1, panelHeight - 1);
+        g.setFont(title);
+        g.drawString(PAUSE, width / 2, top + 6, Graphics.HCENTER | Graphics.TOP);
+        g.setFont(item);
+        for (int i = MENU_CONTINUE; i <= MENU_EXIT; i++) {
+            int y = top + title.getHeight() + 12 + i * line;
+            if (i == menuChoice) {
+                g.setColor(0x4060C0);
+                g.fillRect(left + 6, y, panelWidth - 12, line - 2);
+            }
+            g.setColor(0xFFFFFF);
+            g.drawString(i == MENU_CONTINUE ? CONTINUE : EXIT, width / 2, y + 2,
+                    Graphics.HCENTER | Graphics.TOP);
+        }
     }
 
     /** The caption of the left soft key, "Выход", at the bottom left; returns its height. */
@@ -478,7 +506,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         Font small = Font.getFont(Font.FACE_PROPORTIONAL, Font.STYLE_PLAIN, Font.SIZE_SMALL);
         g.setFont(small);
         g.setColor(0xFFFFFF);
-        g.drawString(exitCommand.getLabel(), 4, height - 2, Graphics.LEFT | Graphics.BOTTOM);
+        g.drawString(EXIT, 4, height - 2, Graphics.LEFT | Graphics.BOTTOM);
         return small.getHeight() + 2;
     }
 
@@ -499,6 +527,7 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     /** One tick of logic: keys, timers, events, then the objects' behaviour. */
     void tick() {
+        followScreen();
         latchKeys();
         rand = random.nextInt(100);
         endTime_ob = (int) ((long) obtime * 1000 / TICKS_PER_SECOND);
@@ -524,14 +553,41 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         for (int i = 0; i < actorCount; i++) {
             behave(actors[i]);
         }
-        followPlayer();
+        placeView();
         releaseFinishedSounds();
         obtime++;
     }
 
+    protected void showNotify() {
+        sizeChanged(getWidth(), getHeight());
+    }
+
+    /** A phone may apply full-screen mode, or turn the screen, after the level is shown. */
+    protected void sizeChanged(int w, int h) {
+        shownWidth = w;
+        shownHeight = h;
+        menuChanged = true;
+    }
+
+    /** Takes over the screen's size the phone gave; on the game's thread, between ticks. */
+    private void followScreen() {
+        int w = shownWidth;
+        int h = shownHeight;
+        if (w > 0 && h > 0 && (w != width || h != height)) {
+            width = w;
+            height = h;
+            graphics = getGraphics();
+            placeView();
+        }
+    }
+
     /** Paints the scene, the drawing statements and any message, then shows the frame. */
     void render() {
-        Graphics g = graphics;
+        paintScene(graphics);
+        flushGraphics();
+    }
+
+    private void paintScene(Graphics g) {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
         g.setColor(background);
@@ -564,7 +620,6 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         g.translate(-g.getTranslateX(), -g.getTranslateY());
         g.setClip(0, 0, width, height);
         paintReport(g);
-        flushGraphics();
     }
 
     private boolean inView(Layer l, int viewX, int viewY) {
@@ -860,13 +915,13 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         return grown;
     }
 
-    /** The level's first screen and every map. */
+    /** The level's first screen, as the studio shows it, and every map. */
     private void measureWorld() {
         worldKnown = true;
         worldLeft = 0;
         worldTop = 0;
-        worldRight = width;
-        worldBottom = height;
+        worldRight = LEVEL_WIDTH;
+        worldBottom = LEVEL_HEIGHT;
         for (int i = 0; i < backdropCount; i++) {
             TiledLayer t = backdrops[i];
             worldLeft = Math.min(worldLeft, t.getX());
@@ -955,7 +1010,11 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     protected void keyPressed(int keyCode) {
         int key = keyOf(keyCode);
-        if (key >= 0) {
+        if (key == K_LS || key == K_RS) {
+            softKey(key == K_LS, true);
+        } else if (menuShown) {
+            menuKey(key);
+        } else if (key >= 0) {
             synchronized (keyLock) {
                 keyDown[key] = true;
                 keyPressed[key] = true;
@@ -965,19 +1024,99 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
 
     protected void keyReleased(int keyCode) {
         int key = keyOf(keyCode);
-        if (key >= 0) {
-            synchronized (keyLock) {
+        if (key == K_LS || key == K_RS) {
+            softKey(key == K_LS, false);
+        } else if (key >= 0) {
+            release(key);
+        }
+    }
+
+    /** A key let go counts once, and only when its press counted. */
+    private void release(int key) {
+        synchronized (keyLock) {
+            if (keyDown[key]) {
                 keyDown[key] = false;
                 keyReleased[key] = true;
             }
         }
     }
 
-    protected void hideNotify() {
-        interrupted();
+    /**
+     * Both soft keys, whether the phone sends them as key codes or as the command. The left one
+     * ends the game on the title screen and opens the pause menu on a level (in the menu it
+     * chooses); it is no key of the events. The right one is the events' key "rs"; in the menu
+     * it continues the game.
+     */
+    private void softKey(boolean left, boolean down) {
+        if (left) {
+            if (!down) {
+                return;
+            }
+            if (menuShown) {
+                choose(menuChoice);
+            } else if (level == 0) {
+                midlet.exit();
+            } else {
+                openMenu();
+            }
+        } else if (down && menuShown) {
+            choose(MENU_CONTINUE);
+        } else if (down) {
+            synchronized (keyLock) {
+                keyDown[K_RS] = true;
+                keyPressed[K_RS] = true;
+            }
+        } else {
+            release(K_RS);
+        }
     }
 
-    /** After an interruption the level waits behind the pause screen for a key pressed anew. */
+    /** In the pause menu UP and DOWN (2 and 8) move the highlight, FIRE (5) chooses. */
+    private void menuKey(int key) {
+        if (key == K_UP || key == K_DOWN || key == K_1 + 1 || key == K_1 + 7) {
+            menuChoice = menuChoice == MENU_CONTINUE ? MENU_EXIT : MENU_CONTINUE;
+            menuChanged = true;
+        } else if (key == K_FIRE || key == K_1 + 4) {
+            choose(menuChoice);
+        }
+    }
+
+    private void choose(int item) {
+        if (item == MENU_EXIT) {
+            midlet.exit();
+            return;
+        }
+        synchronized (keyLock) {
+            // What was pressed in the menu does nothing in the game.
+            for (int i = 0; i < KEYS; i++) {
+                keyPressed[i] = false;
+                keyReleased[i] = false;
+            }
+        }
+        menuShown = false;
+    }
+
+    private void openMenu() {
+        menuChoice = MENU_CONTINUE;
+        menuChanged = true;
+        menuShown = true;
+    }
+
+    protected void hideNotify() {
+        if (!leaving) {
+            interrupted();
+        }
+    }
+
+    /** The running level is left for another one. */
+    void leave() {
+        leaving = true;
+    }
+
+    /**
+     * After an interruption a level waits in the pause menu; keys that were down count as let
+     * go.
+     */
     private void interrupted() {
         synchronized (keyLock) {
             for (int i = 0; i < KEYS; i++) {
@@ -986,7 +1125,9 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                 keyReleased[i] = false;
             }
         }
-        paused = pausesAfterInterruption();
+        if (level != 0) {
+            openMenu();
+        }
     }
 
     private int keyOf(int keyCode) {
@@ -1003,12 +1144,22 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             // Soft keys: the common codes and those of some other makers.
             case -6:
             case -21:
+            case 21:
+            case -202:
                 return K_LS;
             case -7:
             case -22:
+            case 22:
+            case -203:
                 return K_RS;
             default:
                 break;
+        }
+        if (keyCode < 0) {
+            int soft = softKeyByName(keyCode);
+            if (soft >= 0) {
+                return soft;
+            }
         }
         int action;
         try {
@@ -1032,6 +1183,24 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
+    /** Other makers' soft keys, known by their names ("SOFT1", "Left soft key"); -1 if none. */
+    private int softKeyByName(int keyCode) {
+        String name;
+        try {
+            name = getKeyName(keyCode);
+        } catch (RuntimeException e) {
+            return -1;
+        }
+        name = name == null ? "" : name.toUpperCase();
+        if (name.indexOf("SOFT") < 0) {
+            return -1;
+        }
+        if (name.indexOf('1') >= 0 || name.indexOf("LEFT") >= 0) {
+            return K_LS;
+        }
+        return name.indexOf('2') >= 0 || name.indexOf("RIGHT") >= 0 ? K_RS : -1;
+    }
+
     /** Takes the keys of the time since the last tick: a press and release both count. */
     private void latchKeys() {
         boolean any = false;
@@ -1040,7 +1209,8 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                 pressed[i] = keyPressed[i];
                 released[i] = keyReleased[i];
                 held[i] = keyDown[i] || keyPressed[i];
-                any |= keyPressed[i];
+                // The soft keys are no "any key".
+                any |= keyPressed[i] && i != K_LS && i != K_RS;
                 keyPressed[i] = false;
                 keyReleased[i] = false;
             }
@@ -1114,6 +1284,26 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
                     iy = limitY > 0 ? 1 : limitY < 0 ? -1 : 0;
                     limitX = Math.abs(limitX);
                     limitY = Math.abs(limitY);
+                    if (style == SIDE_VIEW) {
+                        int floorGap = target.getY() + target.getHeight() - a.getY()
+                                - a.getHeight();
+                        // On a ladder it climbs until its feet are level with the target's or
+                        // a little above, so that it steps off onto the target's floor.
+                        boolean sameFloor = a.climbing
+                                ? floorGap >= 0 && floorGap < Math.max(3, a.speed / FIX)
+                                : Math.abs(floorGap) < FLOOR_GAP;
+                        int toLadder = a.climbing || sameFloor ? 0 : ladderToward(a, floorGap < 0);
+                        if (sameFloor) {
+                            // On the target's floor: walk, and leave a ladder it is on.
+                            iy = 0;
+                        } else if (a.climbing || toLadder != NO_LADDER) {
+                            // Another floor: to the nearest ladder that leads there, up or
+                            // down it centred, and off it at the target's floor.
+                            ix = toLadder > 0 ? 1 : toLadder < 0 ? -1 : 0;
+                            limitX = Math.abs(toLadder);
+                            iy = ix != 0 ? 0 : floorGap < 0 ? -1 : 1;
+                        }
+                    }
                 }
             }
         }
@@ -1127,6 +1317,34 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
         a.animate(attacking ? Actor.ATTACKING : moved ? Actor.MOVING : Actor.STANDING);
         act_napr[a.def][a.kr] = a.dir;
+    }
+
+    static final int NO_LADDER = Integer.MIN_VALUE;
+
+    /**
+     * The signed distance from an object's middle to the middle of the nearest ladder column
+     * that it can take from where it stands, up or down; NO_LADDER when there is none.
+     */
+    private int ladderToward(Actor a, boolean up) {
+        int feet = a.getY() + a.getHeight();
+        int cx = a.getX() + a.getWidth() / 2;
+        int best = NO_LADDER;
+        for (int i = 0; i < ladders.length; i++) {
+            TiledLayer t = ladders[i];
+            if (!t.isVisible()) {
+                continue;
+            }
+            int cw = t.getCellWidth();
+            for (int column = 0; column < t.getColumns(); column++) {
+                int middle = t.getX() + column * cw + cw / 2;
+                boolean usable = ladderAt(middle, feet - 1)
+                        || (up ? ladderAt(middle, feet - a.getHeight() / 2) : ladderAt(middle, feet));
+                if (usable && (best == NO_LADDER || Math.abs(middle - cx) < Math.abs(best))) {
+                    best = middle - cx;
+                }
+            }
+        }
+        return best;
     }
 
     /**
@@ -1223,7 +1441,19 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             a.climbing = centreOnLadder(a);
             cx = a.getX() + w / 2;
         }
-        boolean wantsJump = byKeys ? jump : ix != 0 && a.getX() == x0 && blocked(a, x0, y0 + 1);
+        boolean wantsJump;
+        if (byKeys) {
+            // A press shortly before landing is kept until the object stands.
+            if (jump) {
+                a.jumpGrace = JUMP_GRACE_TICKS;
+            }
+            wantsJump = a.jumpGrace > 0;
+            if (a.jumpGrace > 0) {
+                a.jumpGrace--;
+            }
+        } else {
+            wantsJump = ix != 0 && a.getX() == x0 && blocked(a, x0, y0 + 1);
+        }
         if (a.climbing && !wantsJump) {
             a.vy = 0;
             a.rising = false;
@@ -1249,9 +1479,20 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         boolean ground = blocked(a, a.getX(), a.getY() + 1);
         boolean supported = ground || a.climbing || a.vy >= 0 && ladderTop(cx, a.getY() + h);
         if (supported) {
+            a.ledgeTicks = LEDGE_TICKS;
+        } else if (a.ledgeTicks > 0) {
+            a.ledgeTicks--;
+        }
+        // Just off a ledge, not yet falling far, the object may still jump.
+        boolean offLedge = !supported && byKeys && wantsJump && a.ledgeTicks > 0 && a.vy >= 0;
+        if (supported || offLedge) {
             a.climbing = false;
             a.vy = wantsJump ? -(6 + a.accel) * FIX : 0;
             a.rising = wantsJump && byKeys;
+            if (wantsJump) {
+                a.jumpGrace = 0;
+                a.ledgeTicks = 0;
+            }
         } else {
             if (a.rising && a.vy < 0 && !steering(K_FIRE, 5)) {
                 a.vy = a.vy * JUMP_CUT / 256;
@@ -1262,8 +1503,16 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         if (a.vy != 0) {
             int feet = a.getY() + h;
             a.fy += a.vy;
+            int wanted = a.fy;
             if (slideY(a)) {
-                a.vy = 0;
+                if (a.vy < 0 && nudgedPastHead(a)) {
+                    a.fy = wanted;
+                    if (slideY(a)) {
+                        a.vy = 0;
+                    }
+                } else {
+                    a.vy = 0;
+                }
             } else if (a.vy > 0 && iy <= 0) {
                 // Falling, the object lands on the top of a ladder it passes.
                 for (int f = feet; f <= a.getY() + h; f++) {
@@ -1280,6 +1529,29 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
             a.rising = false;
         }
         return a.getX() != x0;
+    }
+
+    /**
+     * Rising into the corner of an obstacle that covers a few pixels of its head, an object is
+     * moved aside past the corner, as a top-down walker is.
+     */
+    private boolean nudgedPastHead(Actor a) {
+        int x = a.getX();
+        int y = a.getY();
+        for (int offset = 1; offset <= CORNER_SLIDE; offset++) {
+            for (int side = -1; side <= 1; side += 2) {
+                boolean free = true;
+                for (int d = 1; d <= offset && free; d++) {
+                    free = !blocked(a, x + side * d, y);
+                }
+                if (free && !blocked(a, x + side * offset, y - 1)) {
+                    a.setPosition(x + side * offset, y);
+                    a.fx = a.getX() * FIX;
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     /** Whether y is the top row of a ladder at x: a ladder cell there and none just above. */
@@ -1315,9 +1587,10 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
     private boolean moveCar(Actor a, int ix, int iy, boolean byKeys) {
         int max = a.speed * 4 / 3;
         if (byKeys) {
-            if (ix != 0 && a.carSpeed != 0 && ++a.turnTicks >= CAR_TURN_TICKS) {
+            // Moving, or blocked nose-first, the car turns; standing free, it does not.
+            if (ix != 0 && (a.carSpeed != 0 || a.stuck) && ++a.turnTicks >= CAR_TURN_TICKS) {
                 a.turnTicks = 0;
-                a.dir = turned(a.dir, a.carSpeed > 0 ? -ix : ix);
+                a.dir = turned(a.dir, a.carSpeed >= 0 ? -ix : ix);
             }
             if (iy < 0) {
                 a.carSpeed = Math.min(max, a.carSpeed + a.accel);
@@ -1347,7 +1620,8 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         int y = a.getY();
         a.fx += a.carSpeed * UNIT_X[a.dir] / FIX;
         a.fy += a.carSpeed * UNIT_Y[a.dir] / FIX;
-        if (slide(a)) {
+        a.stuck = slide(a);
+        if (a.stuck) {
             a.carSpeed = 0;
         }
         return a.getX() != x || a.getY() != y;
@@ -1614,32 +1888,40 @@ abstract class Level extends GameCanvas implements Runnable, CommandListener {
         }
     }
 
-    /** The view keeps the first object under player control in the middle, within the maps. */
-    private void followPlayer() {
-        if (viewByEventsX && viewByEventsY) {
+    /**
+     * The view keeps the first object under player control in the middle, within the level's
+     * area; a level narrower or lower than the screen is centred on it.
+     */
+    private void placeView() {
+        if (!worldKnown || viewByEventsX && viewByEventsY) {
             return;
         }
-        for (int i = 0; i < actorCount; i++) {
+        Actor player = null;
+        for (int i = 0; i < actorCount && player == null; i++) {
             Actor a = actors[i];
-            if (act_upr[a.def][a.kr] != PLAYER || a.gone) {
-                continue;
+            if (act_upr[a.def][a.kr] == PLAYER && !a.gone) {
+                player = a;
             }
-            int x = keptInView(a.getX() + a.getWidth() / 2 - width / 2, worldLeft, worldRight, width);
-            int y = keptInView(a.getY() + a.getHeight() / 2 - height / 2, worldTop, worldBottom, height);
-            for (int layer = 0; layer < LAYERS; layer++) {
-                if (!viewByEventsX) {
-                    manager_X[layer] = x;
-                }
-                if (!viewByEventsY) {
-                    manager_Y[layer] = y;
-                }
+        }
+        int x = player == null ? manager_X[0] : player.getX() + player.getWidth() / 2 - width / 2;
+        int y = player == null ? manager_Y[0] : player.getY() + player.getHeight() / 2 - height / 2;
+        x = keptInView(x, worldLeft, worldRight, width);
+        y = keptInView(y, worldTop, worldBottom, height);
+        for (int layer = 0; layer < LAYERS; layer++) {
+            if (!viewByEventsX) {
+                manager_X[layer] = x;
             }
-            return;
+            if (!viewByEventsY) {
+                manager_Y[layer] = y;
+            }
         }
     }
 
     private static int keptInView(int at, int low, int high, int size) {
-        return Math.max(low, Math.min(at, Math.max(low, high - size)));
+        if (high - low < size) {
+            return low - (size - (high - low)) / 2;
+        }
+        return Math.max(low, Math.min(at, high - size));
     }
 
     // ---- Sound.
@@ -1876,6 +2158,12 @@ final class Actor extends Sprite {
     boolean rising;
     int carSpeed;
     int turnTicks;
+    /** A car that something stopped: it may turn in place. */
+    boolean stuck;
+    /** Ticks left in which a FIRE press made in the air still jumps. */
+    int jumpGrace;
+    /** Ticks left in which an object that walked off a ledge may still jump. */
+    int ledgeTicks;
     int dir = 1;
     /** Frame sequences [kind][direction 1..8]; null where the editor left none. */
     final int[][][] frames = new int[3][9][];
@@ -1900,12 +2188,21 @@ final class Actor extends Sprite {
         }
     }
 
-    /** Takes over a position that event code gave the sprite. */
+    /**
+     * Takes over a position that event code gave the sprite. An object seen from the side that
+     * an event lifts a little while it falls (a stomp's bounce) rises from there, about as high
+     * again, instead of falling on.
+     */
     void follow() {
         if (getX() != Level.floorFix(fx)) {
             fx = getX() * Level.FIX;
         }
         if (getY() != Level.floorFix(fy)) {
+            int lift = Level.floorFix(fy) - getY();
+            if (control == Level.SIDE_VIEW && vy > 0 && lift > 0 && lift <= Level.BOUNCE_LIMIT) {
+                vy = -(int) Math.sqrt(2.0 * Level.GRAVITY * lift * Level.FIX);
+                rising = false;
+            }
             fy = getY() * Level.FIX;
         }
     }

@@ -10,6 +10,8 @@ public class szor extends MIDlet {
 
     /** The values glob[1..20] of the events. */
     final int[] glob = new int[21];
+    /** The keys that are down, kept over level switches. */
+    final boolean[] keysDown = new boolean[Level.KEYS];
 
     /** What a request may ask for besides a level: the title screen afresh, the game over. */
     private static final int TITLE_AFRESH = -2;
@@ -79,7 +81,7 @@ public class szor extends MIDlet {
         }
     }
 
-    /** Ends the game: the command "Выход" of the title screen and the levels. */
+    /** Ends the game: the left soft key on the title screen, "Выход" of the pause menu. */
     void exit() {
         destroyApp(true);
         notifyDestroyed();
@@ -105,6 +107,9 @@ public class szor extends MIDlet {
     }
 
     private void switchTo(int to) {
+        if (running != null) {
+            running.leave();
+        }
         leaveCurrent();
         if (to == TITLE_AFRESH) {
             for (int i = 0; i < glob.length; i++) {

@@ -959,7 +959,9 @@ void TMainform::startConsole()
 
 BuildPaths TMainform::buildPaths() const
 {
-    return BuildPaths(m_folders, project().jdkPath, project().wtkPath, project().midletName);
+    BuildPaths paths(m_folders, project().jdkPath, project().wtkPath, project().midletName);
+    paths.setShrinking(m_settings.shrinkGames);
+    return paths;
 }
 
 void TMainform::compile()

@@ -34,18 +34,34 @@ cp "$work/classes/"*.class "$here/res/sprite.png" "$work/pack/"
 "$wtk/bin/preverify" -classpath "$libs" -d "$work/from jar" "$work/Probe game.jar"
 [ -f "$work/from jar/ProbeCanvas.class" ] || fail "preverify of a jar wrote no class files"
 
-"$wtk/bin/emulator" --headless --time-ms 1500 --keys "300:RIGHT+ 400:RIGHT- 500:RIGHT+ 600:RIGHT- 800:FIRE+ 801:FIRE-" \
-    --screenshot "$work/shot.png" --rms-dir "$work/rms" "$work/Probe game.jar" ||
-    fail "the emulator failed"
-# Background from the manifest; the sprite moved twice; its second frame keeps a transparent corner.
-"$java" -cp "$test_classes" zor.wtk.test.PngProbe "$work/shot.png" \
-    5,5=336699 100,100=336699 104,104=00FF00 0,101=336699 ||
-    fail "the last frame is not as expected"
+# Plays the probe of an archive: play JAR SCREENSHOT; a second run fails it, its trace in err.txt.
+play() {
+    "$wtk/bin/emulator" --headless --time-ms 1500 --keys "300:RIGHT+ 400:RIGHT- 500:RIGHT+ 600:RIGHT- 800:FIRE+ 801:FIRE-" \
+        --screenshot "$2" --rms-dir "$work/rms" "$1" ||
+        fail "the emulator failed on $1"
+    # Background from the manifest; the sprite moved twice; its second frame keeps a transparent
+    # corner.
+    "$java" -cp "$test_classes" zor.wtk.test.PngProbe "$2" \
+        5,5=336699 100,100=336699 104,104=00FF00 0,101=336699 ||
+        fail "the last frame of $1 is not as expected"
+    if "$wtk/bin/emulator" --headless --time-ms 3000 --keys "300:9+" "$1" 2>"$work/err.txt"; then
+        fail "a failing MIDlet made the emulator succeed"
+    fi
+    grep -q "the probe was asked to fail" "$work/err.txt" || fail "no stack trace of the failure"
+}
+play "$work/Probe game.jar" "$work/shot.png"
 
-if "$wtk/bin/emulator" --headless --time-ms 3000 --keys "300:9+" "$work/Probe game.jar" 2>"$work/err.txt"; then
-    fail "a failing MIDlet made the emulator succeed"
-fi
-grep -q "the probe was asked to fail" "$work/err.txt" || fail "no stack trace of the failure"
+# Shrunk, with its mapping beside the archive, the game still runs; the emulator tells its
+# failure with the original names.
+mkdir -p "$work/small/pack"
+"$wtk/bin/preverify" -classpath "$libs" -shrink -mapping "$work/small/Probe game.map" \
+    -d "$work/small/classes" "$work/tmpclasses"
+[ ! -f "$work/small/classes/ProbeCanvas.class" ] || fail "-shrink kept the class names"
+grep -q "^ProbeCanvas -> " "$work/small/Probe game.map" || fail "no mapping written"
+cp "$work/small/classes/"*.class "$here/res/sprite.png" "$work/small/pack/"
+(cd "$work/small/pack" && jar cmf "$here/MANIFEST.MF" "$work/small/Probe game.jar" *.class sprite.png)
+play "$work/small/Probe game.jar" "$work/small/shot.png"
+grep -q "at ProbeCanvas.run" "$work/err.txt" || fail "the failure's trace is not retraced"
 
 mkdir -p "$work/desktop"
 ecj -source 1.3 -target 1.3 -classpath "$libs" -d "$work/desktop" "$here/src/UsesDesktopApi.java"

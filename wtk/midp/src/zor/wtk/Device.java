@@ -10,12 +10,15 @@ import java.util.ArrayList;
 import java.util.List;
 
 /**
- * The phone: a 240 x 320 screen, the event thread, and what happens when the game fails or
- * ends. One per process, as one MIDlet runs at a time.
+ * The phone: a screen of 240 x 320 unless the system property zor.wtk.screen ("176x220") says
+ * otherwise, the event thread, and what happens when the game fails or ends. One per process,
+ * as one MIDlet runs at a time.
  */
 public final class Device {
-    public static final int WIDTH = 240;
-    public static final int HEIGHT = 320;
+    /** The system property that sets the screen's size before the device is made. */
+    public static final String SCREEN_PROPERTY = "zor.wtk.screen";
+    public static final int WIDTH = screenSize(0);
+    public static final int HEIGHT = screenSize(1);
 
     /** Listens for the end of the game: a failure (with its cause) or notifyDestroyed (null). */
     public interface EndListener {
@@ -32,6 +35,29 @@ public final class Device {
     private volatile Runnable presenter;
     private volatile EndListener endListener;
     private Throwable failure;
+    /** The codes full-screen canvases get for the soft keys instead of commands; null: commands. */
+    private volatile int[] softKeyCodes;
+    private volatile boolean lateFullScreen;
+    /** Rewrites the stack trace of a failure before it is shown; null leaves it as it is. */
+    private volatile java.util.function.UnaryOperator<String> traceFilter;
+
+    /**
+     * Width (0) or height (1) of the screen of the property "WxH": each 64 to 1024 pixels,
+     * else 240 x 320.
+     */
+    private static int screenSize(int which) {
+        String[] size = System.getProperty(SCREEN_PROPERTY, "240x320").split("x");
+        try {
+            int w = Integer.parseInt(size[0]);
+            int h = Integer.parseInt(size[1]);
+            if (size.length == 2 && w >= 64 && w <= 1024 && h >= 64 && h <= 1024) {
+                return which == 0 ? w : h;
+            }
+        } catch (RuntimeException e) {
+            // The usual phone, below.
+        }
+        return which == 0 ? 240 : 320;
+    }
 
     private Device() {
         screen.fill(0xFFFFFF);
@@ -118,6 +144,31 @@ public final class Device {
         }
     }
 
+    /**
+     * Full-screen canvases get the soft keys as these key codes {left, right}, not as their
+     * commands; null gives them commands again.
+     */
+    public void setSoftKeyCodes(int[] leftAndRight) {
+        softKeyCodes = leftAndRight == null ? null : leftAndRight.clone();
+    }
+
+    /**
+     * Full-screen mode asked for before a canvas is shown takes effect only once it is shown, as
+     * on phones that give a canvas its full-screen size late (sizeChanged follows).
+     */
+    public void setLateFullScreen(boolean late) {
+        lateFullScreen = late;
+    }
+
+    public boolean lateFullScreen() {
+        return lateFullScreen;
+    }
+
+    /** The codes of the left and right soft keys on full-screen canvases, or null for commands. */
+    public int[] softKeyCodes() {
+        return softKeyCodes;
+    }
+
     public void keyInput(int keyCode, int kind) {
         Access.lcdui().keyEvent(keyCode, kind);
     }
@@ -130,6 +181,11 @@ public final class Device {
         return failure;
     }
 
+    /** A shrunk game's traces are told with the original names of its classes and methods. */
+    public void setTraceFilter(java.util.function.UnaryOperator<String> filter) {
+        traceFilter = filter;
+    }
+
     /** The game threw: its trace goes to stderr, its message onto the frozen screen. */
     public void crash(Throwable t) {
         synchronized (screen) {
@@ -137,9 +193,17 @@ public final class Device {
                 return;
             }
             failure = t;
+            StringWriter written = new StringWriter();
+            t.printStackTrace(new PrintWriter(written));
+            String trace = written.toString();
+            java.util.function.UnaryOperator<String> filter = traceFilter;
+            if (filter != null) {
+                trace = filter.apply(trace);
+            }
             System.err.println("Uncaught exception in the MIDlet:");
-            t.printStackTrace();
-            drawFailure(t);
+            System.err.print(trace);
+            System.err.flush();
+            drawFailure(trace);
         }
         firstFrame.countDown();
         present();
@@ -158,7 +222,7 @@ public final class Device {
         }
     }
 
-    private void drawFailure(Throwable t) {
+    private void drawFailure(String trace) {
         Graphics2D g = screen.image.createGraphics();
         g.setRenderingHint(
                 RenderingHints.KEY_TEXT_ANTIALIASING, RenderingHints.VALUE_TEXT_ANTIALIAS_ON);
@@ -172,9 +236,7 @@ public final class Device {
         g.setFont(new java.awt.Font(java.awt.Font.SANS_SERIF, java.awt.Font.PLAIN, 11));
         fm = g.getFontMetrics();
         y += fm.getHeight() + 6;
-        StringWriter trace = new StringWriter();
-        t.printStackTrace(new PrintWriter(trace));
-        for (String line : wrap(trace.toString().replace("\t", "  "), fm, WIDTH - 12)) {
+        for (String line : wrap(trace.replace("\t", "  "), fm, WIDTH - 12)) {
             if (y > HEIGHT - 4) {
                 break;
             }

@@ -42,12 +42,16 @@ public final class Emulator {
             + "      (times in ms of the game's own clock, which moves only when the game waits;\n"
             + "      a screenshot T:FILE is taken at T, before the keys of T act, one without T at\n"
             + "      the end)\n"
-            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND; INTERRUPT+ pauses the\n"
-            + "      MIDlet as a call does, INTERRUPT- resumes it)\n"
+            + "      (UP DOWN LEFT RIGHT FIRE SOFT1 SOFT2 0-9 STAR POUND, KEY-21 for a key code;\n"
+            + "      INTERRUPT+ pauses the MIDlet as a call does, INTERRUPT- resumes it)\n"
             + "serve: each line \"run JAR\" on the standard input replaces the game by that of JAR,\n"
             + "      in the same window; \"emulator: first frame of JAR\" on the standard output\n"
             + "      tells that a game shows its first frame. Without a window the emulator ends\n"
-            + "      when its input does.";
+            + "      when its input does.\n"
+            + "phone, in every mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
+            + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands);\n"
+            + "      --screen WxH (240x320; phones also have 176x220, 128x160, 320x240);\n"
+            + "      --late-full-screen (full-screen mode takes effect only once a canvas is shown)";
     private static final long DESTROY_WAIT_MS = 1000;
 
     private boolean headless;
@@ -59,6 +63,9 @@ public final class Emulator {
     private int scale = 2;
     private File rmsDir;
     private File jar;
+    /** The key codes of the soft keys on full-screen canvases; null: they fire commands. */
+    private int[] softKeyCodes;
+    private boolean lateFullScreen;
     /** The window and what closes it; none in a headless run. */
     private JFrame window;
     private JComponent screenView;
@@ -93,6 +100,7 @@ public final class Emulator {
             System.err.println("emulator: " + e.getMessage());
             return 2;
         }
+        configurePhone();
         Thread.setDefaultUncaughtExceptionHandler((thread, e) -> {
             Device device = Device.get();
             // A thread of a game that has been replaced fails in the background, not the
@@ -117,10 +125,13 @@ public final class Emulator {
             String a = args[i];
             if (a.equals("--headless")) {
                 headless = true;
+            } else if (a.equals("--late-full-screen")) {
+                lateFullScreen = true;
             } else if (a.equals("--serve")) {
                 serve = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
-                    || a.equals("--scale") || a.equals("--rms-dir")) {
+                    || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")
+                    || a.equals("--screen")) {
                 if (i + 1 >= args.length) {
                     throw new IllegalArgumentException(a + " needs a value");
                 }
@@ -151,8 +162,45 @@ public final class Emulator {
             case "--keys": keys = KeyScript.parse(value); break;
             case "--screenshot": shots.add(HeadlessRun.Shot.parse(value)); break;
             case "--scale": scale = (int) number(name, value, 1, 4); break;
+            case "--soft-keys": softKeys(value); break;
+            case "--screen": screen(value); break;
             default: rmsDir = new File(value); break;
         }
+    }
+
+    /** The screen's size, set before the device is made. */
+    private static void screen(String value) {
+        if (!value.matches("[0-9]{2,4}x[0-9]{2,4}")) {
+            throw new IllegalArgumentException("--screen takes WIDTHxHEIGHT, not " + value);
+        }
+        String[] size = value.split("x");
+        long w = number("--screen", size[0], 64, 1024);
+        long h = number("--screen", size[1], 64, 1024);
+        System.setProperty(Device.SCREEN_PROPERTY, w + "x" + h);
+    }
+
+    /** "commands" (the default), "codes" (-6 and -7) or "codes:LEFT,RIGHT". */
+    private void softKeys(String value) {
+        if (value.equals("commands")) {
+            softKeyCodes = null;
+            return;
+        }
+        if (value.equals("codes")) {
+            softKeyCodes = new int[] {-6, -7};
+            return;
+        }
+        String[] codes = value.startsWith("codes:") ? value.substring(6).split(",") : new String[0];
+        if (codes.length == 2) {
+            try {
+                softKeyCodes = new int[] {
+                        Integer.parseInt(codes[0].trim()), Integer.parseInt(codes[1].trim())};
+                return;
+            } catch (NumberFormatException e) {
+                // Reported below.
+            }
+        }
+        throw new IllegalArgumentException(
+                "--soft-keys takes commands, codes or codes:LEFT,RIGHT, not " + value);
     }
 
     private static long number(String name, String value, long min, long max) {
@@ -268,6 +316,18 @@ public final class Emulator {
         return Device.get().failure() == null ? 0 : 1;
     }
 
+    /**
+     * Gives the phone the options of the command line, and the mapping beside the game's
+     * archive for telling its failures.
+     */
+    private void configurePhone() {
+        Device device = Device.get();
+        device.setSoftKeyCodes(softKeyCodes);
+        device.setLateFullScreen(lateFullScreen);
+        final File mapping = Retrace.mappingOf(jar);
+        device.setTraceFilter(mapping == null ? null : trace -> Retrace.retrace(trace, mapping));
+    }
+
     /** Launches the game on the phone, shown in the window when there is one. */
     private void start(Class<?> midletClass) {
         Device device = Device.get();
@@ -310,6 +370,7 @@ public final class Emulator {
             ((GameLoader) oldLoader).close();
         }
         jar = next;
+        configurePhone();
         final Class<?> midletClass;
         try {
             midletClass = loadSuite();

@@ -47,12 +47,25 @@ final class KeyScript {
             if (code == null || at < 0) {
                 throw new IllegalArgumentException("bad key step " + token
                         + " (keys: UP DOWN LEFT RIGHT "
-                        + "FIRE SOFT1 SOFT2 0-9 STAR POUND, or INTERRUPT)");
+                        + "FIRE SOFT1 SOFT2 0-9 STAR POUND, KEY followed by a code, or INTERRUPT)");
             }
             steps.add(new Step(at, code, edge == '+'));
         }
         steps.sort((a, b) -> Long.compare(a.atMillis, b.atMillis));
         return steps;
+    }
+
+    /** "KEY-21": the key code itself, delivered as it is, as a phone of another maker does. */
+    private static Integer rawCode(String name) {
+        if (!name.toUpperCase().startsWith("KEY") || name.length() < 4) {
+            return null;
+        }
+        try {
+            int code = Integer.parseInt(name.substring(3));
+            return code == INTERRUPTION ? null : code;
+        } catch (NumberFormatException e) {
+            return null;
+        }
     }
 
     /** The phone key code of a key name. */
@@ -79,7 +92,7 @@ final class KeyScript {
                         && Character.isDigit(name.charAt(3))) {
                     return (int) name.charAt(3);
                 }
-                return null;
+                return rawCode(name);
         }
     }
 }

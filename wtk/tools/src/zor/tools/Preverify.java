@@ -28,11 +28,17 @@ import proguard.ConfigurationParser;
 import proguard.ProGuard;
 
 /**
- * Preverifies CLDC classes: {@code preverify [-classpath CP] -d OUTDIR INPUT...}. INPUT is a
- * folder of classes or a jar; OUTDIR receives the preverified class files with a StackMap
- * attribute in every method, laid out by package. ProGuard does the work; every class and member
- * is kept as it is. The CLDC and MIDP libraries of the toolkit are always on the library path,
- * since the JDK's own classes cannot serve there.
+ * Preverifies CLDC classes:
+ * {@code preverify [-classpath CP] [-shrink [-keep CLASSES]... [-mapping FILE]] -d OUTDIR INPUT...}.
+ * INPUT is a folder of classes or a jar; OUTDIR receives the preverified class files with a
+ * StackMap attribute in every method, laid out by package. ProGuard does the work. Without
+ * -shrink every class and member is kept as it is; with it the same pass also removes what is not
+ * used, optimises and gives short names, keeping the names of the MIDlet classes, which the phone
+ * finds by name, and of the classes that a -keep names (a ProGuard class name filter such as
+ * "!Etap*$*,Etap*"), with their public constructors: what the game itself finds by name.
+ * -mapping writes ProGuard's table of old and new names, for reading stack traces. The CLDC and
+ * MIDP libraries of the toolkit are always on the library path, since the JDK's own classes
+ * cannot serve there.
  *
  * <p>The toolkit's {@code bin/preverify} runs {@link #main}; the build service calls {@link #run}
  * in its own JVM, so both preverify alike.
@@ -74,6 +80,9 @@ public final class Preverify {
             throws Refusal, IOException {
         String classPath = "";
         String outDir = null;
+        boolean shrink = false;
+        List<String> keeps = new ArrayList<>();
+        String mapping = null;
         int at = 0;
         for (; at < args.length && args[at].startsWith("-"); ++at) {
             switch (args[at]) {
@@ -88,20 +97,38 @@ public final class Preverify {
                     throw new Refusal("-d needs a folder");
                 outDir = args[++at];
                 break;
+            case "-shrink":
+                shrink = true;
+                break;
+            case "-keep":
+                if (at + 1 >= args.length || !args[at + 1].matches("[A-Za-z0-9_.$*?!,]+"))
+                    throw new Refusal("-keep needs class names");
+                keeps.add(args[++at]);
+                break;
+            case "-mapping":
+                if (at + 1 >= args.length)
+                    throw new Refusal("-mapping needs a file");
+                mapping = args[++at];
+                break;
             default:
                 throw new Refusal("unknown option " + args[at]);
             }
         }
         if (outDir == null)
-            throw new Refusal("usage: preverify [-classpath CP] -d OUTDIR INPUT...");
+            throw new Refusal("usage: preverify [-classpath CP] [-shrink [-keep CLASSES]... "
+                    + "[-mapping FILE]] -d OUTDIR INPUT...");
+        if (!shrink && (!keeps.isEmpty() || mapping != null))
+            throw new Refusal("-keep and -mapping go with -shrink");
         if (at == args.length)
             throw new Refusal("no input folders or jars");
 
         // Paths reach ProGuard as links with plain names, so that blanks and quotes in them need
         // no quoting in its configuration.
-        StringBuilder config = new StringBuilder(
-                "-microedition\n-dontshrink\n-dontoptimize\n-dontobfuscate\n-dontnote\n"
-                        + "-ignorewarnings\n");
+        StringBuilder config = new StringBuilder("-microedition\n-dontnote\n-ignorewarnings\n");
+        if (shrink)
+            shrinkOptions(config, keeps, mapping, work);
+        else
+            config.append("-dontshrink\n-dontoptimize\n-dontobfuscate\n");
         int n = 0;
         for (; at < args.length; ++at) {
             File input = new File(args[at]).getAbsoluteFile();
@@ -163,6 +190,30 @@ public final class Preverify {
                                 || line.contains("can't find referenced field")))
                 .forEach(err::println);
         copyTree(output, Path.of(outDir));
+    }
+
+    /**
+     * As ProGuard's own advice for MIDlets: one package, short names, members made public where
+     * that lets the optimiser inline them; MIDlets and the classes kept by name keep their names
+     * and public constructors.
+     */
+    private static void shrinkOptions(StringBuilder config, List<String> keeps, String mapping,
+            Path work) throws Refusal, IOException {
+        config.append("-repackageclasses ''\n-allowaccessmodification\n-optimizationpasses 3\n")
+                .append("-keep public class * extends javax.microedition.midlet.MIDlet\n");
+        for (String names : keeps)
+            config.append("-keep class ").append(names).append(" { public <init>(...); }\n");
+        if (mapping != null) {
+            Path file = Path.of(mapping).toAbsolutePath();
+            try {
+                Files.write(file, new byte[0]);
+            } catch (IOException error) {
+                throw new Refusal("cannot write " + mapping + ": " + error.getMessage());
+            }
+            Path link = work.resolve("mapping.txt");
+            Files.createSymbolicLink(link, file);
+            config.append("-printmapping ").append(link).append('\n');
+        }
     }
 
     /**

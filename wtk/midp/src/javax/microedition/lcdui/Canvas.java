@@ -1,6 +1,7 @@
 package javax.microedition.lcdui;
 
 import zor.wtk.Access;
+import zor.wtk.Device;
 
 public abstract class Canvas extends Displayable {
     public static final int UP = 1;
@@ -35,6 +36,8 @@ public abstract class Canvas extends Displayable {
     static final int KEY_SOFT_RIGHT = -7;
 
     private volatile boolean fullScreen;
+    /** Full-screen mode asked for before the canvas was shown, on a phone that applies it late. */
+    private volatile Boolean deferredFullScreen;
 
     protected Canvas() {}
 
@@ -83,7 +86,11 @@ public abstract class Canvas extends Displayable {
             case KEY_SELECT: return "Select";
             case KEY_SOFT_LEFT: return "Soft 1";
             case KEY_SOFT_RIGHT: return "Soft 2";
-            default: throw new IllegalArgumentException("bad key code " + keyCode);
+            default:
+                if (softKeySide(keyCode) >= 0) {
+                    return softKeySide(keyCode) == 0 ? "Soft 1" : "Soft 2";
+                }
+                throw new IllegalArgumentException("bad key code " + keyCode);
         }
     }
 
@@ -117,14 +124,39 @@ public abstract class Canvas extends Displayable {
             case KEY_POUND:
             case KEY_SOFT_LEFT:
             case KEY_SOFT_RIGHT: return 0;
-            default: return -1;
+            default: return softKeySide(keyCode) >= 0 ? 0 : -1;
         }
     }
 
+    /**
+     * 0 for the left soft key's code, 1 for the right one's, -1 for other keys; the device may
+     * give its soft keys other codes than -6 and -7.
+     */
+    static int softKeySide(int keyCode) {
+        int[] codes = Device.get().softKeyCodes();
+        if (keyCode == KEY_SOFT_LEFT || codes != null && keyCode == codes[0]) {
+            return 0;
+        }
+        return keyCode == KEY_SOFT_RIGHT || codes != null && keyCode == codes[1] ? 1 : -1;
+    }
+
     public void setFullScreenMode(boolean mode) {
+        if (Device.get().lateFullScreen() && !Display.isShown(this)) {
+            deferredFullScreen = mode ? Boolean.TRUE : Boolean.FALSE;
+            return;
+        }
         if (fullScreen != mode) {
             fullScreen = mode;
             Display.sizeChanged(this);
+        }
+    }
+
+    /** Shown now: full-screen mode asked for earlier takes effect, after showNotify. */
+    void applyDeferredFullScreen() {
+        final Boolean mode = deferredFullScreen;
+        if (mode != null) {
+            deferredFullScreen = null;
+            Device.get().events.post(() -> setFullScreenMode(mode.booleanValue()));
         }
     }
 

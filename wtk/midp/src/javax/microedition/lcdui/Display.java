@@ -268,6 +268,13 @@ public class Display {
             return;
         }
         if (keyCode == Canvas.KEY_SOFT_LEFT || keyCode == Canvas.KEY_SOFT_RIGHT) {
+            int[] codes = device.softKeyCodes();
+            if (codes != null && d instanceof Canvas && ((Canvas) d).isFullScreen()
+                    && softKeyTaken != keyCode) {
+                // As many phones do: a full-screen canvas gets its soft keys as key codes.
+                d.keyEvent(codes[keyCode == Canvas.KEY_SOFT_LEFT ? 0 : 1], kind);
+                return;
+            }
             if (softKeyTaken == keyCode) {
                 if (kind == Access.KEY_RELEASED) {
                     softKeyTaken = 0;
@@ -339,6 +346,7 @@ public class Display {
             current = next;
             if (next instanceof Canvas) {
                 ((Canvas) next).showNotify();
+                ((Canvas) next).applyDeferredFullScreen();
             }
             if (next instanceof Alert) {
                 scheduleDismissal((Alert) next);

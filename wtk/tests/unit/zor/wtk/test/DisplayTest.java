@@ -10,6 +10,7 @@ import javax.microedition.lcdui.Choice;
 import javax.microedition.lcdui.Command;
 import javax.microedition.lcdui.Graphics;
 import org.junit.jupiter.api.Test;
+import zor.wtk.Device;
 
 class DisplayTest {
     static final class Painter extends Canvas {
@@ -57,6 +58,57 @@ class DisplayTest {
         Phone.settle();
         assertEquals(320, canvas.getHeight());
         assertEquals(0xFF0000, Phone.screenPixel(120, 319));
+    }
+
+    @Test
+    void softKeysReachFullScreenCanvasesAsKeyCodesWhenThePhoneSaysSo() {
+        Painter canvas = new Painter();
+        List<String> fired = new ArrayList<>();
+        canvas.addCommand(new Command("Exit", Command.EXIT, 1));
+        canvas.setCommandListener((c, d) -> fired.add(c.getLabel()));
+        Device.get().setSoftKeyCodes(new int[] {-21, -22});
+        try {
+            Phone.show(canvas);
+            Phone.tap(-6); // a canvas with a soft key bar keeps its commands
+            canvas.setFullScreenMode(true);
+            Phone.settle();
+            Phone.tap(-6);
+            Phone.tap(-7);
+            assertEquals(List.of("Exit"), fired);
+            assertEquals(List.of("shown", "key -21", "key -22"), canvas.log);
+            assertEquals("Soft 1", canvas.getKeyName(-21));
+            assertEquals(0, canvas.getGameAction(-22));
+        } finally {
+            Device.get().setSoftKeyCodes(null);
+        }
+    }
+
+    @Test
+    void aPhoneThatAppliesFullScreenLateTellsTheCanvasItsNewSize() {
+        List<String> log = new ArrayList<>();
+        Canvas canvas = new Canvas() {
+            protected void paint(Graphics g) {}
+
+            protected void showNotify() {
+                log.add("shown " + getWidth() + "x" + getHeight());
+            }
+
+            protected void sizeChanged(int w, int h) {
+                log.add("size " + w + "x" + h);
+            }
+        };
+        Device.get().setLateFullScreen(true);
+        try {
+            canvas.setFullScreenMode(true);
+            assertEquals(300, canvas.getHeight());
+            Phone.show(canvas);
+            Phone.settle();
+            Phone.settle();
+            assertEquals(List.of("shown 240x300", "size 240x320"), log);
+            assertEquals(320, canvas.getHeight());
+        } finally {
+            Device.get().setLateFullScreen(false);
+        }
     }
 
     @Test
