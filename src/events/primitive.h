@@ -57,7 +57,7 @@ constexpr size_t primitiveTextListCount = 5;
 
 struct PrimitiveListInfo
 {
-    const char *placeholder; // the list's text before the user picks
+    const char *placeholder;              // the list's text before the user picks
     std::span<const char *const> options; // the Java constants
     std::span<const char *const> words;   // what each option means, in Russian
 };
