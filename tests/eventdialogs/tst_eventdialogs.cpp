@@ -92,11 +92,13 @@ void setNumber(QWidget *dialog, const QString &name, int value)
     QTest::keyClicks(box, QString::number(value));
 }
 
-// Chooses the entry of a Java constant in one of the drawing dialog's lists.
+// Chooses the entry of a Java constant in one of the drawing dialog's lists, or the entry of
+// that text in a list of values.
 void chooseListEntry(QWidget *dialog, const QString &list, const QString &entry)
 {
     auto *box = child<QComboBox>(dialog, list);
-    box->setCurrentIndex(box->findData(entry));
+    const int byConstant = box->findData(entry);
+    box->setCurrentIndex(byConstant >= 0 ? byConstant : box->findText(entry));
 }
 
 struct Studio

@@ -103,11 +103,14 @@ void typeNumber(QSpinBox *box, int value)
     EXPECT_EQ(box->value(), value) << box->objectName().toStdString();
 }
 
-// Opens a drop-down list and clicks the entry of the text.
+// Opens a drop-down list and clicks the entry of the text, or the entry that names the text as
+// its constant («средний (SIZE_MEDIUM)»).
 void chooseEntry(QComboBox *box, const QString &text)
 {
     ASSERT_NE(box, nullptr);
-    const int wanted = box->findText(text);
+    int wanted = box->findText(text);
+    if (wanted < 0)
+        wanted = box->findText(" (" + text + ")", Qt::MatchEndsWith);
     ASSERT_GE(wanted, 0) << text.toStdString();
     click(box);
     QAbstractItemView *list = box->view();

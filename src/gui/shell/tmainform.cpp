@@ -303,8 +303,11 @@ void TMainform::followNumbers()
     connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
         // What was allowed of the last project's foreign code is not this one's.
         m_foreignAllowance.forget();
-        if (const size_t foreign = foreignItems(project()).size(); foreign > 0)
-            m_status->showMessage(QString::fromStdString(message(Msg::ForeignCodeLoaded, foreign)));
+        const size_t foreign = foreignItems(project()).size();
+        m_foreignNote =
+            foreign > 0 ? QString::fromStdString(message(Msg::ForeignCodeLoaded, foreign)) : "";
+        if (!m_foreignNote.isEmpty())
+            m_status->showMessage(m_foreignNote);
         for (int tab = m_tabs->count() - 1; tab >= 0; --tab) {
             if (m_tabs->entry(tab).kind != TabKind::Events)
                 m_tabs->closeTab(tab);
@@ -739,7 +742,8 @@ void TMainform::setProjectTitle()
     const std::string name = file.empty() ? "untitled" : file.stem().string();
     setWindowTitle(QString("ZOR Studio - [%1]%2")
                        .arg(QString::fromStdString(name), m_document->isModified() ? "*" : ""));
-    m_status->showMessage(toQString(file));
+    // A project holding foreign code says so where its file name would stand.
+    m_status->showMessage(m_foreignNote.isEmpty() ? toQString(file) : m_foreignNote);
 }
 
 bool TMainform::reportFailure(const std::function<void()> &command)

@@ -251,6 +251,8 @@ private:
     std::unique_ptr<WarmEmulator> m_emulator;
     // The foreign code the user allowed for this project in this session.
     ForeignCodeAllowance m_foreignAllowance;
+    // What the status bar says of the open project's foreign code, or nothing.
+    QString m_foreignNote;
 };
 
 } // namespace zor::gui
