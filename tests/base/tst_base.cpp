@@ -163,6 +163,53 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
     }
 }
 
+TEST(LineFile, LongRunsOfNumbersAreReadLikeShortOnes)
+{
+    // Runs of a picture's length, long enough to be parsed block by block, with lines the
+    // quick parse must hand over placed in either half of a block, and read in parts that end
+    // inside a block, so that each part ends exactly where it should.
+    struct Case
+    {
+        const char *name;
+        std::vector<size_t> irregularAt;
+        std::vector<size_t> parts;
+    };
+    const std::vector<Case> cases = {
+        {"plain, one read", {}, {}},
+        {"plain, parts ending inside blocks", {}, {70000, 1, 150000, 300000}},
+        {"irregular lines early and late", {3, 250000, 599999}, {}},
+        {"irregular lines, parts", {123457, 400000}, {65536, 150000}},
+    };
+    constexpr size_t count = 600000;
+    TemporaryFolder folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        std::vector<int> expected;
+        for (size_t i = 0; i < count; ++i) {
+            const bool irregular =
+                std::find(c.irregularAt.begin(), c.irregularAt.end(), i) != c.irregularAt.end();
+            const int value = int((i * 7919) % 20000000) - (i % 5 == 0 ? 10000000 : 0);
+            bytes += (irregular ? " " : "") + std::to_string(value) + (i % 4 ? "\r\n" : "\n");
+            expected.push_back(value);
+        }
+        writeFile(folder / "ints.txt", bytes + "end\r\n");
+
+        LineReader in(folder / "ints.txt");
+        std::vector<int> values(count);
+        size_t done = 0;
+        for (const size_t part : c.parts) {
+            in.nextInts(values.data() + done, part, "a value");
+            done += part;
+            EXPECT_EQ(in.lineNumber(), long(done));
+        }
+        in.nextInts(values.data() + done, count - done, "a value");
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(in.nextRaw("the end"), "end");
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
 TEST(LineFile, TheLongestLinesAreWholeAcrossChunks)
 {
     TemporaryFolder folder;
