@@ -78,7 +78,7 @@ private:
     void writeDescriptor();
     void emptyBuildFolders();
     void fail(BuildStep step, const std::string &reason, bool stopped = false);
-    void finish(BuildResult result);
+    void finish(const BuildResult &result);
 
     StepRunner &m_runner;
     std::optional<BuildPaths> m_paths;
