@@ -40,7 +40,6 @@ ToolChain ToolChain::configured()
     ToolChain tools;
     tools.programFolder = ZOR_STAGE_DIR;
     tools.ecj = ZOR_ECJ;
-    tools.jar = ZOR_JAR;
     return tools;
 }
 
@@ -107,10 +106,10 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     step("preverifying", quoted((wtk / "bin" / "preverify").string()) + " -classpath " + classPath +
                              shrink + " -d " + quoted((system / "classes").string()) + " " +
                              quoted((system / "tmpclasses").string()));
-    step("packing", quoted(tools.jar) + " cfm " + quoted(jar.string()) + " " +
-                        quoted((folder / "MANIFEST.MF").string()) + " -C " +
-                        quoted((system / "classes").string()) + " . -C " +
-                        quoted((system / "res").string()) + " .");
+    step("packing", quoted((wtk / "bin" / "archive").string()) + " " +
+                        quoted((folder / "MANIFEST.MF").string()) + " " + quoted(jar.string()) +
+                        " " + quoted((system / "classes").string()) + " " +
+                        quoted((system / "res").string()));
     return jar;
 }
 

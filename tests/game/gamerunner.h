@@ -9,15 +9,14 @@
 #include <vector>
 
 // Turning a project into a game archive with the real tool chain (conversion, ecj at source
-// level 1.3, preverification, jar) and running it in the emulator without a window.
+// level 1.3, preverification, the archiver) and running it in the emulator without a window.
 namespace zor::game {
 
-// Where the tools are: the staged program folder (templates and toolkit), ecj and jar.
+// Where the tools are: the staged program folder (templates and toolkit) and ecj.
 struct ToolChain
 {
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
-    std::string jar = "jar";
     // The preverification shrinks, optimises and obfuscates, as the studio's build does by
     // default, and writes ProGuard's mapping beside the archive.
     bool shrink = true;
