@@ -82,7 +82,6 @@ ToolChain ToolChain::configured()
     ToolChain tools;
     tools.programFolder = ZOR_STAGE_DIR;
     tools.ecj = ZOR_ECJ;
-    tools.jar = ZOR_JAR;
     return tools;
 }
 
@@ -168,8 +167,8 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
         preverify.push_back(word);
     step("preverifying", preverify, tools);
     step("packing",
-         {tools.jar, "cfm", jar.string(), (folder / "MANIFEST.MF").string(), "-C",
-          (system / "classes").string(), ".", "-C", (system / "res").string(), "."},
+         {(wtk / "bin" / "archive").string(), (folder / "MANIFEST.MF").string(), jar.string(),
+          (system / "classes").string(), (system / "res").string()},
          tools);
     return jar;
 }

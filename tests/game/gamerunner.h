@@ -9,16 +9,15 @@
 #include <vector>
 
 // Turning a project into a game archive with the real tool chain (conversion, ecj at source
-// level 1.3, preverification, jar) and running it in the emulator without a window.
+// level 1.3, preverification, the archiver) and running it in the emulator without a window.
 namespace zor::game {
 
-// Where the tools are (the staged program folder with the templates and the toolkit, ecj and
-// jar), and how they run.
+// Where the tools are (the staged program folder with the templates and the toolkit, and ecj),
+// and how they run.
 struct ToolChain
 {
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
-    std::string jar = "jar";
     // The preverification shrinks, optimises and obfuscates, as the studio's build does by
     // default, and writes ProGuard's mapping beside the archive.
     bool shrink = true;
