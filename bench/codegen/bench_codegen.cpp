@@ -1,11 +1,18 @@
 // The conversion of the largest project the tables allow, split into text generation (in
 // memory), PNG export and the whole conversion, each against `cp -r` of the same output
-// measured in the same run. The counter "x_cp" is the time as a multiple of that copy.
+// measured in the same run. The counter "x_cp" is the time as a multiple of that copy. The
+// checks that a conversion makes before it writes anything (the event table's items against
+// the catalogue, the sizes of items and events, MIDlet fields and property values) are measured
+// against the whole conversion of the same project with every item made by the catalogue:
+// "x_conversion" is their time as a share of it.
 
 #include "base/filesystem.h"
 #include "base/pngfile.h"
 #include "codegen/conversion.h"
+#include "events/catalogue.h"
+#include "events/foreigncode.h"
 #include "model/project.h"
+#include "model/validation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -283,10 +290,110 @@ void WholeConversion(benchmark::State &state)
     state.counters["cp_ms"] = baseline * 1e3;
 }
 
+// The largest project with every condition and action made by the catalogue, each where its
+// menu puts it, so that every item passes the check in full.
+std::unique_ptr<Project> catalogueProject()
+{
+    auto p = largestProject();
+    const ItemValues values = sampleValues();
+    std::vector<EventItem> fitting[5];
+    const ItemList lists[] = {ItemList::Condition, ItemList::General, ItemList::Fon,
+                              ItemList::Active, ItemList::Text};
+    for (const CatalogueEntry &entry : catalogue()) {
+        if (entry.state != EntryState::Shown || doesNothing(entry))
+            continue;
+        const EventItem item = itemTexts(entry, values);
+        for (size_t l = 0; l < std::size(lists); ++l) {
+            const ItemPlace place{1, lists[l], lists[l] == ItemList::Condition ? 0 : 1,
+                                  lists[l] == ItemList::Condition ? 0 : 1};
+            if (foreignReason(item, place).empty())
+                fitting[l].push_back(item);
+        }
+    }
+    size_t next = 0;
+    const auto pick = [&](ItemList list) -> const EventItem & {
+        const std::vector<EventItem> &items = fitting[size_t(list)];
+        return items[next++ % items.size()];
+    };
+    for (int i = 1; i <= p->eventCount; ++i) {
+        TEvent &e = p->events[i];
+        const EventItem &condition = pick(ItemList::Condition);
+        e.condText = condition.text;
+        e.condCode = condition.code;
+        const auto fill = [&](int count, ActionTexts &texts, ActionTexts &codes, ItemList list) {
+            for (int k = 1; k <= count; ++k) {
+                const EventItem &action = pick(list);
+                texts[k] = action.text;
+                codes[k] = action.code;
+            }
+        };
+        // Only the general column of the items that fitted the first one.
+        e.generalCount[2] = e.generalCount[3] = e.generalCount[4] = 0;
+        fill(e.generalCount[1], e.generalText[1], e.generalCode[1], ItemList::General);
+        for (int j = 1; j <= maxActionObjects; ++j) {
+            fill(e.fonActCount[j], e.fonText[j], e.fonCode[j], ItemList::Fon);
+            fill(e.actActCount[j], e.actText[j], e.actCode[j], ItemList::Active);
+        }
+    }
+    return p;
+}
+
+void checkProject(const Project &project)
+{
+    if (!foreignItems(project).empty())
+        throw std::runtime_error("an item of the catalogue is foreign");
+    if (!eventSizeError(project).empty())
+        throw std::runtime_error("an item is too long");
+    for (const auto &[field, value] : {std::pair{MidletField::Name, &project.midletName},
+                                       std::pair{MidletField::Vendor, &project.midletVendor},
+                                       std::pair{MidletField::Version, &project.midletVersion}}) {
+        if (midletFieldError(field, *value))
+            throw std::runtime_error("a MIDlet field is refused");
+    }
+    for (int d = 1; d <= project.activeCount; ++d) {
+        const Tactive1 &a = project.activeObjects[d];
+        for (int k = 1; k <= propertyCount; ++k) {
+            if (propertyValueError(a.name, a.propNames[k], a.propValues[k]))
+                throw std::runtime_error("a property is refused");
+        }
+    }
+}
+
+void ChecksBeforeConversion(benchmark::State &state)
+{
+    Workspace &w = workspace();
+    static const std::unique_ptr<Project> project = [] {
+        auto p = catalogueProject();
+        p->midletName = "Game";
+        return p;
+    }();
+    static const double conversion = [&] {
+        double best = 1e9;
+        for (int n = 0; n < 3; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            convertProject(*project, w.programFolder(), ForeignCode::Allowed);
+            best = std::min(
+                best,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        checkProject(*project);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["x_conversion"] =
+        benchmark::Counter(seconds / conversion, benchmark::Counter::kAvgIterations);
+    state.counters["conversion_ms"] = conversion * 1e3;
+}
+
 BENCHMARK(TextGeneration)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PngEncoding)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PngExport)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(WholeConversion)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ChecksBeforeConversion)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

@@ -296,6 +296,8 @@ std::string foreignReason(const EventItem &item, const ItemPlace &place)
 {
     if (item.text.empty() && item.code.empty())
         return {};
+    if (item.code.size() > maxItemCodeBytes)
+        return message(Msg::ItemCodeTooLong, item.code.size(), maxItemCodeBytes);
     if (place.list == ItemList::Text)
         return message(Msg::ForeignTextObjectAction);
     const std::optional<ItemReading> reading = readItem(item, itemKindAt(place));
@@ -349,6 +351,17 @@ std::string foreignItemsList(const Project &project, const std::vector<ForeignIt
     if (foreign.size() > shown)
         list += "\n" + message(Msg::ForeignCodeMore, foreign.size() - shown);
     return list;
+}
+
+std::string eventSizeError(const Project &project)
+{
+    for (const ItemPlace &place : itemPlaces(project)) {
+        const size_t size = itemAt(project, place).code.size();
+        if (size > maxItemCodeBytes)
+            return eventLevelsText(project) + ", " + itemPlaceText(project, place) + ": " +
+                   message(Msg::ItemCodeTooLong, size, maxItemCodeBytes);
+    }
+    return {};
 }
 
 std::string foreignCodeStopMessage(const Project &project, const std::vector<ForeignItem> &foreign)
