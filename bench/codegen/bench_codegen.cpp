@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -90,6 +91,8 @@ std::string condition(int i)
     }
 }
 
+// The statements are not made by the catalogue's items (their display texts are empty): the
+// conversions allow foreign code.
 std::unique_ptr<Project> largestProject()
 {
     auto p = std::make_unique<Project>();
@@ -184,7 +187,7 @@ public:
                           << "keeps the level template as long as a real one\n";
         project = largestProject();
         pictures = projectPictures(*project);
-        convertProject(*project, programFolder());
+        convertProject(*project, programFolder(), ForeignCode::Allowed);
         // The output split into texts and pictures, for the copies that set the pace.
         run("mkdir -p " + quoted(folder / "texts") + " " + quoted(folder / "pictures"));
         run("cp -r " + quoted(programFolder() / "System/src") + " " +
@@ -286,53 +289,58 @@ void WholeConversion(benchmark::State &state)
 {
     Workspace &w = workspace();
     static const double baseline = w.copySeconds("zor");
-    measure(state, baseline, [&] { convertProject(*w.project, w.programFolder()); });
+    measure(state, baseline,
+            [&] { convertProject(*w.project, w.programFolder(), ForeignCode::Allowed); });
     state.counters["cp_ms"] = baseline * 1e3;
 }
 
-// The largest project with every condition and action made by the catalogue, each where its
-// menu puts it, so that every item passes the check in full.
+// The largest project with its conditions and actions made by the catalogue, each where its
+// menu puts it (an object's actions with its own number), so that every item passes the check
+// in full.
 std::unique_ptr<Project> catalogueProject()
 {
     auto p = largestProject();
-    const ItemValues values = sampleValues();
-    std::vector<EventItem> fitting[5];
-    const ItemList lists[] = {ItemList::Condition, ItemList::General, ItemList::Fon,
-                              ItemList::Active, ItemList::Text};
-    for (const CatalogueEntry &entry : catalogue()) {
-        if (entry.state != EntryState::Shown || doesNothing(entry))
-            continue;
-        const EventItem item = itemTexts(entry, values);
-        for (size_t l = 0; l < std::size(lists); ++l) {
-            const ItemPlace place{1, lists[l], lists[l] == ItemList::Condition ? 0 : 1,
-                                  lists[l] == ItemList::Condition ? 0 : 1};
+    std::map<std::pair<ItemList, int>, std::vector<EventItem>> fitting;
+    const auto itemsFor = [&](ItemList list, int column) -> const std::vector<EventItem> & {
+        std::vector<EventItem> &items = fitting[{list, column}];
+        if (!items.empty())
+            return items;
+        ItemValues values = sampleValues();
+        if (list == ItemList::Fon || list == ItemList::Active)
+            values.n = column;
+        const ItemPlace place{1, list, column, list == ItemList::Condition ? 0 : 1};
+        for (const CatalogueEntry &entry : catalogue()) {
+            if (entry.state != EntryState::Shown || doesNothing(entry))
+                continue;
+            const EventItem item = itemTexts(entry, values);
             if (foreignReason(item, place).empty())
-                fitting[l].push_back(item);
+                items.push_back(item);
         }
-    }
+        if (items.empty())
+            throw std::runtime_error("no catalogue item fits a column");
+        return items;
+    };
     size_t next = 0;
-    const auto pick = [&](ItemList list) -> const EventItem & {
-        const std::vector<EventItem> &items = fitting[size_t(list)];
-        return items[next++ % items.size()];
+    const auto fill = [&](int count, ActionTexts &texts, ActionTexts &codes, ItemList list,
+                          int column) {
+        const std::vector<EventItem> &items = itemsFor(list, column);
+        for (int k = 1; k <= count; ++k) {
+            const EventItem &action = items[next++ % items.size()];
+            texts[k] = action.text;
+            codes[k] = action.code;
+        }
     };
     for (int i = 1; i <= p->eventCount; ++i) {
         TEvent &e = p->events[i];
-        const EventItem &condition = pick(ItemList::Condition);
+        const std::vector<EventItem> &conditions = itemsFor(ItemList::Condition, 0);
+        const EventItem &condition = conditions[next++ % conditions.size()];
         e.condText = condition.text;
         e.condCode = condition.code;
-        const auto fill = [&](int count, ActionTexts &texts, ActionTexts &codes, ItemList list) {
-            for (int k = 1; k <= count; ++k) {
-                const EventItem &action = pick(list);
-                texts[k] = action.text;
-                codes[k] = action.code;
-            }
-        };
-        // Only the general column of the items that fitted the first one.
-        e.generalCount[2] = e.generalCount[3] = e.generalCount[4] = 0;
-        fill(e.generalCount[1], e.generalText[1], e.generalCode[1], ItemList::General);
+        for (int g = 1; g <= generalColumns; ++g)
+            fill(e.generalCount[g], e.generalText[g], e.generalCode[g], ItemList::General, g);
         for (int j = 1; j <= maxActionObjects; ++j) {
-            fill(e.fonActCount[j], e.fonText[j], e.fonCode[j], ItemList::Fon);
-            fill(e.actActCount[j], e.actText[j], e.actCode[j], ItemList::Active);
+            fill(e.fonActCount[j], e.fonText[j], e.fonCode[j], ItemList::Fon, j);
+            fill(e.actActCount[j], e.actText[j], e.actCode[j], ItemList::Active, j);
         }
     }
     return p;

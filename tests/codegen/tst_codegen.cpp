@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 
@@ -1080,6 +1081,47 @@ TEST_F(ProgramFolder, MidletFieldsAreCheckedBeforeAnythingIsWritten)
             EXPECT_EQ(std::string(error.what()), *midletFieldError(field, value));
         }
         EXPECT_FALSE(fs::exists(root / "System/src/szor.java")) << value;
+    }
+}
+
+TEST_F(ProgramFolder, OverlongItemsAndEventsAreRefusedNamingTheEventEvenWhenAllowed)
+{
+    const std::string longCondition = "(glob[1]>" + std::string(maxItemCodeBytes, '1') + ")";
+    // Each action within its limit, the event over its own.
+    const std::string action = "glob[1]=" + std::string(maxItemCodeBytes - 20, '2') + ";";
+    const struct
+    {
+        const char *what;
+        std::function<void(Project &)> change;
+        std::string message;
+    } cases[] = {
+        {"a condition of 4 KB and more", [&](Project &p) { p.events[2].condCode = longCondition; },
+         "Уровни 1–2, событие 2 («" + goldenProject()->events[2].condText + "»), условие: " +
+             message(Msg::ItemCodeTooLong, longCondition.size(), maxItemCodeBytes)},
+        {"an action of 4 KB and more",
+         [&](Project &p) { p.events[3].generalCode[2][1] = longCondition; },
+         "Уровни 1–2, событие 3 («" + goldenProject()->events[3].condText +
+             "»), действие 1 в столбце «звук»: " +
+             message(Msg::ItemCodeTooLong, longCondition.size(), maxItemCodeBytes)},
+        {"an event of more than 32 KB",
+         [&](Project &p) {
+             TEvent &e = p.events[1];
+             for (int k = 1; k <= 9; ++k)
+                 addAction(e.actActCount[2], e.actCode[2], action);
+         },
+         "Уровни 1–2, событие 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Project> p = goldenProject();
+        c.change(*p);
+        try {
+            convertProject(*p, root, ForeignCode::Allowed);
+            ADD_FAILURE() << "converted";
+        } catch (const Error &error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+        }
+        EXPECT_FALSE(fs::exists(root / "System/src/szor.java"));
     }
 }
 
