@@ -78,7 +78,7 @@ bool LineReader::available(size_t bytes)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            fail(message(Msg::CannotReadFile, strerror(errno)));
+            fail(message(Msg::CannotReadFile, systemErrorText(errno)));
         }
         if (got == 0) {
             m_fileEnded = true;

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Games in the emulator: a MIDlet asking for the desktop's and the emulator's classes by name
-# gets neither; a class calling a method of the desktop's Java that the phone lacks stops the
+# Games in the emulator: a failure that the game caught makes the run end with status 3; a
+# MIDlet asking for the desktop's and the emulator's classes by name gets neither; a class calling a method of the desktop's Java that the phone lacks stops the
 # run with a message naming it; a game timing itself with sleep, wait, notify and join sees
 # exact moments of its own clock, also while it waits in startApp; headless runs served by one
 # Java machine behave as runs of their own; and games handed to a serving emulator replace one
@@ -54,6 +54,15 @@ status=0
 [ "$status" -eq 2 ] || fail "a class outside the API ran (status $status): $(cat "$work/out.txt")"
 grep -q "класс игры CallsDesktopMethod обращается к java.lang.String.isEmpty()Z" "$work/out.txt" ||
     fail "the refusal does not name the method: $(cat "$work/out.txt")"
+
+# A failure the game caught and ran on after still makes the run fail, with a status of its own.
+pack CatchesFailure
+status=0
+"$wtk/bin/emulator" --headless --time-ms 1000 --rms-dir "$work/rms" \
+    "$work/CatchesFailure.jar" >"$work/out.txt" 2>&1 || status=$?
+[ "$status" -eq 3 ] || fail "a caught failure ended with status $status"
+grep -q "emulator: the game ran on after 1 failure(s)" "$work/out.txt" ||
+    fail "the caught failure is not told: $(cat "$work/out.txt")"
 
 pack Waits
 "$wtk/bin/emulator" --headless --time-ms 5000 --rms-dir "$work/rms" "$work/Waits.jar" \
