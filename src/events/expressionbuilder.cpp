@@ -313,6 +313,39 @@ BuilderResult ExpressionBuilder::confirm() const
     return result;
 }
 
+std::optional<ExpressionBuilder>
+ExpressionBuilder::readBack(BuilderMode mode, std::string_view text, std::string_view code)
+{
+    const BuilderModeInfo &info = builderModeInfo(mode);
+    const int lastGlobal = info.showsGlobalNumber ? maxGlobalNumber : minGlobalNumber;
+    std::vector<int> operatorChoices{0};
+    if (info.showsOperator) {
+        for (int index = 1; index < int(operators.size()); ++index)
+            operatorChoices.push_back(index);
+        operatorChoices.push_back(noOperator);
+    }
+    for (int global = minGlobalNumber; global <= lastGlobal; ++global) {
+        for (const int operatorIndex : operatorChoices) {
+            ExpressionBuilder builder(mode);
+            builder.setGlobalNumber(global);
+            builder.setOperator(operatorIndex);
+            // Every mode's text is field 1, then what the empty fields give, then field 2.
+            const std::string between = builder.confirm().text;
+            const size_t lastSplit = info.showsField1 ? text.size() : 0;
+            for (size_t split = 0; split <= lastSplit; ++split) {
+                if (text.substr(split).substr(0, between.size()) != between)
+                    continue;
+                builder.m_field1 = text.substr(0, split);
+                builder.m_field2 = text.substr(std::min(text.size(), split + between.size()));
+                const BuilderResult result = builder.confirm();
+                if (result.text == text && result.code == code)
+                    return builder;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<ExpressionPiece> ExpressionBuilder::pieces(std::string_view text)
 {
     std::vector<ExpressionPiece> pieces;

@@ -2,6 +2,7 @@
 
 #include "expressionsyntax.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,6 +132,10 @@ public:
 
     // "Да": the results for the current mode and values.
     BuilderResult confirm() const;
+    // The builder whose confirmation gave these texts in `mode`: its fields, global number and
+    // operator, so that an item made with it can be opened again; none when no state gives them.
+    static std::optional<ExpressionBuilder> readBack(BuilderMode mode, std::string_view text,
+                                                     std::string_view code);
 
     // The translation of one field's text into Java. At the front of the text the first rule
     // that matches is applied: blanks are dropped, digits and "/*-+()" copied, value tokens

@@ -5,6 +5,7 @@
 #include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/tfrobjects.h"
+#include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
 #include "gui/trajectories/trajectoryoverlay.h"
 #include "model/definitionoperations.h"
@@ -29,6 +30,9 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace zor;
 using namespace zor::gui;
@@ -249,6 +253,67 @@ TEST_F(Canvas, ADragIsOneUndoStepAndADragBackLeavesNone)
     EXPECT_EQ(document().undoStack()->index(), steps);
 }
 
+TEST_F(Canvas, TheReadoutFollowsAnUndoneAndRedoneDrag)
+{
+    showKind(ObjectKind::Active);
+    place(ObjectKind::Active, 32, 32, 1);
+    drag({40, 40}, {{50, 40}, {75, 60}});
+    const QLabel *readout = window->levelEditor().selectedReadout();
+    EXPECT_EQ(readout->text(), "ВО(Х:80 ;Y:64 )");
+    document().undoStack()->undo();
+    EXPECT_EQ(readout->text(), "ВО(Х:32 ;Y:32 )");
+    document().undoStack()->redo();
+    EXPECT_EQ(readout->text(), "ВО(Х:80 ;Y:64 )");
+}
+
+// Whatever changes the tab in the middle of a drag, the drag ends first, as its release would
+// end it, and the canvas takes the next drag.
+TEST_F(Canvas, AGestureEndsCommittedBeforeTheTabChanges)
+{
+    showKind(ObjectKind::Active);
+    place(ObjectKind::Active, 32, 32, 1);
+    window->openObject(ObjectKind::Active, 1);
+    document().renameDefinition(ObjectKind::Active, 1, "рыцарь", document().nextGesture());
+    window->openLevel(1);
+    struct Case
+    {
+        const char *how;
+        std::optional<QPoint> dragTo; // where the pointer is when the tab changes
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"Ctrl+Z reaching the renaming in the object's editor", std::nullopt,
+         [this] { window->action(Command::Undo)->trigger(); }},
+        {"a click on the object's tab", QPoint(75, 60),
+         [this] { window->tabStrip().selectTab(1); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        const QPoint before = activeAt(1);
+        const QPoint from = before + QPoint(8, 8);
+        QTest::mouseMove(canvas, from);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        if (c.dragTo)
+            QTest::mouseMove(canvas, *c.dragTo);
+        const QPoint dragged = activeAt(1);
+        EXPECT_EQ(dragged != before, c.dragTo.has_value());
+        c.change();
+        EXPECT_TRUE(window->workPanel(WorkPanel::Active)->isVisible());
+        EXPECT_FALSE(window->workPanel(WorkPanel::Level)->isVisible());
+        EXPECT_EQ(activeAt(1), dragged) << "the drag is kept where it was";
+        const int steps = document().undoStack()->count();
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, c.dragTo.value_or(from));
+        EXPECT_EQ(activeAt(1), dragged);
+        EXPECT_EQ(document().undoStack()->count(), steps) << "a late release changes nothing";
+        window->openLevel(1);
+        const QPoint next = activeAt(1) + QPoint(8, 8);
+        drag(next, {next + QPoint(40, 0)});
+        EXPECT_GT(activeAt(1).x(), dragged.x()) << "the canvas takes the next drag";
+        document().undoStack()->undo();
+    }
+    EXPECT_EQ(project().activeObjects[1].name, "герой");
+}
+
 TEST_F(Canvas, TheRightButtonOffersDeletionOverAPlacementAndCancelsElsewhere)
 {
     showKind(ObjectKind::Active);
@@ -270,18 +335,20 @@ TEST_F(Canvas, TheRightButtonOffersDeletionOverAPlacementAndCancelsElsewhere)
     EXPECT_EQ(project().levelActive[1].activePlacedCount, 1);
 }
 
-TEST_F(Canvas, TheLayerFilterHidesAndUnselectsButAPressStillGrabs)
+TEST_F(Canvas, TheLayerFilterHidesAndUnselectsAndAPressGrabsNothingItHides)
 {
     showKind(ObjectKind::Active);
     place(ObjectKind::Active, 96, 96, 1); // layer 2
     document().setLayerFilter(3);
     EXPECT_EQ(pixel({100, 100}), QColor(255, 255, 0));
+    const int steps = document().undoStack()->count();
     drag({100, 100}, {{117, 100}});
-    EXPECT_EQ(activeAt(1), QPoint(112, 96));
+    EXPECT_EQ(activeAt(1), QPoint(96, 96));
+    EXPECT_EQ(document().undoStack()->count(), steps);
     EXPECT_EQ(canvas->selection().index, 0);
     EXPECT_EQ(document().currentObject(), 0);
     document().setLayerFilter(2);
-    EXPECT_EQ(pixel({120, 100}), QColor(0, 255, 0));
+    EXPECT_EQ(pixel({100, 100}), QColor(0, 255, 0));
 }
 
 TEST_F(Canvas, KeysMoveDuplicateAndDeleteTheSelectedPlacement)

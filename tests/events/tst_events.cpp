@@ -1391,6 +1391,48 @@ TEST(ExpressionBuilder, ConfirmGivesEachModesResults)
     EXPECT_EQ(result.skipped, std::vector<std::string>{"x"});
 }
 
+TEST(ExpressionBuilder, ReadBackGivesTheStateThatMadeTheTexts)
+{
+    struct Case
+    {
+        BuilderMode mode;
+        std::string field1;
+        std::string field2;
+        int operatorIndex; // -1: whichever the mode keeps
+        int global;
+    };
+    const std::vector<Case> cases{
+        {BuilderMode::EnterValue, "", "12+(3*4)", 0, 1},
+        {BuilderMode::CompareTwo, "5", "3", 3, 1},
+        {BuilderMode::CompareTwo, " Х[объект2] ", "3-1", 4, 1},
+        {BuilderMode::CompareTwo, "7", "=3", 2, 1},
+        {BuilderMode::EnterGlobal, "", "glob2+1", 0, 7},
+        {BuilderMode::CompareGlobal, "", "10", 1, 20},
+        {BuilderMode::CompareGlobal, "", "10", 5, 12},
+        {BuilderMode::CompareWithValue, "", " минуты ", 5, 1},
+    };
+    for (const Case &c : cases) {
+        ExpressionBuilder made(c.mode);
+        made.activateField(1);
+        made.type(c.field1);
+        made.activateField(2);
+        made.type(c.field2);
+        made.setOperator(c.operatorIndex);
+        made.setGlobalNumber(c.global);
+        const BuilderResult result = made.confirm();
+        SCOPED_TRACE(result.text);
+        const std::optional<ExpressionBuilder> read =
+            ExpressionBuilder::readBack(c.mode, result.text, result.code);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->confirm(), result);
+        EXPECT_EQ(read->globalNumber(), made.globalNumber());
+    }
+    // Texts that no state of the builder gives.
+    EXPECT_FALSE(ExpressionBuilder::readBack(BuilderMode::EnterGlobal, "glob[21]=1", "glob[21]=1"));
+    EXPECT_FALSE(ExpressionBuilder::readBack(BuilderMode::EnterValue, "1+2", "3"));
+    EXPECT_FALSE(ExpressionBuilder::readBack(BuilderMode::CompareGlobal, "x==1", "x==1"));
+}
+
 TEST(ExpressionBuilder, KeysEditTheActiveFieldOnly)
 {
     ExpressionBuilder builder(BuilderMode::CompareTwo);

@@ -7,6 +7,7 @@
 #include "events/catalogue.h"
 #include "events/eventgrid.h"
 #include "events/eventtable.h"
+#include "events/expressionbuilder.h"
 #include "events/valuetokens.h"
 #include "gui/document/projectdocument.h"
 #include "gui/events/eventsmodel.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QImage>
@@ -32,6 +34,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -565,6 +569,209 @@ TEST_F(EventsEditor, ActionsAreAddedListedAndDeleted)
     QTest::keyClick(grid(), Qt::Key_Return);
     EXPECT_TRUE(editor->actionList()->isVisible());
     EXPECT_EQ(editor->actionList()->actions().size(), 2) << "one action and Новое действие";
+}
+
+// The first entry offered of a kind with that value dialog.
+const CatalogueEntry &firstEntry(ItemKind kind, ValueDialog dialog)
+{
+    for (const CatalogueEntry &e : catalogue()) {
+        if (itemKind(e.menu) == kind && e.dialog == dialog && e.state == EntryState::Shown)
+            return e;
+    }
+    throw Error("no such entry");
+}
+
+template<typename Field>
+Field *field(QDialog *dialog, const char *name)
+{
+    Field *found = dialog->findChild<Field *>(name);
+    EXPECT_TRUE(found) << name;
+    return found;
+}
+
+void confirmDialog(QDialog *dialog)
+{
+    field<QPushButton>(dialog, "yes")->click();
+}
+
+TEST_F(EventsEditor, ItemsAreChangedInTheirDialogsFilledWithTheirValues)
+{
+    struct Case
+    {
+        ItemKind kind;
+        ValueDialog dialog;
+        std::function<void(ItemValues &)> made;    // the values the item was made with
+        std::function<void(QDialog *)> answer;     // checks the filled fields, changes one
+        std::function<void(ItemValues &)> changed; // what that does to the values
+    };
+    const ExpressionBuilder compareTwo = [] {
+        ExpressionBuilder builder(BuilderMode::CompareTwo);
+        builder.activateField(1);
+        builder.type("5");
+        builder.activateField(2);
+        builder.type("3");
+        builder.setOperator(3);
+        return builder;
+    }();
+    const std::vector<Case> cases{
+        {ItemKind::Action, ValueDialog::ActionObjectNumber, [](ItemValues &v) { v.m = 2; },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QSpinBox>(d, "number")->value(), 2);
+             field<QSpinBox>(d, "number")->setValue(3);
+             d->accept();
+         },
+         [](ItemValues &v) { v.m = 3; }},
+        {ItemKind::Condition, ValueDialog::ConditionObjectNumber, [](ItemValues &v) { v.m = 2; },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QSpinBox>(d, "number")->value(), 2);
+             field<QSpinBox>(d, "number")->setValue(1);
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.m = 1; }},
+        {ItemKind::Action, ValueDialog::TimerSetup, [](ItemValues &v) { v.m = 61230; },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QLineEdit>(d, "minutes")->text(), "1");
+             EXPECT_EQ(field<QLineEdit>(d, "seconds")->text(), "1");
+             EXPECT_EQ(field<QLineEdit>(d, "hundredths")->text(), "23");
+             field<QLineEdit>(d, "seconds")->setText("5");
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.m = 65230; }},
+        {ItemKind::Condition, ValueDialog::Detection,
+         [](ItemValues &v) {
+             v.min = 10;
+             v.max = 50;
+             v.m = 3;
+         },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QSpinBox>(d, "min")->value(), 10);
+             EXPECT_EQ(field<QSpinBox>(d, "object")->value(), 3);
+             EXPECT_EQ(field<QSpinBox>(d, "max")->value(), 50);
+             field<QSpinBox>(d, "max")->setValue(60);
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.max = 60; }},
+        {ItemKind::Condition, ValueDialog::ExpressionBuilder,
+         [&](ItemValues &v) {
+             v.d = compareTwo.confirm().text;
+             v.j = compareTwo.confirm().code;
+         },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QLineEdit>(d, "field1")->text(), "5");
+             EXPECT_EQ(field<QLineEdit>(d, "field2")->text(), "3");
+             EXPECT_EQ(field<QComboBox>(d, "operator")->currentIndex(), 3);
+             field<QComboBox>(d, "operator")->setCurrentIndex(4);
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.d = v.j = "5<3"; }},
+        {ItemKind::Action, ValueDialog::DrawingPrimitive,
+         [](ItemValues &v) { v.primitive = sampleValues().primitive; },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QSpinBox>(d, "p1")->value(), 10);
+             EXPECT_EQ(field<QSpinBox>(d, "p4")->value(), 40);
+             field<QSpinBox>(d, "p1")->setValue(15);
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.primitive.parameters[0] = 15; }},
+        {ItemKind::Action, ValueDialog::IndicatorSetup,
+         [](ItemValues &v) {
+             v.indicator.length = 77;
+             v.indicator.x = 12;
+         },
+         [](QDialog *d) {
+             EXPECT_EQ(field<QSpinBox>(d, "length")->value(), 77);
+             EXPECT_EQ(field<QSpinBox>(d, "x")->value(), 12);
+             field<QSpinBox>(d, "x")->setValue(30);
+             confirmDialog(d);
+         },
+         [](ItemValues &v) { v.indicator.x = 30; }},
+    };
+    const auto whenModal = [](const std::function<void(QDialog *)> &answer) {
+        QTimer::singleShot(0, [answer] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            answer(dialog);
+        });
+    };
+    for (const Case &c : cases) {
+        const CatalogueEntry &e = firstEntry(c.kind, c.dialog);
+        SCOPED_TRACE(e.path.back());
+        ItemValues values;
+        values.n = 2;
+        values.s = "fon2";
+        c.made(values);
+        const EventItem made = itemTexts(e, values);
+        c.changed(values);
+        const EventItem changed = itemTexts(e, values);
+        ASSERT_NE(made, changed);
+        // The condition of event 1, or the only action of a cell in event 1.
+        int column = 1;
+        std::function<EventItem()> stored;
+        if (c.kind == ItemKind::Condition) {
+            document.storeCondition(ChooserMode::Izm, 1, made);
+            stored = [this] {
+                return EventItem{project().events[1].condText, project().events[1].condCode};
+            };
+        } else {
+            const bool general = e.menu < Menu::FonActions;
+            editor->toolButton(EventsTool::GeneralColumns)->setChecked(general);
+            editor->setObjectsMode(e.menu == Menu::FonActions ? ObjectKind::Fon
+                                                              : ObjectKind::Active);
+            const int object = general ? int(e.menu) - int(Menu::SpecialActions) + 1 : 2;
+            column = EventGridLayout::fixedColumns + object - 1;
+            const ActionCell cell = *editor->layout().cell(1, column);
+            document.addAction(cell, made, false);
+            stored = [this, cell] { return cellActions(project(), cell).at(0); };
+        }
+        const int steps = document.undoStack()->count();
+        // «Изменить…» in the menu, cancelled: nothing changes.
+        clickCell(1, column);
+        whenModal([](QDialog *d) { d->reject(); });
+        if (c.kind == ItemKind::Condition)
+            choose(editor->conditionMenu(), {"Изменить…"});
+        else
+            choose(editor->actionList()->actions()[0]->menu(), {"Изменить…"});
+        EXPECT_EQ(stored(), made);
+        EXPECT_EQ(document.undoStack()->count(), steps);
+        // A double-click, answered: one step replaces the item, and its undo brings it back.
+        clickCell(1, column);
+        whenModal(c.answer);
+        const QModelIndex index = grid()->model()->index(0, column);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {},
+                           grid()->visualRect(index).center());
+        EXPECT_EQ(stored(), changed);
+        EXPECT_EQ(document.undoStack()->count(), steps + 1);
+        document.undoStack()->undo();
+        EXPECT_EQ(stored(), made);
+        document.undoStack()->redo();
+        EXPECT_EQ(stored(), changed);
+        if (c.kind == ItemKind::Action)
+            document.deleteAction(*editor->layout().cell(1, column), 1);
+    }
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}
+
+TEST_F(EventsEditor, ForeignItemsSayTheyCannotBeChangedInsteadOfOpeningADialog)
+{
+    const ActionCell cell{1, ColumnKind::General, 1};
+    document.addAction(cell, {"моё действие", "myCall();"}, false);
+    document.storeCondition(ChooserMode::Izm, 1, {"моё условие", "myTest()"});
+    editor->toolButton(EventsTool::GeneralColumns)->setChecked(true);
+    const TEvent before = project().events[1];
+    const int steps = document.undoStack()->count();
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    clickCell(1, 1);
+    choose(editor->conditionMenu(), {"Изменить…"});
+    clickCell(1, EventGridLayout::fixedColumns);
+    choose(editor->actionList()->actions()[0]->menu(), {"Изменить…"});
+    ASSERT_EQ(prompts.errors.size(), 2);
+    EXPECT_TRUE(prompts.errors[0].startsWith("Это условие написано не из списков условий"));
+    EXPECT_TRUE(prompts.errors[1].startsWith("Это действие написано не из списков действий"));
+    EXPECT_EQ(project().events[1], before);
+    EXPECT_EQ(document.undoStack()->count(), steps);
 }
 
 TEST_F(EventsEditor, TheLastEventIsDeletedAndItsSlotReusedEmpty)

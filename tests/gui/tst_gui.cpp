@@ -44,6 +44,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -1709,6 +1710,103 @@ namespace {
 void runObjectCommand(TMainform &window, int slot, const QString &command)
 {
     runMenuCommand(window.objectsList().entryButton(slot), window.objectsList().menu(), command);
+}
+
+// Every way of changing the current level or object keeps one rule: the work area shows
+// exactly the level or object its selected tab names.
+TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
+{
+    auto window = startWindow();
+    auto project = std::make_unique<Project>(window->project());
+    createLevel(*project, "Поле");
+    createLevel(*project, "Сад");
+    createFon(*project, "стена");
+    createFon(*project, "трава");
+    createActive(*project, "герой");
+    window->document().replaceProject(std::move(project));
+    window->show();
+    TFrScriptEditor &levels = window->levelsList();
+    TfrObjects &objects = window->objectsList();
+    const auto create = [&window](Command command, const char *name) {
+        QTimer::singleShot(0, [name] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            retype(dialog->findChild<QLineEdit *>("name"), name);
+            dialog->findChild<QPushButton *>("yes")->click();
+        });
+        window->action(command)->trigger();
+    };
+    struct Case
+    {
+        const char *path;
+        std::function<void()> act;
+        QString selected; // the selected tab's text and number afterwards
+    };
+    const Case cases[] = {
+        {"«Открыть уровень»", [&] { runLevelCommand(*window, 1, "Открыть уровень"); },
+         "Поле[Уровень]    #1"},
+        {"a click that only opens a level's menu",
+         [&] {
+             QTest::mouseClick(levels.levelButton(2), Qt::LeftButton);
+             EXPECT_TRUE(levels.menu()->isVisible());
+             levels.menu()->hide();
+         },
+         "Поле[Уровень]    #1"},
+        {"a double-click on a level",
+         [&] { QTest::mouseDClick(levels.levelButton(2), Qt::LeftButton); }, "Сад[Уровень]    #2"},
+        {"«Открыть» on an object",
+         [&] {
+             objects.setMode(ObjectKind::Fon);
+             runObjectCommand(*window, 1, "Открыть");
+         },
+         "стена[фон.]#1"},
+        {"a click that only opens an object's menu",
+         [&] {
+             QTest::mouseClick(objects.entryButton(2), Qt::LeftButton);
+             EXPECT_TRUE(objects.menu()->isVisible());
+             objects.menu()->hide();
+         },
+         "стена[фон.]#1"},
+        {"a click on a level's button under an object's tab",
+         [&] {
+             QTest::mouseClick(levels.levelButton(1), Qt::LeftButton);
+             levels.menu()->hide();
+         },
+         "стена[фон.]#1"},
+        {"a double-click on an object",
+         [&] { QTest::mouseDClick(objects.entryButton(2), Qt::LeftButton); }, "трава[фон.]#2"},
+        {"creating a background object while another's editor is open",
+         [&] { create(Command::CreateFon, "камень"); }, "камень[фон.]#3"},
+        {"creating an active object", [&] { create(Command::CreateActive, "враг"); },
+         "враг[акт.]#2"},
+        {"creating a level", [&] { create(Command::CreateLevel, "Лес"); }, "Лес[Уровень]    #3"},
+        {"selecting a tab", [&] { window->tabStrip().selectTab(0); }, "Поле[Уровень]    #1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        c.act();
+        const int tab = window->tabStrip().selectedTab();
+        ASSERT_GE(tab, 0);
+        const TabEntry &entry = window->tabStrip().entry(tab);
+        EXPECT_EQ(TabStrip::textOf(entry) + "#" + QString::number(entry.ref), c.selected);
+        switch (entry.kind) {
+        case TabKind::Level:
+            EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
+            EXPECT_EQ(window->project().currentLevel, entry.ref);
+            break;
+        case TabKind::Fon:
+            EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
+            EXPECT_EQ(window->currentObject(), entry.ref);
+            break;
+        case TabKind::Active:
+            EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
+            EXPECT_EQ(window->currentObject(), entry.ref);
+            break;
+        case TabKind::Events:
+            ADD_FAILURE() << "no case opens the events";
+            break;
+        }
+    }
 }
 
 QRgb thumbnailPixel(TfrObjects &list, int slot, int x, int y)

@@ -203,8 +203,13 @@ void LevelCanvas::placementsChanged(int changed)
         return;
     if (m_selection.index > placementCount(m_document.project(), m_selection.kind, changed))
         m_selection = {};
-    if (!m_movingOwnPlacement)
-        update();
+    if (m_movingOwnPlacement)
+        return;
+    // An undo or redo may have moved the placement the readout shows: the readout follows it.
+    if (m_readoutOf.index > 0 &&
+        m_readoutOf.index <= placementCount(m_document.project(), m_readoutOf.kind, changed))
+        showSelectedPosition(m_readoutOf.kind, m_readoutOf.index);
+    update();
 }
 
 QRect LevelCanvas::placementFrame(ObjectKind kind, int index) const
@@ -414,6 +419,8 @@ void LevelCanvas::mousePressEvent(QMouseEvent *event)
     const bool pan =
         event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld);
     m_gestureTool = pan ? static_cast<CanvasTool *>(&m_panTool) : &modeTool();
+    m_gesturePoint = event->position().toPoint();
+    m_gestureButton = event->button();
     m_gestureTool->press(*event);
 }
 
@@ -422,6 +429,8 @@ void LevelCanvas::mouseMoveEvent(QMouseEvent *event)
     CanvasTool &tool = m_gestureTool ? *m_gestureTool : modeTool();
     if (&tool != &m_panTool) {
         const QPoint point = event->position().toPoint();
+        if (m_gestureTool)
+            m_gesturePoint = point;
         emit pointerReadout(
             QString::fromStdString(message(Msg::PointerReadout, canvasToLevel(point.x(), zoom()),
                                            canvasToLevel(point.y(), zoom()))));
@@ -434,6 +443,15 @@ void LevelCanvas::mouseReleaseEvent(QMouseEvent *event)
     CanvasTool &tool = m_gestureTool ? *m_gestureTool : modeTool();
     m_gestureTool = nullptr;
     tool.release(*event);
+}
+
+void LevelCanvas::finishGesture()
+{
+    if (!m_gestureTool)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, m_gesturePoint, mapToGlobal(m_gesturePoint),
+                        m_gestureButton, Qt::NoButton, Qt::NoModifier);
+    mouseReleaseEvent(&release);
 }
 
 CanvasTool &LevelCanvas::modeTool()
@@ -515,6 +533,7 @@ void LevelCanvas::select(Selection selection)
 
 void LevelCanvas::showSelectedPosition(ObjectKind kind, int index)
 {
+    m_readoutOf = {kind, index};
     const QPoint at = positionOf(kind, index);
     emit selectedReadout(QString::fromStdString(message(Msg::SelectedReadout, at.x(), at.y())));
 }

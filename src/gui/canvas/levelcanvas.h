@@ -62,6 +62,9 @@ public:
 
     // Deletes, duplicates or moves the selected placement.
     void deleteSelected();
+    // Ends a press in progress as its release would, committed, so that nothing is left
+    // half-dragged when the canvas goes out of sight or the history moves.
+    void finishGesture();
     void duplicateSelected();
     void moveSelected(int dx, int dy);
 
@@ -132,6 +135,9 @@ private:
     std::unique_ptr<TrajectoryTool> m_trajectoryTool; // once the overlay is set
     // The tool that took the press, until the release.
     CanvasTool *m_gestureTool = nullptr;
+    Selection m_readoutOf; // the placement whose position "ВО" shows
+    QPoint m_gesturePoint; // where the pointer of the gesture was last
+    Qt::MouseButton m_gestureButton = Qt::NoButton;
     QPoint m_pending; // the last snapped pointer position, level pixels
     bool m_pointerSeen = false;
     bool m_spaceHeld = false;

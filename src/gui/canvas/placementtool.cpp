@@ -26,6 +26,7 @@ void PlacementTool::press(QMouseEvent &event)
 {
     const QPoint point = event.position().toPoint();
     emit m_canvas.selectedReadout(QString::fromStdString(message(Msg::SelectedReadout, "", "")));
+    m_canvas.m_readoutOf = {};
     m_pressPoint = point;
     if (!m_canvas.hasLevel())
         return;
@@ -35,8 +36,9 @@ void PlacementTool::press(QMouseEvent &event)
     m_resetPending = false;
     ProjectDocument &document = m_canvas.m_document;
     const ObjectKind kind = m_canvas.m_shownKind;
+    // What the layer filter hides cannot be grabbed: it would be dragged unseen.
     const int grabbed = placementAt(document.project(), kind, m_canvas.level(), point.x(),
-                                    point.y(), m_canvas.zoom());
+                                    point.y(), m_canvas.zoom(), document.layerFilter());
     m_grab = grabbed > 0 ? Grab{kind, grabbed, document.nextGesture()} : Grab{};
     m_canvas.m_pending = m_canvas.snapped(point);
 }

@@ -91,6 +91,17 @@ void ProjectDocument::deleteAction(const ActionCell &cell, int position)
              [&](Project &project) { zor::deleteAction(project, cell, position); });
 }
 
+void ProjectDocument::replaceAction(const ActionCell &cell, int position, const EventItem &action)
+{
+    std::vector<EventItem> actions = cellActions(*m_project, cell);
+    if (position < 1 || position > int(actions.size()) || actions[size_t(position - 1)] == action)
+        return;
+    actions[size_t(position - 1)] = action;
+    editCell("Изменение действия", cell, [&](Project &project) {
+        CellActions{cell, actions}.restore(project);
+    });
+}
+
 void ProjectDocument::deleteLastEvent()
 {
     const int last = m_project->eventCount;

@@ -187,6 +187,8 @@ public:
     int storeCondition(ChooserMode mode, int currentEvent, const EventItem &condition);
     void addAction(const ActionCell &cell, const EventItem &action, bool elseSwitch);
     void deleteAction(const ActionCell &cell, int position);
+    // The cell's action at `position` (from 1) becomes `action`, the else prefix included.
+    void replaceAction(const ActionCell &cell, int position, const EventItem &action);
     // Removes the last event, whichever row is selected.
     void deleteLastEvent();
     void setEventGroup(int event, int group);

@@ -19,21 +19,28 @@
 namespace zor::gui {
 namespace {
 
-using Asker = bool (*)(QWidget *, const CatalogueEntry &, const ItemValuesContext &, ItemValues &);
+using Asker = bool (*)(QWidget *, const CatalogueEntry &, const ItemValuesContext &, ItemValues &,
+                       ValuesStart);
 
-bool noDialog(QWidget *, const CatalogueEntry &, const ItemValuesContext &, ItemValues &)
+bool noDialog(QWidget *, const CatalogueEntry &, const ItemValuesContext &, ItemValues &,
+              ValuesStart)
 {
     return true;
 }
 
 bool askExpression(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
-                   ItemValues &values)
+                   ItemValues &values, ValuesStart start)
 {
     const Project &project = context.project;
     TfmCompare dialog(entry.builderMode,
                       {project.fonCount, project.activeCount, project.textCount,
                        offersTextAndIndicatorTokens(entry.menu)},
                       parent);
+    if (start == ValuesStart::FromValues) {
+        if (const std::optional<ExpressionBuilder> builder =
+                ExpressionBuilder::readBack(entry.builderMode, values.d, values.j))
+            dialog.fill(*builder);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.d = dialog.result().text;
@@ -41,7 +48,8 @@ bool askExpression(QWidget *parent, const CatalogueEntry &entry, const ItemValue
     return true;
 }
 
-bool askKey(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &, ItemValues &values)
+bool askKey(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &, ItemValues &values,
+            ValuesStart)
 {
     TfmSelectKey1 dialog(parent);
     dialog.exec();
@@ -67,15 +75,19 @@ int highestOrRefuse(const CatalogueEntry &entry, const ItemValuesContext &contex
 }
 
 bool askConditionObject(QWidget *parent, const CatalogueEntry &entry,
-                        const ItemValuesContext &context, ItemValues &values)
+                        const ItemValuesContext &context, ItemValues &values, ValuesStart start)
 {
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
     NumberDialog dialog(NumberDialog::Purpose::ConditionObject, highest, parent);
+    if (start == ValuesStart::FromValues)
+        dialog.setNumber(values.m);
     std::optional<int> confirmed;
     if (dialog.exec() == QDialog::Accepted)
         confirmed = dialog.number();
+    else if (start == ValuesStart::FromValues)
+        return false; // a cancelled change leaves the item as it is
     ConditionObjectNumber afresh;
     ConditionObjectNumber &memory = context.lastObjectNumber ? *context.lastObjectNumber : afresh;
     const std::optional<int> number = memory.close(confirmed);
@@ -87,12 +99,14 @@ bool askConditionObject(QWidget *parent, const CatalogueEntry &entry,
 }
 
 bool askActionObject(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
-                     ItemValues &values)
+                     ItemValues &values, ValuesStart start)
 {
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
     NumberDialog dialog(NumberDialog::Purpose::ActionTarget, highest, parent);
+    if (start == ValuesStart::FromValues)
+        dialog.setNumber(values.m);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.m = dialog.number();
@@ -100,12 +114,14 @@ bool askActionObject(QWidget *parent, const CatalogueEntry &entry, const ItemVal
 }
 
 bool askDetection(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
-                  ItemValues &values)
+                  ItemValues &values, ValuesStart start)
 {
     const int highest = highestOrRefuse(entry, context);
     if (highest < 1)
         return false;
     TfmDetectionSetup dialog(highest, parent);
+    if (start == ValuesStart::FromValues)
+        dialog.fill(values.min, values.max, values.m);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.min = dialog.minimum();
@@ -116,7 +132,7 @@ bool askDetection(QWidget *parent, const CatalogueEntry &entry, const ItemValues
 
 // The sound is copied into the project's folder, which a project gets when it is first saved.
 bool askSound(QWidget *, const CatalogueEntry &, const ItemValuesContext &context,
-              ItemValues &values)
+              ItemValues &values, ValuesStart)
 {
     UserPrompts &prompts = context.prompts;
     if (context.project.projectDir.empty() &&
@@ -140,9 +156,11 @@ bool askSound(QWidget *, const CatalogueEntry &, const ItemValuesContext &contex
 }
 
 bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
-                  ItemValues &values)
+                  ItemValues &values, ValuesStart start)
 {
     TfmPrimitive dialog(context.project.activeCount, parent);
+    if (start == ValuesStart::FromValues)
+        dialog.fill(values.primitive);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.primitive = dialog.primitive();
@@ -150,9 +168,11 @@ bool askPrimitive(QWidget *parent, const CatalogueEntry &, const ItemValuesConte
 }
 
 bool askTimer(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &,
-              ItemValues &values)
+              ItemValues &values, ValuesStart start)
 {
     TfmTimerSetup dialog(parent);
+    if (start == ValuesStart::FromValues)
+        dialog.setMilliseconds(values.m);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.m = dialog.setting().milliseconds;
@@ -160,9 +180,11 @@ bool askTimer(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &
 }
 
 bool askIndicator(QWidget *parent, const CatalogueEntry &, const ItemValuesContext &context,
-                  ItemValues &values)
+                  ItemValues &values, ValuesStart start)
 {
-    TfmIndicatorSetup dialog(context.project.activeCount, parent);
+    TfmIndicatorSetup dialog(context.project.activeCount,
+                             start == ValuesStart::FromValues ? values.indicator : Indicator(),
+                             parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     values.indicator = dialog.indicator();
@@ -186,11 +208,11 @@ constexpr std::array<std::pair<ValueDialog, Asker>, 10> askers{{
 } // namespace
 
 bool askItemValues(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
-                   ItemValues &values)
+                   ItemValues &values, ValuesStart start)
 {
     for (const auto &[dialog, ask] : askers) {
         if (dialog == entry.dialog)
-            return ask(parent, entry, context, values);
+            return ask(parent, entry, context, values, start);
     }
     return false;
 }

@@ -24,10 +24,17 @@ struct ItemValuesContext
     ConditionObjectNumber *lastObjectNumber = nullptr;
 };
 
+// Whether the dialog starts afresh or from the values an existing item was made with.
+enum class ValuesStart
+{
+    Afresh,
+    FromValues
+};
+
 // Runs the dialog that gives a catalogue item its values, as the entry's kind of value dialog
 // says, and adds what it chose to `values` (whose N, S and L the caller has filled). False when
-// the item is not to be added.
+// the item is not to be added (or, when changing one, to be left as it is).
 bool askItemValues(QWidget *parent, const CatalogueEntry &entry, const ItemValuesContext &context,
-                   ItemValues &values);
+                   ItemValues &values, ValuesStart start = ValuesStart::Afresh);
 
 } // namespace zor::gui

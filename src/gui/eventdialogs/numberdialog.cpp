@@ -41,4 +41,9 @@ int NumberDialog::number() const
     return m_number->value();
 }
 
+void NumberDialog::setNumber(int number)
+{
+    m_number->setValue(number);
+}
+
 } // namespace zor::gui

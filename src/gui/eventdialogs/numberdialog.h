@@ -24,6 +24,8 @@ public:
     NumberDialog(Purpose purpose, int highest, QWidget *parent = nullptr);
 
     int number() const;
+    // Shows the number an item was made with, to be changed.
+    void setNumber(int number);
 
 private:
     QSpinBox *m_number = nullptr;

@@ -73,6 +73,14 @@ TfmCompare::TfmCompare(BuilderMode mode, const TokenScope &tokens, QWidget *pare
     activate(info.showsField1 ? m_field1 : m_field2);
 }
 
+void TfmCompare::fill(const ExpressionBuilder &builder)
+{
+    m_builder = builder;
+    m_global->setValue(builder.globalNumber());
+    m_operator->setCurrentIndex(builder.operatorIndex());
+    activate(builderModeInfo(builder.mode()).showsField1 ? m_field1 : m_field2);
+}
+
 QLineEdit *TfmCompare::addField(int field)
 {
     auto *edit = new QLineEdit;

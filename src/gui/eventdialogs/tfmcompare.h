@@ -20,6 +20,8 @@ public:
 
     // The texts "Да" handed back; empty until then.
     const BuilderResult &result() const { return m_result; }
+    // Shows the builder an item was made with (its mode is the dialog's), to be changed.
+    void fill(const ExpressionBuilder &builder);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -48,4 +48,11 @@ int TfmDetectionSetup::object() const
     return m_object->value();
 }
 
+void TfmDetectionSetup::fill(int minimum, int maximum, int object)
+{
+    m_minimum->setValue(minimum);
+    m_maximum->setValue(maximum);
+    m_object->setValue(object);
+}
+
 } // namespace zor::gui

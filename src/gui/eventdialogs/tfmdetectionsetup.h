@@ -16,6 +16,8 @@ public:
     int minimum() const;
     int maximum() const;
     int object() const;
+    // Shows the values an item was made with, to be changed.
+    void fill(int minimum, int maximum, int object);
 
 private:
     QSpinBox *m_minimum = nullptr;

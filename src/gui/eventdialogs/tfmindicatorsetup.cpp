@@ -32,10 +32,9 @@ ColourButton *colourButton(const QString &name, std::uint32_t colour)
 
 } // namespace
 
-TfmIndicatorSetup::TfmIndicatorSetup(int activeCount, QWidget *parent)
+TfmIndicatorSetup::TfmIndicatorSetup(int activeCount, const Indicator &start, QWidget *parent)
     : QDialog(parent)
 {
-    const Indicator start;
     setWindowTitle("Индикатор");
     setObjectName("TfmIndicatorSetup");
     auto *layout = new QVBoxLayout(this);
@@ -54,6 +53,7 @@ TfmIndicatorSetup::TfmIndicatorSetup(int activeCount, QWidget *parent)
     m_value->setObjectName("value");
     for (const PrimitiveValue &value : primitiveValues(activeCount))
         m_value->addItem(QString::fromStdString(value.text));
+    m_value->setCurrentText(QString::fromStdString(start.value));
     form->addRow("Значение:", m_value);
     m_maximum = numberBox("maximum", 1, start.maximum);
     form->addRow("Полный при:", m_maximum);

@@ -16,7 +16,8 @@ class TfmIndicatorSetup : public QDialog
 {
 public:
     // The bar may show the values of the active objects 1..activeCount.
-    explicit TfmIndicatorSetup(int activeCount, QWidget *parent = nullptr);
+    // Starts from `start`: the defaults, or the values an item was made with.
+    TfmIndicatorSetup(int activeCount, const Indicator &start, QWidget *parent = nullptr);
 
     // What "OK" confirmed.
     Indicator indicator() const;

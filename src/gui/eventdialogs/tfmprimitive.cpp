@@ -16,7 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zor::gui {
 namespace {
@@ -150,6 +153,23 @@ void TfmPrimitive::chooseKind(PrimitiveKind kind)
         m_pages->setCurrentWidget(m_shape);
     }
     m_refusal->clear();
+}
+
+void TfmPrimitive::fill(const Primitive &primitive)
+{
+    chooseKind(primitive.kind);
+    for (size_t i = 0; i < m_parameters.size(); ++i)
+        m_parameters[i]->setValue(primitive.parameters[i]);
+    m_shapeColour->setColour(primitive.shapeColour);
+    m_textEdit->setText(QString::fromStdString(primitive.text));
+    const int value = m_value->findText(QString::fromStdString(primitive.value));
+    m_value->setCurrentIndex(std::max(value, 0));
+    m_x->setValue(primitive.x);
+    m_y->setValue(primitive.y);
+    m_textColour->setColour(primitive.textColour);
+    for (size_t list = 0; list < primitiveTextListCount; ++list)
+        m_lists[list]->setCurrentIndex(
+            m_lists[list]->findData(QString::fromStdString(primitive.listTexts[list])));
 }
 
 void TfmPrimitive::confirm()

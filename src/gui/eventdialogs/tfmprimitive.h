@@ -26,6 +26,8 @@ public:
     explicit TfmPrimitive(int activeCount = 0, QWidget *parent = nullptr);
 
     void chooseKind(PrimitiveKind kind);
+    // Shows the primitive an item was made with, to be changed.
+    void fill(const Primitive &primitive);
     // What "Да" confirmed; valid once the dialog was accepted.
     const Primitive &primitive() const { return m_primitive; }
 

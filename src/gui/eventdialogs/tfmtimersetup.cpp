@@ -49,4 +49,11 @@ void TfmTimerSetup::confirm()
     accept();
 }
 
+void TfmTimerSetup::setMilliseconds(int milliseconds)
+{
+    m_minutes->setText(QString::number(milliseconds / 60000));
+    m_seconds->setText(QString::number(milliseconds / 1000 % 60));
+    m_hundredths->setText(QString::number(milliseconds / 10 % 100));
+}
+
 } // namespace zor::gui

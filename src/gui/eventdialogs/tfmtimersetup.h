@@ -18,6 +18,8 @@ public:
 
     // What "Да" accepted.
     const TimerSetting &setting() const { return m_setting; }
+    // Shows the time an item was made with, to be changed.
+    void setMilliseconds(int milliseconds);
 
 private:
     // Accepts when every field holds a number; otherwise says which does not.

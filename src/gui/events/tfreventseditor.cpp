@@ -3,9 +3,11 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "cataloguemenus.h"
+#include "events/itemreading.h"
 #include "eventsdelegate.h"
 #include "eventsheader.h"
 #include "eventsmodel.h"
+#include "gui/common/userprompts.h"
 #include "gui/dialogs/fieldundokeys.h"
 #include "gui/document/projectdocument.h"
 #include "gui/eventdialogs/itemvalues.h"
@@ -24,11 +26,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zor::gui {
 namespace {
 
 constexpr int groupsPanelLevels = 40;
 const char *const positionProperty = "actionPosition";
+const char *const conditionNotReadable =
+    "Это условие написано не из списков условий (чужой код): его нельзя изменить, только "
+    "заменить или удалить событие";
+const char *const actionNotReadable =
+    "Это действие написано не из списков действий (чужой код): его нельзя изменить, только "
+    "удалить";
 
 CatalogueMenu actionMenuOf(const ActionCell &cell)
 {
@@ -102,6 +112,7 @@ TFrEventsEditor::TFrEventsEditor(ProjectDocument &document, UserPrompts &prompts
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid, 1);
     connect(m_grid, &QTableView::clicked, this, &TFrEventsEditor::cellClicked);
+    connect(m_grid, &QTableView::doubleClicked, this, &TFrEventsEditor::changeAt);
     connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         m_chooser->menu(CatalogueMenu::GeneralConditions1)
             ->popup(m_grid->viewport()->mapToGlobal(at));
@@ -173,6 +184,8 @@ void TFrEventsEditor::buildMenus()
             [this] { openChooser(ChooserMode::Dob); });
     connect(m_conditionMenu->addAction("заменить условие"), &QAction::triggered, this,
             [this] { openChooser(ChooserMode::Izm); });
+    connect(m_conditionMenu->addAction("Изменить…"), &QAction::triggered, this,
+            [this] { changeCondition(m_currentEvent); });
 
     m_groupMenu = new QMenu(this);
     m_groupMenu->setObjectName("groupMenu");
@@ -364,6 +377,10 @@ void TFrEventsEditor::showActionList(const QModelIndex &index)
         entry->setAttribute(Qt::WA_DeleteOnClose, false);
         const int position = int(k) + 1;
         entry->menuAction()->setProperty(positionProperty, position);
+        connect(entry->addAction("Изменить…"), &QAction::triggered, this, [this, position] {
+            if (m_actionCell)
+                changeAction(*m_actionCell, position);
+        });
         connect(entry->addAction("Удалить"), &QAction::triggered, this,
                 [this, position] { deleteListedAction(position); });
     }
@@ -403,6 +420,67 @@ std::optional<EventItem> TFrEventsEditor::makeItem(const CatalogueEntry &entry, 
     if (!askItemValues(this, entry, context, values))
         return std::nullopt;
     return itemTexts(entry, values);
+}
+
+std::optional<EventItem> TFrEventsEditor::changedItem(const EventItem &item, ItemKind kind)
+{
+    std::optional<ItemReading> reading = readItem(item, kind);
+    // An expression the builder cannot have made would reopen an empty builder.
+    const auto builderMade = [](const ItemPart &part) {
+        return part.entry->dialog != ValueDialog::ExpressionBuilder ||
+               ExpressionBuilder::readBack(part.entry->builderMode, part.values.d, part.values.j);
+    };
+    if (!reading || !std::all_of(reading->parts.begin(), reading->parts.end(), builderMade)) {
+        m_prompts.showError(kind == ItemKind::Condition ? conditionNotReadable : actionNotReadable);
+        return std::nullopt;
+    }
+    const ItemValuesContext context{m_document.project(), m_prompts, m_saveProject,
+                                    &m_lastObjectNumber};
+    for (ItemPart &part : reading->parts) {
+        if (!askItemValues(this, *part.entry, context, part.values, ValuesStart::FromValues))
+            return std::nullopt;
+    }
+    return readingTexts(*reading);
+}
+
+void TFrEventsEditor::changeCondition(int event)
+{
+    const Project &project = m_document.project();
+    if (event < 1 || event > project.eventCount)
+        return;
+    const TEvent &stored = project.events[event];
+    const std::optional<EventItem> condition =
+        changedItem({stored.condText, stored.condCode}, ItemKind::Condition);
+    if (!condition || (condition->text == stored.condText && condition->code == stored.condCode))
+        return;
+    attempt([&] { m_document.storeCondition(ChooserMode::Izm, event, *condition); });
+}
+
+void TFrEventsEditor::changeAction(const ActionCell &cell, int position)
+{
+    m_actionList->hide();
+    const std::vector<EventItem> actions = cellActions(m_document.project(), cell);
+    if (position < 1 || position > int(actions.size()))
+        return;
+    const std::optional<EventItem> action =
+        changedItem(actions[size_t(position - 1)], ItemKind::Action);
+    if (action)
+        attempt([&] { m_document.replaceAction(cell, position, *action); });
+}
+
+void TFrEventsEditor::changeAt(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_currentEvent = index.row() + 1;
+    if (index.column() == 1) {
+        m_conditionMenu->hide();
+        changeCondition(m_currentEvent);
+        return;
+    }
+    const std::optional<ActionCell> cell = layout().cell(index.row() + 1, index.column());
+    if (cell && cellActions(m_document.project(), *cell).size() == 1)
+        changeAction(*cell, 1);
 }
 
 void TFrEventsEditor::conditionChosen(const CatalogueEntry &entry, int object,

@@ -92,6 +92,14 @@ private:
     // Asks the item's values and makes its texts; none when the item is abandoned or does
     // nothing.
     std::optional<EventItem> makeItem(const CatalogueEntry &entry, ItemValues values);
+    // Reopens the value dialogs of what the item is made of, filled with its values; the new
+    // texts, or none when a dialog was cancelled or the item cannot be read back (the user is
+    // told).
+    std::optional<EventItem> changedItem(const EventItem &item, ItemKind kind);
+    void changeCondition(int event);
+    void changeAction(const ActionCell &cell, int position);
+    // A double-click: the condition, or the cell's action when it has one alone.
+    void changeAt(const QModelIndex &index);
     void showActionList(const QModelIndex &index);
     void deleteListedAction(int position);
     void copyCell();

@@ -1,6 +1,7 @@
 #include "tfrscripteditor.h"
 
 #include "gui/common/columnparts.h"
+#include "gui/common/doubleclickfilter.h"
 #include "gui/document/projectdocument.h"
 
 #include <QButtonGroup>
@@ -28,8 +29,8 @@ TFrScriptEditor::TFrScriptEditor(ProjectDocument &document, QWidget *parent)
     column->addWidget(scroll);
 
     m_group->setExclusive(true);
-    // The level the menu works on is the one clicked last (`currentLevel`).
-    const auto current = [this] { return m_document.project().currentLevel; };
+    // The level the menu works on is the one clicked last.
+    const auto current = [this] { return m_clicked; };
     connect(m_menu->addAction("Открыть уровень"), &QAction::triggered, this,
             [this, current] { emit openRequested(current()); });
     connect(m_menu->addAction("Cвойства"), &QAction::triggered, this,
@@ -67,6 +68,10 @@ void TFrScriptEditor::showLevels()
         m_group->addButton(button, level);
         // The row is the clicked button's own, so a click always names a real level.
         connect(button, &QPushButton::clicked, this, [this, level] { clicked(level); });
+        new DoubleClickFilter(button, [this, level] {
+            m_menu->hide();
+            emit openRequested(level);
+        });
         m_buttons.push_back(button);
     }
     for (size_t i = 0; i < m_buttons.size(); ++i) {
@@ -81,7 +86,7 @@ void TFrScriptEditor::showLevels()
 
 void TFrScriptEditor::clicked(int level)
 {
-    m_document.setCurrentLevel(level);
+    m_clicked = level;
     QPushButton *button = m_buttons[size_t(level - 1)];
     m_menu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }

@@ -14,7 +14,8 @@ namespace zor::gui {
 class ProjectDocument;
 
 // The levels column: one button per level in level order, the last clicked staying pressed,
-// and on a click the menu of what can be done with that level. Moving and deleting are
+// and on a click the menu of what can be done with that level; a click changes nothing else,
+// and a double-click opens the level. Moving and deleting are
 // operations of the document; the buttons repaint from its signals.
 class TFrScriptEditor : public QWidget
 {
@@ -47,6 +48,7 @@ private:
     std::vector<QPushButton *> m_buttons; // button i - 1 belongs to level i
     QMenu *m_menu = nullptr;
     QAction *m_delete = nullptr;
+    int m_clicked = 0; // the level the menu works on
 };
 
 } // namespace zor::gui

@@ -5,6 +5,7 @@
 #include "editing/thumbnail.h"
 #include "gui/common/artwork.h"
 #include "gui/common/columnparts.h"
+#include "gui/common/doubleclickfilter.h"
 #include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
 
@@ -167,6 +168,11 @@ void TfrObjects::showEntries()
         m_group->addButton(entry.button);
         // The entry is the clicked button's own, so a click always names a real definition.
         connect(entry.button, &QToolButton::clicked, this, [this, slot] { clicked(slot); });
+        new DoubleClickFilter(entry.button, [this, slot] {
+            m_menu->hide();
+            m_listSelected = slot;
+            emit openRequested(m_mode, slot);
+        });
         entry.name = new QLabel(m_inner);
         m_entries.push_back(entry);
     }
@@ -231,8 +237,8 @@ void TfrObjects::keyPressEvent(QKeyEvent *event)
 
 void TfrObjects::clicked(int slot)
 {
+    // Only the menu works on the entry: the open editor keeps showing what its tab names.
     m_listSelected = slot;
-    m_document.setCurrentObject(slot);
     const Project &project = m_document.project();
     // Without an open level a placement would have nowhere to go.
     m_place->setEnabled(project.currentLevel >= 1 && project.currentLevel <= project.levelCount);

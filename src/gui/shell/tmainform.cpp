@@ -408,14 +408,20 @@ void TMainform::buildActions()
          nullptr,
          {},
          {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-         [](W &window) { window.document().undoStack()->undo(); }},
+         [](W &window) {
+             window.levelEditor().canvas()->finishGesture();
+             window.document().undoStack()->undo();
+         }},
         {Command::Redo,
          "Повторить",
          nullptr,
          nullptr,
          {},
          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         [](W &window) { window.document().undoStack()->redo(); }},
+         [](W &window) {
+             window.levelEditor().canvas()->finishGesture();
+             window.document().undoStack()->redo();
+         }},
         {Command::History, "История правок", nullptr, nullptr, {}, {}, &W::showHistory},
         {Command::GeneralSettings,
          "Общие настройки",
@@ -646,6 +652,7 @@ void TMainform::hideWorkPanels()
 
 void TMainform::showTab(int tab)
 {
+    m_levelEditor->canvas()->finishGesture();
     hideWorkPanels();
     // Trajectories are drawn on a level's canvas: the mode ends with it.
     if (tab < 0 || m_tabs->entry(tab).kind != TabKind::Level) {
@@ -896,11 +903,19 @@ void TMainform::showNameDialog(CreatedKind kind)
     // A new level is as large as the phone screen, so that it takes placements at once.
     if (kind == CreatedKind::Level)
         dialog.setLevelSize(m_settings.screenWidth, m_settings.screenHeight);
-    const bool created = dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The new level or object opens under its own tab.
+    if (kind == CreatedKind::Level) {
+        openLevel(project().levelCount);
+        return;
+    }
     // A new object of the kind the list does not show would appear nowhere: show its kind.
     const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
-    if (created && kind != CreatedKind::Level && m_objectsList->mode() != objectKind)
+    if (m_objectsList->mode() != objectKind)
         m_objectsList->setMode(objectKind);
+    openObject(objectKind,
+               objectKind == ObjectKind::Fon ? project().fonCount : project().activeCount);
 }
 
 void TMainform::showLevelProperties(int level)
