@@ -83,19 +83,19 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     const std::string cldc = quoted((wtk / "lib" / "cldcapi11.jar").string());
     const std::string midp = quoted((wtk / "lib" / "midpapi20.jar").string());
     const std::string classPath = cldc + ":" + midp;
+    const std::string midpApi = quoted((wtk / "lib" / "midp-api.jar").string());
     const fs::path system = folder / "System";
     fs::create_directories(system / "tmpclasses");
     fs::create_directories(system / "classes");
     std::string sources;
     for (const fs::directory_entry &entry : fs::directory_iterator(system / "src"))
         sources += " " + quoted(entry.path().string());
-    // Stricter than the studio's build: with CLDC as the boot class path a game that uses
-    // anything of the desktop's Java beyond CLDC 1.1 does not compile. The warnings are the
-    // studio's build's.
+    // As the studio's build: with the phone's API as the boot class path a game that uses
+    // anything of the desktop's Java or of the emulator does not compile.
     const std::string messages =
         step("compiling", quoted(tools.ecj) + " -source 1.3 -target 1.3 -encoding Cp1251" +
-                              " -warn:-staticReceiver -bootclasspath " + cldc + " -classpath " +
-                              midp + " -d " + quoted((system / "tmpclasses").string()) + sources);
+                              " -warn:-staticReceiver -bootclasspath " + cldc + ":" + midpApi +
+                              " -d " + quoted((system / "tmpclasses").string()) + sources);
     if (compilerMessages)
         *compilerMessages = messages;
     const fs::path jar = system / "bin" / "game.jar";
