@@ -1,11 +1,18 @@
 // The conversion of the largest project the tables allow, split into text generation (in
 // memory), PNG export and the whole conversion, each against `cp -r` of the same output
-// measured in the same run. The counter "x_cp" is the time as a multiple of that copy.
+// measured in the same run. The counter "x_cp" is the time as a multiple of that copy. The
+// checks that a conversion makes before it writes anything (the event table's items against
+// the catalogue, the sizes of items and events, MIDlet fields and property values) are measured
+// against the whole conversion of the same project with every item made by the catalogue:
+// "x_conversion" is their time as a share of it.
 
 #include "base/filesystem.h"
 #include "base/pngfile.h"
 #include "codegen/conversion.h"
+#include "events/catalogue.h"
+#include "events/foreigncode.h"
 #include "model/project.h"
+#include "model/validation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +20,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <unistd.h>
 
@@ -83,6 +91,8 @@ std::string condition(int i)
     }
 }
 
+// The statements are not made by the catalogue's items (their display texts are empty): the
+// conversions allow foreign code.
 std::unique_ptr<Project> largestProject()
 {
     auto p = std::make_unique<Project>();
@@ -177,7 +187,7 @@ public:
                           << "keeps the level template as long as a real one\n";
         project = largestProject();
         pictures = projectPictures(*project);
-        convertProject(*project, programFolder());
+        convertProject(*project, programFolder(), ForeignCode::Allowed);
         // The output split into texts and pictures, for the copies that set the pace.
         run("mkdir -p " + quoted(folder / "texts") + " " + quoted(folder / "pictures"));
         run("cp -r " + quoted(programFolder() / "System/src") + " " +
@@ -279,14 +289,119 @@ void WholeConversion(benchmark::State &state)
 {
     Workspace &w = workspace();
     static const double baseline = w.copySeconds("zor");
-    measure(state, baseline, [&] { convertProject(*w.project, w.programFolder()); });
+    measure(state, baseline,
+            [&] { convertProject(*w.project, w.programFolder(), ForeignCode::Allowed); });
     state.counters["cp_ms"] = baseline * 1e3;
+}
+
+// The largest project with its conditions and actions made by the catalogue, each where its
+// menu puts it (an object's actions with its own number), so that every item passes the check
+// in full.
+std::unique_ptr<Project> catalogueProject()
+{
+    auto p = largestProject();
+    std::map<std::pair<ItemList, int>, std::vector<EventItem>> fitting;
+    const auto itemsFor = [&](ItemList list, int column) -> const std::vector<EventItem> & {
+        std::vector<EventItem> &items = fitting[{list, column}];
+        if (!items.empty())
+            return items;
+        ItemValues values = sampleValues();
+        if (list == ItemList::Fon || list == ItemList::Active)
+            values.n = column;
+        const ItemPlace place{1, list, column, list == ItemList::Condition ? 0 : 1};
+        for (const CatalogueEntry &entry : catalogue()) {
+            if (entry.state != EntryState::Shown || doesNothing(entry))
+                continue;
+            const EventItem item = itemTexts(entry, values);
+            if (foreignReason(item, place).empty())
+                items.push_back(item);
+        }
+        if (items.empty())
+            throw std::runtime_error("no catalogue item fits a column");
+        return items;
+    };
+    size_t next = 0;
+    const auto fill = [&](int count, ActionTexts &texts, ActionTexts &codes, ItemList list,
+                          int column) {
+        const std::vector<EventItem> &items = itemsFor(list, column);
+        for (int k = 1; k <= count; ++k) {
+            const EventItem &action = items[next++ % items.size()];
+            texts[k] = action.text;
+            codes[k] = action.code;
+        }
+    };
+    for (int i = 1; i <= p->eventCount; ++i) {
+        TEvent &e = p->events[i];
+        const std::vector<EventItem> &conditions = itemsFor(ItemList::Condition, 0);
+        const EventItem &condition = conditions[next++ % conditions.size()];
+        e.condText = condition.text;
+        e.condCode = condition.code;
+        for (int g = 1; g <= generalColumns; ++g)
+            fill(e.generalCount[g], e.generalText[g], e.generalCode[g], ItemList::General, g);
+        for (int j = 1; j <= maxActionObjects; ++j) {
+            fill(e.fonActCount[j], e.fonText[j], e.fonCode[j], ItemList::Fon, j);
+            fill(e.actActCount[j], e.actText[j], e.actCode[j], ItemList::Active, j);
+        }
+    }
+    return p;
+}
+
+void checkProject(const Project &project)
+{
+    if (!foreignItems(project).empty())
+        throw std::runtime_error("an item of the catalogue is foreign");
+    if (!eventSizeError(project).empty())
+        throw std::runtime_error("an item is too long");
+    for (const auto &[field, value] : {std::pair{MidletField::Name, &project.midletName},
+                                       std::pair{MidletField::Vendor, &project.midletVendor},
+                                       std::pair{MidletField::Version, &project.midletVersion}}) {
+        if (midletFieldError(field, *value))
+            throw std::runtime_error("a MIDlet field is refused");
+    }
+    for (int d = 1; d <= project.activeCount; ++d) {
+        const Tactive1 &a = project.activeObjects[d];
+        for (int k = 1; k <= propertyCount; ++k) {
+            if (propertyValueError(a.name, a.propNames[k], a.propValues[k]))
+                throw std::runtime_error("a property is refused");
+        }
+    }
+}
+
+void ChecksBeforeConversion(benchmark::State &state)
+{
+    Workspace &w = workspace();
+    static const std::unique_ptr<Project> project = [] {
+        auto p = catalogueProject();
+        p->midletName = "Game";
+        return p;
+    }();
+    static const double conversion = [&] {
+        double best = 1e9;
+        for (int n = 0; n < 3; ++n) {
+            const auto start = std::chrono::steady_clock::now();
+            convertProject(*project, w.programFolder(), ForeignCode::Allowed);
+            best = std::min(
+                best,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        checkProject(*project);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["x_conversion"] =
+        benchmark::Counter(seconds / conversion, benchmark::Counter::kAvgIterations);
+    state.counters["conversion_ms"] = conversion * 1e3;
 }
 
 BENCHMARK(TextGeneration)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PngEncoding)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(PngExport)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(WholeConversion)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ChecksBeforeConversion)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void failOn(const fs::path &file, int error)
 {
-    throw Error(file.string(), 0, message(Msg::CannotWriteFile, strerror(error)));
+    throw Error(file.string(), 0, message(Msg::CannotWriteFile, systemErrorText(error)));
 }
 
 int openLockFile(const fs::path &file)

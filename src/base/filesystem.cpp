@@ -19,7 +19,7 @@ namespace {
 
 [[noreturn]] void failOn(const fs::path &file, Msg what, int error)
 {
-    throw Error(file.string(), 0, message(what, strerror(error)));
+    throw Error(file.string(), 0, message(what, systemErrorText(error)));
 }
 
 // The file a chain of symbolic links ends at, which need not exist yet.
@@ -52,6 +52,20 @@ mode_t replacementMode(const fs::path &target)
     return 0666 & ~mask;
 }
 
+// What a file that is not a plain one is, in words.
+Msg kindOfSpecialFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return Msg::KindFolder;
+    if (S_ISFIFO(mode))
+        return Msg::KindFifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return Msg::KindDevice;
+    if (S_ISSOCK(mode))
+        return Msg::KindSocket;
+    return Msg::KindOther;
+}
+
 } // namespace
 
 int openPlainFile(const fs::path &path)
@@ -75,10 +89,18 @@ int openPlainFile(const fs::path &path)
     return descriptor;
 }
 
-AtomicFile::AtomicFile(fs::path target, Durability durability)
+AtomicFile::AtomicFile(const fs::path &target, Durability durability)
     : m_target(linkTarget(target))
     , m_durability(durability)
 {
+    // The new file would take the place of a device, a FIFO or a folder, which a writer with
+    // the rights to do so (root) would lose.
+    struct stat status
+    {};
+    if (lstat(m_target.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        throw Error(
+            m_target.string(), 0,
+            message(Msg::CannotReplaceSpecialFile, message(kindOfSpecialFile(status.st_mode))));
     const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + m_target.filename().string() + ".XXXXXX")).string();
     m_descriptor = mkstemp(pattern.data());
@@ -164,7 +186,7 @@ int deleteFiles(const fs::path &folder, std::string_view pattern)
     for (const fs::path &file : matchFiles(folder, pattern)) {
         std::error_code error;
         if (!fs::remove(file, error))
-            throw Error(file.string(), 0, message(Msg::CannotDeleteFile, error.message()));
+            throw Error(file.string(), 0, message(Msg::CannotDeleteFile, systemErrorText(error)));
         ++deleted;
     }
     return deleted;
@@ -181,7 +203,8 @@ int copyFiles(const fs::path &fromFolder, std::string_view pattern, const fs::pa
             continue;
         fs::copy_file(file, target, fs::copy_options::overwrite_existing, error);
         if (error)
-            throw Error(target.string(), 0, message(Msg::CannotCopyFile, file, error.message()));
+            throw Error(target.string(), 0,
+                        message(Msg::CannotCopyFile, file, systemErrorText(error)));
         ++copied;
     }
     return copied;

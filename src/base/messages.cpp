@@ -1,6 +1,8 @@
 #include "messages.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace zor {
@@ -26,15 +28,43 @@ constexpr std::array messages = {
     std::pair{Msg::CannotWritePng, "не удаётся записать картинку PNG"},
     std::pair{Msg::CannotWriteFile, "не удаётся записать файл: %1"},
     std::pair{Msg::CannotReplaceFile, "не удаётся заменить файл: %1"},
+    std::pair{Msg::CannotReplaceSpecialFile,
+              "не удаётся заменить файл: на его месте %1, а записать можно только обычный файл"},
+    std::pair{Msg::KindFolder, "папка"},
+    std::pair{Msg::KindFifo, "канал (FIFO)"},
+    std::pair{Msg::KindDevice, "файл устройства"},
+    std::pair{Msg::KindSocket, "сокет"},
+    std::pair{Msg::KindOther, "особый файл"},
     std::pair{Msg::CannotDeleteFile, "не удаётся удалить файл: %1"},
     std::pair{Msg::CannotCopyFile, "не удаётся скопировать файл %1: %2"},
     std::pair{Msg::CannotConvertText, "не удаётся перекодировать текст из %1 в %2"},
     std::pair{Msg::IndexOutsideTable, "номер %1 вне таблицы %2..%3"},
+    std::pair{Msg::SystemError, "%1 (ошибка %2)"},
+    std::pair{Msg::SystemNoSpace, "нет места на диске"},
+    std::pair{Msg::SystemQuota, "исчерпана дисковая квота"},
+    std::pair{Msg::SystemPermission, "нет прав доступа"},
+    std::pair{Msg::SystemNotPermitted, "операция не разрешена"},
+    std::pair{Msg::SystemReadOnly, "файловая система только для чтения"},
+    std::pair{Msg::SystemNotFound, "нет такого файла или папки"},
+    std::pair{Msg::SystemNameTooLong, "слишком длинное имя файла"},
+    std::pair{Msg::SystemIsFolder, "это папка"},
+    std::pair{Msg::SystemNotFolder, "часть пути — не папка"},
+    std::pair{Msg::SystemExists, "файл уже существует"},
+    std::pair{Msg::SystemBusy, "файл или устройство занято"},
+    std::pair{Msg::SystemTooManyLinks, "слишком много символических ссылок подряд"},
+    std::pair{Msg::SystemInputOutput, "ошибка ввода-вывода"},
+    std::pair{Msg::SystemNotExecutable, "файл не является программой"},
+    std::pair{Msg::SystemTooManyOpen, "открыто слишком много файлов"},
 
     // The project file and the settings file.
     std::pair{Msg::ExpectedValueInRange, "ожидалось: %1 от %2 до %3, найдено %4"},
     std::pair{Msg::ExpectedMarkerLine,
               "ожидалась строка-метка \"%1\", найдено %2: размещённые объекты уровня сбились"},
+    std::pair{Msg::ProjectFromLaterVersion,
+              "файл записан версией %1 программы, а это версия %2: она прочла бы его не целиком. "
+              "Откройте его в версии %1 или новее"},
+    std::pair{Msg::ProjectTextAfterEnd,
+              "после конца проекта стоит ещё %1: файл записан не этой программой или повреждён"},
     std::pair{Msg::CannotSaveValue, "проект не сохранён: %1 равно %2, а может быть от %3 до %4"},
     std::pair{Msg::GridFieldNotNumber, "в поле сетки \"%1\" должно быть число, а не \"%2\""},
 
@@ -144,6 +174,15 @@ constexpr std::array messages = {
     std::pair{Msg::NoArchiveToRun, "нет архива для запуска; сначала соберите игру"},
     std::pair{Msg::CannotStartEmulator, "не удаётся запустить эмулятор: %1"},
     std::pair{Msg::EmulatorFailed, "эмулятор завершился с кодом %1, игра не запущена"},
+    std::pair{Msg::ToolsMissing,
+              "сборка не начата: не найдено то, без чего её не закончить. Укажите папки JDK и "
+              "WTK в настройках или установите недостающее:%1"},
+    std::pair{Msg::ToolMissing, "%1 — искали: %2"},
+    std::pair{Msg::ToolNotOnPath, "компилятор %1 — искали в папках PATH: %2"},
+    std::pair{Msg::ToolCldcLibrary, "библиотека CLDC 1.1 (cldcapi11.jar)"},
+    std::pair{Msg::ToolMidpLibrary, "библиотека MIDP 2.0 (midpapi20.jar)"},
+    std::pair{Msg::ToolPreverifier, "предверификатор (preverify)"},
+    std::pair{Msg::ToolArchiver, "архиватор JDK (jar)"},
 
     // The command line.
     std::pair{Msg::CommandTakesArguments, "у команды «%1» должно быть аргументов: %2"},
@@ -289,6 +328,16 @@ constexpr std::array messages = {
     std::pair{Msg::ForeignPrimitive, "рисование не из диалога примитивов"},
     std::pair{Msg::ConditionPlace, "событие %1 («%2»), условие"},
     std::pair{Msg::ActionPlace, "событие %1 («%2»), действие %3 в столбце %4"},
+    std::pair{Msg::EventPlace, "событие %1 («%2»)"},
+    std::pair{Msg::LevelPlace, "Уровень %1, %2"},
+    std::pair{Msg::CompileErrorNamed, "%1: %2"},
+    std::pair{Msg::CompileErrorOutsideEvents,
+              "ошибка в коде, который не сделан событиями (%1, строка %2): %3"},
+    std::pair{Msg::ItemCodeTooLong,
+              "код длиной %1 байт, а у одного условия или действия может быть не больше %2 байт"},
+    std::pair{Msg::EventCodeTooLong,
+              "событие %1 («%2») даёт %3 байт кода, а одно событие может дать не больше %4 байт; "
+              "разделите его на несколько событий"},
     std::pair{Msg::GeneralColumnPlace, "«%1»"},
     std::pair{Msg::FonColumnPlace, "фонового объекта «%1» (фон[%2])"},
     std::pair{Msg::ActiveColumnPlace, "активного объекта «%1» (акт[%2])"},
@@ -337,6 +386,46 @@ constexpr bool inOrder()
 static_assert(inOrder(), "the rows of the message table follow the order of Msg");
 
 } // namespace
+
+std::string systemErrorWords(int code)
+{
+    constexpr std::pair<int, Msg> known[] = {
+        {ENOSPC, Msg::SystemNoSpace},
+        {EDQUOT, Msg::SystemQuota},
+        {EACCES, Msg::SystemPermission},
+        {EPERM, Msg::SystemNotPermitted},
+        {EROFS, Msg::SystemReadOnly},
+        {ENOENT, Msg::SystemNotFound},
+        {ENAMETOOLONG, Msg::SystemNameTooLong},
+        {EISDIR, Msg::SystemIsFolder},
+        {ENOTDIR, Msg::SystemNotFolder},
+        {EEXIST, Msg::SystemExists},
+        {EBUSY, Msg::SystemBusy},
+        {ETXTBSY, Msg::SystemBusy},
+        {ELOOP, Msg::SystemTooManyLinks},
+        {EIO, Msg::SystemInputOutput},
+        {ENOEXEC, Msg::SystemNotExecutable},
+        {EMFILE, Msg::SystemTooManyOpen},
+        {ENFILE, Msg::SystemTooManyOpen},
+    };
+    for (const auto &[knownCode, words] : known) {
+        if (knownCode == code)
+            return message(words);
+    }
+    return std::strerror(code);
+}
+
+std::string systemErrorText(int code)
+{
+    return message(Msg::SystemError, systemErrorWords(code), code);
+}
+
+std::string systemErrorText(const std::error_code &error)
+{
+    if (error.category() == std::system_category() || error.category() == std::generic_category())
+        return systemErrorText(error.value());
+    return error.message();
+}
 
 std::string messageText(Msg id, const std::vector<std::string> &values)
 {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace zor {
@@ -28,14 +29,38 @@ enum class Msg
     CannotWritePng,
     CannotWriteFile,
     CannotReplaceFile,
+    CannotReplaceSpecialFile,
+    KindFolder,
+    KindFifo,
+    KindDevice,
+    KindSocket,
+    KindOther,
     CannotDeleteFile,
     CannotCopyFile,
     CannotConvertText,
     IndexOutsideTable,
+    SystemError,
+    SystemNoSpace,
+    SystemQuota,
+    SystemPermission,
+    SystemNotPermitted,
+    SystemReadOnly,
+    SystemNotFound,
+    SystemNameTooLong,
+    SystemIsFolder,
+    SystemNotFolder,
+    SystemExists,
+    SystemBusy,
+    SystemTooManyLinks,
+    SystemInputOutput,
+    SystemNotExecutable,
+    SystemTooManyOpen,
 
     // The project file and the settings file.
     ExpectedValueInRange,
     ExpectedMarkerLine,
+    ProjectFromLaterVersion,
+    ProjectTextAfterEnd,
     CannotSaveValue,
     GridFieldNotNumber,
 
@@ -117,6 +142,13 @@ enum class Msg
     NoArchiveToRun,
     CannotStartEmulator,
     EmulatorFailed,
+    ToolsMissing,
+    ToolMissing,
+    ToolNotOnPath,
+    ToolCldcLibrary,
+    ToolMidpLibrary,
+    ToolPreverifier,
+    ToolArchiver,
 
     // The command line.
     CommandTakesArguments,
@@ -232,6 +264,12 @@ enum class Msg
     ForeignPrimitive,
     ConditionPlace,
     ActionPlace,
+    EventPlace,
+    LevelPlace,
+    CompileErrorNamed,
+    CompileErrorOutsideEvents,
+    ItemCodeTooLong,
+    EventCodeTooLong,
     GeneralColumnPlace,
     FonColumnPlace,
     ActiveColumnPlace,
@@ -255,6 +293,14 @@ enum class Msg
     PropertyDivisionByZero,
     PlacedMapEmpty,
 };
+
+// The system's error `code` (an errno value) in words, with its number: "нет места на диске
+// (ошибка 28)". Codes without words of their own keep the system's text.
+std::string systemErrorText(int code);
+// The words alone, where the number is told otherwise.
+std::string systemErrorWords(int code);
+// The same for a std::error_code; one that is not the system's gives its own text.
+std::string systemErrorText(const std::error_code &error);
 
 // A message's text with its values filled in.
 std::string messageText(Msg id, const std::vector<std::string> &values);

@@ -33,7 +33,7 @@ Picture readPng(const std::filesystem::path &path)
     if (!file) {
         const int error = errno;
         close(descriptor);
-        throw Error(path.string(), 0, message(Msg::CannotOpenFile, strerror(error)));
+        throw Error(path.string(), 0, message(Msg::CannotOpenFile, systemErrorText(error)));
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zor {
 
@@ -41,6 +42,10 @@ public:
     // unless set).
     void setShrinking(bool shrinking) { m_shrinking = shrinking; }
     bool shrinking() const { return m_shrinking; }
+
+    // One line for each tool or library of the build that is not where the build looks for it,
+    // naming it and that place; empty when everything is there.
+    std::vector<std::string> missingTools() const;
 
     QString compileCommand() const;
     QString preverifyCommand() const;

@@ -1,5 +1,6 @@
 #include "buildpipeline.h"
 
+#include "compileerrors.h"
 #include "quietfiles.h"
 #include "steprunner.h"
 
@@ -59,6 +60,13 @@ BuildPipeline::BuildPipeline(StepRunner &runner, QObject *parent)
     , m_runner(runner)
 {
     connect(&m_runner, &StepRunner::commandFinished, this, &BuildPipeline::commandFinished);
+    connect(&m_runner, &StepRunner::output, this, [this](const QString &piece, OutputKind kind) {
+        // A compiler that cannot stop talking is named by its first errors.
+        constexpr qsizetype kept = 4 * 1024 * 1024;
+        if (isRunning() && m_step == BuildStep::Compile && kind != OutputKind::Command &&
+            m_compileOutput.size() < kept)
+            m_compileOutput += piece;
+    });
 }
 
 void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &conversion)
@@ -67,6 +75,7 @@ void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &
         return;
     m_paths = paths;
     m_step = BuildStep::Conversion;
+    m_compileOutput.clear();
     // The runner may start its tools while the conversion runs.
     m_runner.prepare(paths);
     try {
@@ -76,6 +85,15 @@ void BuildPipeline::start(const BuildPaths &paths, const std::function<void()> &
         prepare();
     } catch (const std::exception &error) {
         fail(m_step, messageOf(error));
+        return;
+    }
+    // A build without its tools would fail only at the step that needs the missing one, with
+    // the tool's own words; the project's own faults, which the conversion finds, come first.
+    if (const std::vector<std::string> missing = paths.missingTools(); !missing.empty()) {
+        std::string list;
+        for (const std::string &line : missing)
+            list += "\n" + line;
+        fail(BuildStep::Preparation, message(Msg::ToolsMissing, list));
         return;
     }
     send(BuildStep::Compile, m_paths->compileCommand());
@@ -90,15 +108,37 @@ void BuildPipeline::prepare()
         std::error_code error;
         fs::create_directories(folder, error);
         if (error)
-            throw Error(folder.string(), 0, message(Msg::CannotCreateBuildFolder, error.message()));
+            throw Error(folder.string(), 0,
+                        message(Msg::CannotCreateBuildFolder, systemErrorText(error)));
     }
     emptyBuildFolders();
     for (const fs::path &old : {m_paths->archive(), m_paths->descriptor(), m_paths->mapping()}) {
         std::error_code error;
         fs::remove(old, error);
         if (error)
-            throw Error(old.string(), 0, message(Msg::CannotRemoveOldArchive, error.message()));
+            throw Error(old.string(), 0,
+                        message(Msg::CannotRemoveOldArchive, systemErrorText(error)));
     }
+}
+
+// The compiler's errors by level, event and cell, each on a line of its own after the first.
+std::string BuildPipeline::compileErrorsNamed() const
+{
+    constexpr size_t shown = 20;
+    std::string map;
+    try {
+        map = readWholeFile(m_paths->folders().intermediates() / sourceMapFileName);
+    } catch (const std::exception &) {
+        // Without the map every error is told as one in code that no event made.
+    }
+    const std::vector<std::string> named =
+        namedCompileErrors(m_compileOutput.toStdString(), SourceMap::parse(map));
+    std::string text;
+    for (size_t i = 0; i < std::min(shown, named.size()); ++i)
+        text += "\n" + named[i];
+    if (named.size() > shown)
+        text += "\n" + message(Msg::ForeignCodeMore, named.size() - shown);
+    return text;
 }
 
 void BuildPipeline::send(BuildStep step, const QString &commandLine)
@@ -124,7 +164,10 @@ void BuildPipeline::commandFinished(int command, int exitStatus)
         return;
     }
     if (exitStatus != 0) {
-        fail(m_step, message(Msg::BuildStepFailed, step, exitStatus));
+        std::string reason = message(Msg::BuildStepFailed, step, exitStatus);
+        if (m_step == BuildStep::Compile)
+            reason += compileErrorsNamed();
+        fail(m_step, reason);
         return;
     }
     switch (m_step) {
@@ -165,7 +208,7 @@ void BuildPipeline::stage()
              fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     if (error)
         throw Error(m_paths->staging().string(), 0,
-                    message(Msg::CannotStageArchive, error.message()));
+                    message(Msg::CannotStageArchive, systemErrorText(error)));
     for (const char *pattern : resourcePatterns)
         copyFiles(m_paths->resources(), pattern, m_paths->staging(), true);
     dropEmptyMaps(m_paths->staging());
@@ -197,7 +240,7 @@ void BuildPipeline::fail(BuildStep step, const std::string &reason, bool stopped
     finish({.failedStep = step, .stopped = stopped, .message = reason});
 }
 
-void BuildPipeline::finish(BuildResult result)
+void BuildPipeline::finish(const BuildResult &result)
 {
     emptyBuildFolders();
     m_paths.reset();

@@ -32,6 +32,8 @@ struct BuildResult
     std::optional<BuildStep> failedStep = {};
     // The build was stopped (the console's stop, Ctrl+C) rather than failed.
     bool stopped = false;
+    // The signal that stopped a build of the command line (SIGINT, SIGTERM, SIGHUP); 0 for none.
+    int stopSignal = 0;
     // What went wrong, for the user; empty after a success.
     std::string message = {};
     // The archive, which exists only after a success.
@@ -78,10 +80,14 @@ private:
     void writeDescriptor();
     void emptyBuildFolders();
     void fail(BuildStep step, const std::string &reason, bool stopped = false);
-    void finish(BuildResult result);
+    void finish(const BuildResult &result);
+
+    std::string compileErrorsNamed() const;
 
     StepRunner &m_runner;
     std::optional<BuildPaths> m_paths;
+    // What the compiler printed, to tell its errors by the events that made the code.
+    QString m_compileOutput;
     BuildStep m_step = BuildStep::Conversion;
     int m_command = 0;
 };

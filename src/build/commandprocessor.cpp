@@ -100,9 +100,8 @@ bool CommandProcessor::start(const std::filesystem::path &folder, const QString 
         return true;
     const QString reason = m_process.errorString();
     const int code = systemErrorCode(reason);
-    m_startError = QString::fromStdString(
-        message(Msg::ProcessorCannotStart, code,
-                (code ? QString::fromLocal8Bit(strerror(code)) : reason).toStdString()));
+    m_startError = QString::fromStdString(message(
+        Msg::ProcessorCannotStart, code, code ? systemErrorWords(code) : reason.toStdString()));
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "codegen/sourcemap.h"
 
 #include <cstring>
 #include <spawn.h>
@@ -39,7 +40,7 @@ std::optional<int> startGame(const BuildPaths &paths, std::chrono::milliseconds 
     const int error = posix_spawn(&child, emulator.c_str(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
-        throw Error(emulator, 0, message(Msg::CannotStartEmulator, std::strerror(error)));
+        throw Error(emulator, 0, message(Msg::CannotStartEmulator, systemErrorText(error)));
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -64,6 +65,7 @@ void cleanProgramFolder(const ProgramFolders &folders)
         {folders.resources(), "*.wav"},
         {folders.resources(), "*.mp3"},
         {folders.intermediates(), "Etap*_temp.java"},
+        {folders.intermediates(), sourceMapFileName},
         {folders.manifest().parent_path(), "MANIFEST.MF"},
         {folders.archives(), "*.jar"},
         {folders.archives(), "*.jad"},

@@ -28,6 +28,8 @@ BuildResult buildAndWait(const BuildPaths &paths, const std::function<void()> &c
     pipeline.start(paths, conversion);
     if (!result)
         loop.exec();
+    if (result->stopped)
+        result->stopSignal = interrupts.lastSignal();
     return *result;
 }
 

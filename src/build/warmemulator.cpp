@@ -61,7 +61,7 @@ void WarmEmulator::start(const BuildPaths &paths)
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0)
         throw Error(paths.emulator().string(), 0,
-                    message(Msg::CannotStartEmulator, std::strerror(errno)));
+                    message(Msg::CannotStartEmulator, systemErrorText(errno)));
     const std::string emulator = paths.emulator().string();
     const std::string archive = fs::absolute(paths.archive()).string();
     const std::string serve = "--serve";
@@ -83,7 +83,7 @@ void WarmEmulator::start(const BuildPaths &paths)
     close(channel[0]);
     if (error != 0) {
         close(channel[1]);
-        throw Error(emulator, 0, message(Msg::CannotStartEmulator, std::strerror(error)));
+        throw Error(emulator, 0, message(Msg::CannotStartEmulator, systemErrorText(error)));
     }
     m_child = child;
     m_input = channel[1];

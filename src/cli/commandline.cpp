@@ -48,15 +48,16 @@ Commands:
                          10,20 with LEFT, TOP, FACE_SYSTEM, STYLE_PLAIN, SIZE_SMALL)
   build FILE.zor         convert the project (as convert) and build the game's archive in
                          System/bin; the tools' console text goes to standard output and the
-                         archive's path is its last line; Ctrl+C stops the build and the
-                         running tool
+                         archive's path is its last line; Ctrl+C, SIGTERM and SIGHUP stop
+                         the build and the running tool
   run FILE.zor           open the project's built archive in the toolkit's emulator and wait
                          until the game has started (5 seconds) or the emulator has ended
   clean                  delete what conversions and builds wrote into the program folder:
                          the contents of System/tmpclasses, System/classes and
                          System/archive, the generated System/src/*.java, the System/res
-                         pictures, maps and sounds, System/draft/Etap*_temp.java, MANIFEST.MF,
-                         and the archives System/bin/*.jar and *.jad; nothing else
+                         pictures, maps and sounds, System/draft/Etap*_temp.java and
+                         eventlines.txt, MANIFEST.MF, and the archives System/bin/*.jar and
+                         *.jad; nothing else
 
 Options:
   --root DIR             the program folder, read and written (default: the folder of this
@@ -73,6 +74,7 @@ Exit status:
                          failed, the game has no archive or the emulator ended with an error
   2                      the command line is wrong
   130                    build: stopped with Ctrl+C
+  143, 129               build: stopped by SIGTERM, by SIGHUP
 )";
 
 // The exit statuses that the usage text documents.
@@ -186,7 +188,10 @@ int buildGame(const ProgramFolders &folders, const std::string &file, ForeignCod
     if (!result.succeeded()) {
         std::cout.flush();
         std::cerr << "zorc: " << result.message << '\n';
-        return result.stopped ? interrupted : failed;
+        if (!result.stopped)
+            return failed;
+        // As a shell tells a program that a signal ended.
+        return result.stopSignal != 0 ? 128 + result.stopSignal : interrupted;
     }
     std::cout << result.archive.string() << std::endl;
     return succeeded;

@@ -12,7 +12,10 @@
 #include "midletfiles.h"
 #include "model/keycolour.h"
 #include "model/validation.h"
+#include "sourcemap.h"
 #include "templatecopy.h"
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -55,7 +58,8 @@ void prepareFolders(const ProgramFolders &folders)
         std::error_code error;
         fs::create_directories(folder, error);
         if (error)
-            throw Error(folder.string(), 0, message(Msg::CannotCreateFolder, error.message()));
+            throw Error(folder.string(), 0,
+                        message(Msg::CannotCreateFolder, systemErrorText(error)));
     }
     for (const auto &[folder, pattern] : generatedFiles(folders))
         deleteQuietly(folder, pattern);
@@ -80,11 +84,44 @@ void copySounds(const Project &project, const ProgramFolders &folders)
 {
     if (project.projectDir.empty())
         return;
-    const fs::path from = fs::path(project.projectDir) / "res";
+    std::error_code error;
+    const fs::path from = fs::canonical(fs::path(project.projectDir) / "res", error);
+    if (error)
+        return;
     for (const char *pattern : soundPatterns) {
-        for (const fs::path &sound : matchFiles(from, pattern))
-            replaceFile(folders.resources() / sound.filename(), readWholeFile(sound),
+        for (const fs::path &sound : matchFiles(from, pattern)) {
+            // Only the project's own sounds go into the game: not a file that a link in res/
+            // leads to elsewhere (a system file), nor anything but a plain file.
+            const fs::path real = fs::canonical(sound, error);
+            if (error || real.parent_path() != from || !fs::is_regular_file(real, error))
+                continue;
+            replaceFile(folders.resources() / sound.filename(), readWholeFile(real),
                         Durability::Cached);
+        }
+    }
+}
+
+// Characters of a UTF-8 text, as a compiler of the text in a single-byte code page counts them.
+size_t characters(std::string_view text)
+{
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+void addEventSpans(SourceMap &map, const Project &project, const EventCode &code,
+                   const SharedLevelCode &shared)
+{
+    for (size_t k = 0; k < code.lines.size() && k < shared.eventLineIndexes.size(); ++k) {
+        const std::string_view line = code.lines[k];
+        const size_t index = shared.eventLineIndexes[k];
+        for (const CodeSpan &span : code.spans[k])
+            map.addSpan({index, characters(line.substr(0, span.begin)),
+                         characters(line.substr(0, span.end)), itemPlaceText(project, span.place)});
+        // Loop headers and braces belong to the event as a whole.
+        const int event = code.spans[k].front().place.event;
+        map.addSpan({index, 0, characters(line),
+                     message(Msg::EventPlace, event, project.events[event].condText)});
     }
 }
 
@@ -92,11 +129,24 @@ void copySounds(const Project &project, const ProgramFolders &folders)
 
 std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolders &folders)
 {
+    if (const std::string error = eventSizeError(project); !error.empty())
+        throw Error(error);
     const fs::path drafts = folders.templates();
     std::vector<OutputFile> files;
+    SourceMap map;
     if (project.levelCount > 0) {
         const std::string levelTemplate = readWholeFile(drafts / "Etap1.java");
-        const SharedLevelCode shared = sharedLevelCode(eventCode(project));
+        const EventCode code = eventCode(project);
+        for (size_t k = 0; k < code.lines.size(); ++k) {
+            if (code.lines[k].size() > maxEventCodeBytes) {
+                const int event = code.spans[k].front().place.event;
+                throw Error(eventLevelsText(project) + ", " +
+                            message(Msg::EventCodeTooLong, event, project.events[event].condText,
+                                    code.lines[k].size(), maxEventCodeBytes));
+            }
+        }
+        const SharedLevelCode shared = sharedLevelCode(code);
+        addEventSpans(map, project, code, shared);
         for (int level = 1; level <= project.levelCount; ++level) {
             for (int k = 1; k <= mapFileCount(project, level); ++k)
                 files.push_back({folders.resources() / mapFileName(level, k),
@@ -105,10 +155,14 @@ std::vector<OutputFile> generateTexts(const Project &project, const ProgramFolde
             const std::string name = "Etap" + std::to_string(level);
             files.push_back({folders.intermediates() / (name + "_temp.java"),
                              std::move(levelFiles.intermediate), shared.appended});
+            map.addLevel(level, name + ".java",
+                         long(std::count(levelFiles.final.begin(), levelFiles.final.end(), '\n')) +
+                             1);
             files.push_back({folders.sources() / (name + ".java"), std::move(levelFiles.final),
                              shared.appendedFinal});
         }
     }
+    files.push_back({folders.intermediates() / sourceMapFileName, map.text(), nullptr});
     // The dialog's checks again: a file may bring what the dialog refuses.
     for (const auto &[field, value] : {std::pair{MidletField::Name, &project.midletName},
                                        std::pair{MidletField::Vendor, &project.midletVendor},

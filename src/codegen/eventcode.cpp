@@ -156,40 +156,54 @@ struct Action
 {
     std::string_view code;
     bool generalColumn;
+    ItemPlace place;
 };
 
+// Appends `text` and notes where in the line it stands.
+void appendItem(std::string &line, std::string_view text, const ItemPlace &place,
+                std::vector<CodeSpan> &spans)
+{
+    spans.push_back({line.size(), line.size() + text.size(), place});
+    line.append(text);
+}
+
 // An action inside its event's block: wrapped in the loops it names beyond the condition's.
-void appendAction(std::string &line, const Action &action, const NamedLoops &outer)
+void appendAction(std::string &line, const Action &action, const NamedLoops &outer,
+                  std::vector<CodeSpan> &spans)
 {
     const int loops =
         appendHeaders(line, namedLoops(action.code, columnKinds(action.generalColumn)), outer);
-    line.append(action.code);
+    appendItem(line, action.code, action.place, spans);
     line.append(size_t(loops), '}');
 }
 
 // One event as one line: the condition is tested once for each instance its loops name, and
 // then all the actions run (or, when it is false, the actions made with the else switch).
-std::string eventLine(std::string_view condition, const std::vector<Action> &actions)
+std::string eventLine(std::string_view condition, int event, const std::vector<Action> &actions,
+                      std::vector<CodeSpan> &spans)
 {
     std::vector<Action> whenTrue;
     std::vector<Action> whenFalse;
     for (const Action &action : actions) {
         if (action.code.starts_with(otherwisePrefix))
-            whenFalse.push_back({action.code.substr(otherwisePrefix.size()), action.generalColumn});
+            whenFalse.push_back(
+                {action.code.substr(otherwisePrefix.size()), action.generalColumn, action.place});
         else
             whenTrue.push_back(action);
     }
     const NamedLoops outer = namedLoops(condition, loopKinds);
     std::string line;
     const int loops = appendHeaders(line, outer, NamedLoops{});
-    line.append("if(").append(condition).append("){");
+    line.append("if(");
+    appendItem(line, condition, {.event = event}, spans);
+    line.append("){");
     for (const Action &action : whenTrue)
-        appendAction(line, action, outer);
+        appendAction(line, action, outer, spans);
     line.append("}");
     if (!whenFalse.empty()) {
         line.append("else{");
         for (const Action &action : whenFalse)
-            appendAction(line, action, outer);
+            appendAction(line, action, outer, spans);
         line.append("}");
     }
     line.append(size_t(loops), '}');
@@ -225,7 +239,7 @@ EventCode eventCode(const Project &project)
         for (int g = 1; g <= generalColumns; ++g) {
             for (int n = 1; n <= event.generalCount[g]; ++n) {
                 const std::string &action = event.generalCode[g][n];
-                actions.push_back({action, true});
+                actions.push_back({action, true, {i, ItemList::General, g, n}});
                 // The painting code repeats the drawing statements, each under its condition
                 // (loop headers never mention "graphics").
                 const std::string statement = "if(" + event.condCode + "){" + action + "};";
@@ -239,18 +253,20 @@ EventCode eventCode(const Project &project)
             code.drawingLines.push_back(screenCornerOrigin().codeTemplate);
         for (int j = 1; j <= actionObjects(project.fonCount); ++j) {
             for (int n = 1; n <= event.fonActCount[j]; ++n)
-                actions.push_back({event.fonCode[j][n], false});
+                actions.push_back({event.fonCode[j][n], false, {i, ItemList::Fon, j, n}});
         }
         for (int j = 1; j <= actionObjects(project.activeCount); ++j) {
             for (int n = 1; n <= event.actActCount[j]; ++n)
-                actions.push_back({event.actCode[j][n], false});
+                actions.push_back({event.actCode[j][n], false, {i, ItemList::Active, j, n}});
         }
         for (int j = 1; j <= actionObjects(project.textCount); ++j) {
             for (int n = 1; n <= event.textActCount[j]; ++n)
-                actions.push_back({event.textCode[j][n], false});
+                actions.push_back({event.textCode[j][n], false, {i, ItemList::Text, j, n}});
         }
-        if (!actions.empty())
-            code.lines.push_back(eventLine(event.condCode, actions));
+        if (!actions.empty()) {
+            code.spans.emplace_back();
+            code.lines.push_back(eventLine(event.condCode, i, actions, code.spans.back()));
+        }
     }
     return code;
 }

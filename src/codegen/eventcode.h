@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/eventreferences.h"
 #include "model/project.h"
 
 #include <string>
@@ -27,9 +28,19 @@ std::string wrapInLoops(std::string_view statement, bool generalColumn);
 // of its event has changed what the condition tests. The drawing statements are the
 // general-column actions whose line "if(<condition>){<action>};", wrapped in its loops,
 // mentions "graphics"; the painting code gets those lines as well.
+// Where an item's code stands in its event's line (bytes of the UTF-8 line), so that a compiler
+// message about the line can name the item.
+struct CodeSpan
+{
+    size_t begin = 0;
+    size_t end = 0;
+    ItemPlace place;
+};
 struct EventCode
 {
     std::vector<std::string> lines;
+    // For each line, its items' code in the order they stand.
+    std::vector<std::vector<CodeSpan>> spans;
     std::vector<std::string> drawingLines;
 };
 EventCode eventCode(const Project &project);

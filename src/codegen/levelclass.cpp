@@ -50,6 +50,21 @@ void appendMethods(std::string &text, std::string_view name, const std::vector<s
     }
 }
 
+// The line (counted from 0) of `text` that holds each of `lines`, which stand in it in order.
+std::vector<size_t> lineIndexes(std::string_view text, const std::vector<std::string> &lines)
+{
+    std::vector<size_t> indexes;
+    indexes.reserve(lines.size());
+    size_t index = 0;
+    for (size_t at = 0; at < text.size() && indexes.size() < lines.size(); ++index) {
+        const size_t end = std::min(text.find("\r\n", at), text.size());
+        if (text.substr(at, end - at) == lines[indexes.size()])
+            indexes.push_back(index);
+        at = end + 2;
+    }
+    return indexes;
+}
+
 size_t totalSize(const std::vector<std::string> &lines)
 {
     size_t size = 0;
@@ -111,6 +126,7 @@ SharedLevelCode sharedLevelCode(const EventCode &code)
         appended.append(methods);
     }
     SharedLevelCode shared;
+    shared.eventLineIndexes = lineIndexes(appended, code.lines);
     shared.appended = std::make_shared<const std::string>(utf8ToCp1251(appended));
     shared.drawing = utf8ToCp1251(drawing);
     const Replacement graphics{graphicsMarker, shared.drawing};

@@ -31,6 +31,9 @@ struct SharedLevelCode
     std::string drawing;
     // `appended` as the final template copy leaves it.
     std::shared_ptr<const std::string> appendedFinal;
+    // The line of `appended` (counted from 0) that holds each event line: the final copy keeps
+    // every line, as none of them is blank.
+    std::vector<size_t> eventLineIndexes;
 };
 SharedLevelCode sharedLevelCode(const EventCode &code);
 

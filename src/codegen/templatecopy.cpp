@@ -117,7 +117,7 @@ std::string readWholeFile(const std::filesystem::path &file)
     const auto fail = [&](const std::string &reason) { return Error(file.string(), 0, reason); };
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        throw fail(message(Msg::CannotReadFile, strerror(errno)));
+        throw fail(message(Msg::CannotReadFile, systemErrorText(errno)));
     std::string bytes;
     struct stat status
     {};
@@ -132,8 +132,9 @@ std::string readWholeFile(const std::filesystem::path &file)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0) {
-            const std::string reason = message(
-                Msg::CannotReadFile, got < 0 ? strerror(errno) : message(Msg::FileShrankWhileRead));
+            const std::string reason =
+                message(Msg::CannotReadFile,
+                        got < 0 ? systemErrorText(errno) : message(Msg::FileShrankWhileRead));
             close(descriptor);
             throw fail(reason);
         }

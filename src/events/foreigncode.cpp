@@ -296,6 +296,8 @@ std::string foreignReason(const EventItem &item, const ItemPlace &place)
 {
     if (item.text.empty() && item.code.empty())
         return {};
+    if (item.code.size() > maxItemCodeBytes)
+        return message(Msg::ItemCodeTooLong, item.code.size(), maxItemCodeBytes);
     if (place.list == ItemList::Text)
         return message(Msg::ForeignTextObjectAction);
     const std::optional<ItemReading> reading = readItem(item, itemKindAt(place));
@@ -349,6 +351,41 @@ std::string foreignItemsList(const Project &project, const std::vector<ForeignIt
     if (foreign.size() > shown)
         list += "\n" + message(Msg::ForeignCodeMore, foreign.size() - shown);
     return list;
+}
+
+std::string eventSizeError(const Project &project)
+{
+    // The sizes are looked at where they stand: the check runs before every conversion.
+    const auto fault = [&](const ItemPlace &place, size_t size) {
+        return eventLevelsText(project) + ", " + itemPlaceText(project, place) + ": " +
+               message(Msg::ItemCodeTooLong, size, maxItemCodeBytes);
+    };
+    for (int e = 1; e <= project.eventCount; ++e) {
+        const TEvent &event = project.events[e];
+        if (event.condCode.size() > maxItemCodeBytes)
+            return fault({e, ItemList::Condition, 0, 0}, event.condCode.size());
+        const auto listFault = [&](ItemList list, int column, int count,
+                                   const ActionTexts &codes) -> std::string {
+            for (int k = 1; k <= std::min(count, maxActions); ++k) {
+                if (codes[k].size() > maxItemCodeBytes)
+                    return fault({e, list, column, k}, codes[k].size());
+            }
+            return {};
+        };
+        std::string found;
+        for (int g = 1; g <= generalColumns && found.empty(); ++g)
+            found = listFault(ItemList::General, g, event.generalCount[g], event.generalCode[g]);
+        for (int o = 1; o <= maxActionObjects && found.empty(); ++o) {
+            found = listFault(ItemList::Fon, o, event.fonActCount[o], event.fonCode[o]);
+            if (found.empty())
+                found = listFault(ItemList::Active, o, event.actActCount[o], event.actCode[o]);
+            if (found.empty())
+                found = listFault(ItemList::Text, o, event.textActCount[o], event.textCode[o]);
+        }
+        if (!found.empty())
+            return found;
+    }
+    return {};
 }
 
 std::string foreignCodeStopMessage(const Project &project, const std::vector<ForeignItem> &foreign)

@@ -51,7 +51,8 @@ void copySoundFile(const std::filesystem::path &chosen, const std::filesystem::p
                                    std::filesystem::copy_options::skip_existing, error);
     }
     if (error)
-        throw Error(chosen.string(), 0, message(Msg::CannotCopySound, folder, error.message()));
+        throw Error(chosen.string(), 0,
+                    message(Msg::CannotCopySound, folder, systemErrorText(error)));
 }
 
 void carrySounds(const std::filesystem::path &fromProjectDir,
@@ -67,7 +68,7 @@ void carrySounds(const std::filesystem::path &fromProjectDir,
             copySoundFile(file.path(), toProjectDir);
     }
     if (error)
-        throw Error(from.string(), 0, message(Msg::CannotReadSounds, error.message()));
+        throw Error(from.string(), 0, message(Msg::CannotReadSounds, systemErrorText(error)));
 }
 
 NumberedThing numberedThing(const CatalogueEntry &entry)

@@ -1,8 +1,9 @@
 #include "base/messages.h"
-#include "shell/appearance.h"
-#include "shell/startupfolders.h"
-#include "shell/studio.h"
-#include "shell/studioarguments.h"
+#include "build/interruptwatcher.h"
+#include "gui/shell/appearance.h"
+#include "gui/shell/startupfolders.h"
+#include "gui/shell/studio.h"
+#include "gui/shell/studioarguments.h"
 
 #include <QApplication>
 
@@ -59,6 +60,11 @@ int main(int argc, char **argv)
     options.window.showSplash = arguments.showSplash;
     options.projectFile = arguments.projectFile;
     options.autosaveInterval = autosaveInterval();
+    // SIGTERM, SIGHUP (a closed terminal, a logout) and Ctrl+C end the studio through its event
+    // loop, so that the studio's tools end with it rather than run on orphaned.
+    const zor::InterruptWatcher endSignals;
+    QObject::connect(&endSignals, &zor::InterruptWatcher::interrupted, &application,
+                     &QApplication::quit);
     zor::gui::Studio studio(options);
     return application.exec();
 }

@@ -56,7 +56,8 @@ void copySamples(const ProgramFolders &folders, const char *name)
         return;
     fs::copy(folders.data / name, target, fs::copy_options::recursive, error);
     if (error)
-        throw Error(target.string(), 0, message(Msg::CannotPrepareUserFolder, error.message()));
+        throw Error(target.string(), 0,
+                    message(Msg::CannotPrepareUserFolder, systemErrorText(error)));
 }
 
 } // namespace
@@ -160,7 +161,7 @@ void prepareProgramFolders(const ProgramFolders &folders)
     fs::create_directories(folders.user / systemFolder, error);
     if (error)
         throw Error(folders.user.string(), 0,
-                    message(Msg::CannotPrepareUserFolder, error.message()));
+                    message(Msg::CannotPrepareUserFolder, systemErrorText(error)));
     if (folders.user == folders.data)
         return;
     copySamples(folders, "projects");

@@ -5,6 +5,7 @@
 #include "base/linefile.h"
 #include "base/messages.h"
 #include "base/rounding.h"
+#include "base/version.h"
 #include "validation.h"
 
 #include <algorithm>
@@ -266,6 +267,7 @@ private:
     void properties(Table<std::string, 1, 10> &names, Table<std::string, 1, 10> &values);
     void actionList(int &count, ActionTexts &texts, ActionTexts &codes);
     void skipActionList();
+    void expectEnd();
 
     LineReader in;
 };
@@ -315,6 +317,26 @@ void ProjectReader::actionList(int &count, ActionTexts &texts, ActionTexts &code
     for (int k = 1; k <= count; ++k) {
         texts[k] = in.nextText("текст действия");
         codes[k] = in.nextText("код действия");
+    }
+}
+
+// Whatever follows the last path was written by a later version of the program, which starts
+// its additions with a line naming itself ("ZOR Studio 0.2"), or by something else: either way
+// this version would lose it, so the file is refused rather than half read. Blank lines are
+// left over from editing by hand.
+void ProjectReader::expectEnd()
+{
+    constexpr std::string_view writerMark = "ZOR Studio ";
+    while (!in.atEnd()) {
+        std::string_view line = in.nextRaw("конец файла");
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (line.starts_with(writerMark))
+            in.fail(message(Msg::ProjectFromLaterVersion,
+                            quotedLine(line.substr(writerMark.size())), programVersion()));
+        in.fail(message(Msg::ProjectTextAfterEnd, quotedLine(line)));
     }
 }
 
@@ -473,6 +495,7 @@ void ProjectReader::read(Project &p)
             }
         }
     }
+    expectEnd();
 }
 
 } // namespace

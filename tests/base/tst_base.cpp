@@ -11,6 +11,8 @@
 
 #include "support/testsupport.h"
 
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -163,6 +165,53 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
     }
 }
 
+TEST(LineFile, LongRunsOfNumbersAreReadLikeShortOnes)
+{
+    // Runs of a picture's length, long enough to be parsed block by block, with lines the
+    // quick parse must hand over placed in either half of a block, and read in parts that end
+    // inside a block, so that each part ends exactly where it should.
+    struct Case
+    {
+        const char *name;
+        std::vector<size_t> irregularAt;
+        std::vector<size_t> parts;
+    };
+    const std::vector<Case> cases = {
+        {"plain, one read", {}, {}},
+        {"plain, parts ending inside blocks", {}, {70000, 1, 150000, 300000}},
+        {"irregular lines early and late", {3, 250000, 599999}, {}},
+        {"irregular lines, parts", {123457, 400000}, {65536, 150000}},
+    };
+    constexpr size_t count = 600000;
+    TemporaryFolder folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        std::vector<int> expected;
+        for (size_t i = 0; i < count; ++i) {
+            const bool irregular =
+                std::find(c.irregularAt.begin(), c.irregularAt.end(), i) != c.irregularAt.end();
+            const int value = int((i * 7919) % 20000000) - (i % 5 == 0 ? 10000000 : 0);
+            bytes += (irregular ? " " : "") + std::to_string(value) + (i % 4 ? "\r\n" : "\n");
+            expected.push_back(value);
+        }
+        writeFile(folder / "ints.txt", bytes + "end\r\n");
+
+        LineReader in(folder / "ints.txt");
+        std::vector<int> values(count);
+        size_t done = 0;
+        for (const size_t part : c.parts) {
+            in.nextInts(values.data() + done, part, "a value");
+            done += part;
+            EXPECT_EQ(in.lineNumber(), long(done));
+        }
+        in.nextInts(values.data() + done, count - done, "a value");
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(in.nextRaw("the end"), "end");
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
 TEST(LineFile, TheLongestLinesAreWholeAcrossChunks)
 {
     TemporaryFolder folder;
@@ -214,6 +263,85 @@ TEST(AtomicFile, FailureKeepsTheOldFileAndSaysWhy)
     }
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SystemErrors, CommonCodesAreToldInRussianWithTheirNumber)
+{
+    const struct
+    {
+        int code;
+        const char *words;
+    } cases[] = {
+        {ENOSPC, "нет места на диске"},
+        {EACCES, "нет прав доступа"},
+        {EROFS, "файловая система только для чтения"},
+        {ENOENT, "нет такого файла или папки"},
+        {ENAMETOOLONG, "слишком длинное имя файла"},
+        {EISDIR, "это папка"},
+        {EEXIST, "файл уже существует"},
+        {EBUSY, "файл или устройство занято"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(systemErrorText(c.code),
+                  std::string(c.words) + " (ошибка " + std::to_string(c.code) + ")");
+        EXPECT_EQ(systemErrorText(std::error_code(c.code, std::generic_category())),
+                  systemErrorText(c.code));
+    }
+    // A rare code keeps the system's words, and its number.
+    EXPECT_EQ(systemErrorText(EXDEV),
+              std::string(strerror(EXDEV)) + " (ошибка " + std::to_string(EXDEV) + ")");
+
+    // What the file functions say.
+    TemporaryFolder folder;
+    try {
+        replaceFile(folder / std::string(300, 'x'), "data");
+        ADD_FAILURE() << "written";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.what(), message(Msg::CannotWriteFile, systemErrorText(ENAMETOOLONG)));
+    }
+    try {
+        LineReader reader(folder / "missing.zor");
+        ADD_FAILURE() << "opened";
+    } catch (const Error &error) {
+        EXPECT_NE(std::string(error.what()).find("нет такого файла или папки (ошибка 2)"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(AtomicFile, OnlyAPlainFileIsReplacedAlsoAtTheEndOfAChainOfLinks)
+{
+    TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("fifo", folder / "link-to-fifo");
+    fs::create_symlink(folder / "link-to-fifo", folder / "chain-to-fifo");
+    const struct
+    {
+        const char *target;
+        Msg kind;
+        fs::path standing; // what must still stand there afterwards
+    } cases[] = {
+        {"fifo", Msg::KindFifo, folder / "fifo"},
+        {"chain-to-fifo", Msg::KindFifo, folder / "fifo"},
+        {"folder", Msg::KindFolder, folder / "folder"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        try {
+            replaceFile(folder / c.target, "data"); // would hang on a FIFO if it were opened
+            ADD_FAILURE() << "replaced";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.file(), c.standing.string());
+            EXPECT_EQ(error.what(), message(Msg::CannotReplaceSpecialFile, message(c.kind)));
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+    EXPECT_TRUE(fs::is_directory(folder / "folder"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link-to-fifo"));
+    for (const auto &entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();
 }
 
 TEST(AtomicFile, WritesThroughSymbolicLinksAndKeepsPermissions)

@@ -2,6 +2,7 @@
 #include "build/buildservice.h"
 #include "build/commandprocessor.h"
 #include "build/commandwords.h"
+#include "build/compileerrors.h"
 #include "build/gamecommands.h"
 #include "build/headlessbuild.h"
 #include "build/warmemulator.h"
@@ -272,9 +273,9 @@ TEST(CommandProcessor, FailedStartGivesTheSystemCodeAndReason)
     TemporaryFolder folder;
     CommandProcessor processor;
     EXPECT_FALSE(processor.start(folder.path(), "/nonexistent/sh"));
-    EXPECT_EQ(
-        processor.startError(),
-        QString("Ошибка %1:\r\n%2").arg(ENOENT).arg(QString::fromLocal8Bit(strerror(ENOENT))));
+    EXPECT_EQ(processor.startError(), QString("Ошибка %1:\r\n%2")
+                                          .arg(ENOENT)
+                                          .arg(QString::fromStdString(systemErrorWords(ENOENT))));
     EXPECT_EQ(processor.send("echo lost"), 0);
 }
 
@@ -391,10 +392,15 @@ TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)
     const Case cases[] = {
         {"compile error", "public class Helper { int x = ; }", [] {}, BuildStep::Compile,
          "ERROR in"},
+        // The phone's API is the compiler's boot class path: the desktop's classes and members
+        // are not there.
         {"class outside CLDC",
          "public class Helper { static String title() { return \"\" + new java.util.Vector() + "
          "new java.util.ArrayList(); } }",
-         [] {}, BuildStep::Preverify, "java.util.ArrayList"},
+         [] {}, BuildStep::Compile, "java.util.ArrayList cannot be resolved"},
+        {"member outside CLDC",
+         "public class Helper { static String title() { return \"\".isEmpty() ? \"a\" : \"b\"; } }",
+         [] {}, BuildStep::Compile, "The method isEmpty() is undefined for the type String"},
         {"conversion error", helperSource, [] { throw Error("game.zor", 3, "a broken line"); },
          BuildStep::Conversion, ""},
     };
@@ -420,6 +426,80 @@ TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)
     }
 }
 
+TEST(BuildPipeline, MissingToolsAreNamedWithWhereTheyWereLookedForBeforeAToolRuns)
+{
+    ensureApplication();
+    ProgramFolder folder;
+    const fs::path tools = folder.temporary / "tools";
+    test::writeScript(tools / "path/ecj", "exit 0\n");
+    test::writeScript(tools / "wtk/bin/preverify", "exit 0\n");
+    test::writeScript(tools / "jdk/bin/jar", "exit 0\n");
+    fs::create_directories(tools / "wtk/lib");
+    writeFile(tools / "wtk/lib/cldcapi11.jar", "");
+    writeFile(tools / "wtk/lib/midpapi20.jar", "");
+    const char *const savedPath = std::getenv("PATH");
+    const std::string systemPath = savedPath ? savedPath : "";
+    struct Case
+    {
+        const char *what;
+        std::function<void()> remove;
+        std::string path;
+        std::string missing; // empty: nothing is missing
+    };
+    const Case cases[] = {
+        {"everything there", [] {}, (tools / "path").string(), ""},
+        {"no compiler on the path", [] {}, (tools / "nothing").string() + ":",
+         message(Msg::ToolNotOnPath, "ecj", (tools / "nothing").string() + ":")},
+        {"no CLDC library", [&] { fs::remove(tools / "wtk/lib/cldcapi11.jar"); },
+         (tools / "path").string(),
+         message(Msg::ToolMissing, message(Msg::ToolCldcLibrary), tools / "wtk/lib/cldcapi11.jar")},
+        {"a folder for the MIDP library",
+         [&] {
+             fs::remove(tools / "wtk/lib/midpapi20.jar");
+             fs::create_directory(tools / "wtk/lib/midpapi20.jar");
+         },
+         (tools / "path").string(),
+         message(Msg::ToolMissing, message(Msg::ToolMidpLibrary), tools / "wtk/lib/midpapi20.jar")},
+        {"a preverifier that cannot run",
+         [&] {
+             fs::permissions(tools / "wtk/bin/preverify", fs::perms::owner_exec,
+                             fs::perm_options::remove);
+         },
+         (tools / "path").string(),
+         message(Msg::ToolMissing, message(Msg::ToolPreverifier), tools / "wtk/bin/preverify")},
+        {"no JDK", [&] { fs::remove_all(tools / "jdk"); }, (tools / "path").string(),
+         message(Msg::ToolMissing, message(Msg::ToolArchiver), tools / "jdk/bin/jar")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.remove();
+        setenv("PATH", c.path.c_str(), 1);
+        const BuildPaths paths(folder.root, (tools / "jdk").string(), (tools / "wtk").string(),
+                               "Game");
+        const std::vector<std::string> missing = paths.missingTools();
+        setenv("PATH", systemPath.c_str(), 1);
+        if (c.missing.empty()) {
+            EXPECT_TRUE(missing.empty()) << missing.front();
+            continue;
+        }
+        EXPECT_NE(std::find(missing.begin(), missing.end(), c.missing), missing.end()) << c.missing;
+    }
+
+    // The build stops after the conversion, before the first tool, with every missing piece in
+    // its message.
+    bool converted = false;
+    QString console;
+    const BuildResult result =
+        build(BuildPaths(folder.root, (tools / "jdk").string(), (tools / "wtk").string(), "Game"),
+              console, [&] { converted = true; });
+    EXPECT_TRUE(converted);
+    EXPECT_EQ(console, "");
+    EXPECT_EQ(result.failedStep, BuildStep::Preparation);
+    for (const Msg what :
+         {Msg::ToolCldcLibrary, Msg::ToolMidpLibrary, Msg::ToolPreverifier, Msg::ToolArchiver})
+        EXPECT_NE(result.message.find(message(what)), std::string::npos) << result.message;
+}
+
 TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
 {
     ensureApplication();
@@ -428,6 +508,9 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     // The compiler succeeds at once; the preverifier never ends.
     test::writeScript(tools / "ecj", "exit 0\n");
     test::writeScript(tools / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    fs::create_directories(tools / "wtk/lib");
+    for (const char *library : {"cldcapi11.jar", "midpapi20.jar"})
+        writeFile(tools / "wtk/lib" / library, "");
     const BuildPaths paths(folder.root, "/usr", (tools / "wtk").string(), "Game");
     writeFile(paths.archive(), "an archive of an earlier build");
     const test::PathWithFolder path(tools);
@@ -457,6 +540,64 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     processor.send("true");
     waitUntil([&] { return status != -3; });
     EXPECT_EQ(status, 0);
+}
+
+TEST(CompileErrors, EachErrorIsToldByTheLevelEventAndCellThatMadeTheCode)
+{
+    SourceMap map;
+    map.addLevel(1, "Etap1.java", 100);
+    map.addLevel(2, "Etap2.java", 104);
+    map.addSpan({1, 3, 13, "событие 5 («Всегда»), условие"});
+    map.addSpan({1, 15, 30, "событие 5 («Всегда»), действие 1 в столбце «звук»"});
+    map.addSpan({1, 0, 40, "событие 5 («Всегда»)"});
+    const SourceMap parsed = SourceMap::parse(map.text());
+    const std::string ecj = "----------\n"
+                            "1. ERROR in /a b/System/src/Etap2.java (at line 105)\n"
+                            "\tif((obtime>0)){x=1 y;}\n"
+                            "\t                  ^\n"
+                            "Syntax error on token \"y\", delete this token\n"
+                            "----------\n"
+                            "2. WARNING in /a b/System/src/Etap1.java (at line 101)\n"
+                            "\tif(x){}\n\t   ^\nDead code\n"
+                            "----------\n"
+                            "3. ERROR in /a b/System/src/Etap1.java (at line 101)\n"
+                            "\tif((obtime>0)){x=1 y;}\n"
+                            "\t    ^^^^^^\n"
+                            "obtime cannot be resolved\n"
+                            "----------\n"
+                            "4. ERROR in /a b/System/src/Etap1.java (at line 101)\n"
+                            "\tif((obtime>0)){x=1 y;}\n"
+                            "\t              ^\n"
+                            "Syntax error\n"
+                            "----------\n"
+                            "5. ERROR in /a b/System/src/szor.java (at line 12)\n"
+                            "\tint = ;\n\t    ^\nSyntax error on token \"=\"\n"
+                            "----------\n"
+                            "4 problems (4 errors)\n";
+    EXPECT_EQ(
+        namedCompileErrors(ecj, parsed),
+        (std::vector<std::string>{
+            message(Msg::CompileErrorNamed,
+                    "Уровень 2, событие 5 («Всегда»), действие 1 в столбце «звук»",
+                    "Syntax error on token \"y\", delete this token"),
+            message(Msg::CompileErrorNamed, "Уровень 1, событие 5 («Всегда»), условие",
+                    "obtime cannot be resolved"),
+            message(Msg::CompileErrorNamed, "Уровень 1, событие 5 («Всегда»)", "Syntax error"),
+            message(Msg::CompileErrorOutsideEvents, "szor.java", 12, "Syntax error on token \"=\""),
+        }));
+    const std::string javac = "/a b/System/src/Etap1.java:101: error: ';' expected\n"
+                              "if((obtime>0)){x=1 y;}\n"
+                              "                  ^\n"
+                              "1 error\n";
+    EXPECT_EQ(
+        namedCompileErrors(javac, parsed),
+        (std::vector<std::string>{message(
+            Msg::CompileErrorNamed, "Уровень 1, событие 5 («Всегда»), действие 1 в столбце «звук»",
+            "';' expected")}));
+    // Without a map every error is one in code that no event made.
+    EXPECT_EQ(namedCompileErrors(javac, SourceMap::parse("not a map")),
+              (std::vector<std::string>{
+                  message(Msg::CompileErrorOutsideEvents, "Etap1.java", 101, "';' expected")}));
 }
 
 TEST(CommandWords, SplitLikeTheShellOrLeaveTheLineToIt)
@@ -904,30 +1045,48 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.map"));
 }
 
-TEST(ZorcBuild, CtrlCStopsTheRunningToolAndTheBuild)
+TEST(ZorcBuild, CtrlCTermAndHangUpStopTheRunningToolAndTheBuild)
 {
     ensureApplication();
-    TemporaryFolder temporary;
-    const fs::path root = temporary / "program folder";
-    fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
-    const fs::path tools = temporary / "tools";
-    test::writeScript(tools / "ecj", "exit 0\n");
-    test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
-    const test::PathWithFolder path(tools);
-    QProcess zorc;
-    // A terminal sends Ctrl+C to its whole foreground process group.
-    zorc.setChildProcessModifier([] { ::setpgid(0, 0); });
-    zorc.start(ZORC_PATH, {"--root", QString::fromStdString(root.string()), "build",
-                           ZOR_BUILD_FIXTURES "/fixture.zor"});
-    ASSERT_TRUE(zorc.waitForStarted());
-    const std::string child = childOf(tools / "child");
-    ::kill(-pid_t(zorc.processId()), SIGINT);
-    ASSERT_TRUE(zorc.waitForFinished(60000));
+    struct Case
+    {
+        const char *what;
+        int signal;
+        bool wholeGroup; // a terminal's Ctrl+C reaches the group; `timeout` and `kill` zorc only
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"Ctrl+C", SIGINT, true, 130},
+        {"timeout or kill", SIGTERM, false, 143},
+        {"a closed terminal", SIGHUP, false, 129},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder temporary;
+        const fs::path root = temporary / "program folder";
+        fs::copy(ZOR_BUILD_FIXTURES "/programfolder", root, fs::copy_options::recursive);
+        const fs::path tools = temporary / "tools";
+        test::writeScript(tools / "ecj", "exit 0\n");
+        test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+        fs::create_directories(root / "wtk/lib");
+        for (const char *library : {"cldcapi11.jar", "midpapi20.jar"})
+            writeFile(root / "wtk/lib" / library, "");
+        const test::PathWithFolder path(tools);
+        QProcess zorc;
+        zorc.setChildProcessModifier([] { ::setpgid(0, 0); });
+        zorc.start(ZORC_PATH, {"--root", QString::fromStdString(root.string()), "build",
+                               ZOR_BUILD_FIXTURES "/fixture.zor"});
+        ASSERT_TRUE(zorc.waitForStarted());
+        const std::string child = childOf(tools / "child");
+        ::kill(c.wholeGroup ? -pid_t(zorc.processId()) : pid_t(zorc.processId()), c.signal);
+        ASSERT_TRUE(zorc.waitForFinished(60000));
 
-    EXPECT_EQ(zorc.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(zorc.exitCode(), 130);
-    EXPECT_EQ(zorc.readAllStandardError().toStdString(),
-              "zorc: " + message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)) + "\n");
-    waitUntil([&] { return test::processGone(child); });
-    EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.jar"));
+        EXPECT_EQ(zorc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(zorc.exitCode(), c.exitCode);
+        EXPECT_EQ(zorc.readAllStandardError().toStdString(),
+                  "zorc: " + message(Msg::BuildStopped, buildStepName(BuildStep::Preverify)) +
+                      "\n");
+        waitUntil([&] { return test::processGone(child); });
+        EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.jar"));
+    }
 }

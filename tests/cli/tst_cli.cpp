@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
@@ -82,7 +83,7 @@ TEST(Zorc, ErrorsNameFileAndLineAndExitStatusesAreTheDocumentedOnes)
     const ZorcRun missing = zorc(root + "info " + (folder / "none.zor").string());
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.output, "zorc: " + (folder / "none.zor").string() + ": " +
-                                  message(Msg::CannotOpenFile, "No such file or directory") + "\n");
+                                  message(Msg::CannotOpenFile, systemErrorText(ENOENT)) + "\n");
     for (const char *command : {"build", "run", "convert"})
         EXPECT_EQ(zorc(root + command + " " + (folder / "bad.zor").string()).status, 1) << command;
     const struct

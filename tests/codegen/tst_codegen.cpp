@@ -1,5 +1,6 @@
 #include "base/codepage.h"
 #include "base/error.h"
+#include "base/filesystem.h"
 #include "base/messages.h"
 #include "base/pngfile.h"
 #include "cli/commandline.h"
@@ -8,8 +9,10 @@
 #include "codegen/gamedata.h"
 #include "codegen/levelclass.h"
 #include "codegen/midletfiles.h"
+#include "codegen/sourcemap.h"
 #include "codegen/templatecopy.h"
 #include "events/catalogue.h"
+#include "events/foreigncode.h"
 #include "model/projectfile.h"
 #include "model/validation.h"
 #include "support/testsupport.h"
@@ -17,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -865,7 +870,7 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
     std::set<std::string> expected = templatesAnd(
         {"System/options.ini", "System/res/keep.dat", "System/res/hero.png", "System/res/enemy.png",
          "System/res/Стена.png", "System/res/theme.mid", "System/res/logo.png",
-         "System/src/Etap0.java", "System/src/MultiLineText.java"});
+         "System/src/Etap0.java", "System/src/MultiLineText.java", "System/draft/eventlines.txt"});
     expected.merge(expectGoldenTexts(root));
     EXPECT_EQ(files(), expected);
     EXPECT_EQ(test::readFile(root / "System/res/theme.mid"), "MThd");
@@ -875,6 +880,85 @@ TEST_F(ProgramFolder, ConvertWritesTheWholeTree)
     EXPECT_EQ(hero.pixel(0, 0), makeColour(255, 255, 255));
     EXPECT_EQ(hero.pixel(3, 2), makeColour(255, 0, 255));
     EXPECT_EQ(readPng(root / "System/res/enemy.png").pixel(1, 1), makeColour(0, 0, 255));
+}
+
+TEST_F(ProgramFolder, TheSourceMapFindsEachItemsCodeInEveryLevelClass)
+{
+    std::unique_ptr<Project> p = goldenProject();
+    // Events spread over methods shift the lines, and non-ASCII text the columns.
+    for (int i = 1; i <= 40; ++i) {
+        TEvent &e = addEvent(*p, "(glob[" + std::to_string(i) + "]>0)");
+        for (int n = 1; n <= 12; ++n)
+            addAction(e.actActCount[1], e.actCode[1],
+                      "{act[1-1][kr1].setFrame(" + std::to_string(n) +
+                          ");glob[2]=\"Ж\".length();}");
+    }
+    convertProject(*p, root, ForeignCode::Allowed);
+    const SourceMap map =
+        SourceMap::parse(test::readFile(root / "System/draft" / sourceMapFileName));
+    int found = 0;
+    for (int level = 1; level <= p->levelCount; ++level) {
+        SCOPED_TRACE(level);
+        const std::string file = "Etap" + std::to_string(level) + ".java";
+        std::vector<std::string> lines;
+        {
+            const std::string text = cp1251ToUtf8(test::readFile(root / "System/src" / file));
+            for (size_t at = 0; at < text.size();) {
+                const size_t end = text.find("\r\n", at);
+                lines.push_back(text.substr(at, end - at));
+                at = end + 2;
+            }
+        }
+        for (const ItemPlace &place : itemPlaces(*p)) {
+            const std::string code = itemAt(*p, place).code;
+            const std::string shown = code.starts_with("}else{") ? code.substr(6) : code;
+            const std::string expected = message(Msg::LevelPlace, level, itemPlaceText(*p, place));
+            // Some place where the item's code stands is where the map names the item.
+            bool named = false;
+            for (size_t line = 0; line < lines.size() && !named; ++line) {
+                for (size_t at = lines[line].find(shown); at != std::string::npos && !named;
+                     at = lines[line].find(shown, at + 1)) {
+                    const size_t column = size_t(std::count_if(
+                        lines[line].begin(), lines[line].begin() + long(at),
+                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+                    named = map.placeAt(file, long(line) + 1, column) == expected;
+                }
+            }
+            EXPECT_TRUE(named) << expected;
+            found += named;
+        }
+        EXPECT_EQ(map.placeAt(file, 1, 0), std::nullopt);
+    }
+    EXPECT_EQ(found, p->levelCount * int(itemPlaces(*p).size()));
+}
+
+TEST_F(ProgramFolder, OnlyPlainSoundFilesInsideTheProjectsResAreCopied)
+{
+    const fs::path projectFolder = temporary / "project";
+    const fs::path res = projectFolder / "res";
+    fs::create_directories(res / "sub");
+    test::writeFile(res / "theme.mid", "MThd");
+    test::writeFile(res / "sub" / "deep.wav", "RIFF");
+    test::writeFile(temporary / "secret.txt", "a file outside the project");
+    fs::create_symlink(temporary / "secret.txt", res / "secret.mid");
+    fs::create_symlink("../../secret.txt", res / "relative.wav");
+    fs::create_symlink("sub/deep.wav", res / "deeper.wav");
+    fs::create_symlink("theme.mid", res / "again.mid");
+    ASSERT_EQ(mkfifo((res / "pipe.mp3").c_str(), 0600), 0);
+    std::unique_ptr<Project> p = goldenProject();
+    p->projectDir = projectFolder.string();
+
+    convertProject(*p, root, ForeignCode::Allowed);
+
+    std::set<std::string> sounds;
+    for (const fs::path &sound : matchFiles(root / "System/res", "*.mid"))
+        sounds.insert(sound.filename().string());
+    for (const char *pattern : {"*.wav", "*.mp3"}) {
+        for (const fs::path &sound : matchFiles(root / "System/res", pattern))
+            sounds.insert(sound.filename().string());
+    }
+    EXPECT_EQ(sounds, (std::set<std::string>{"again.mid", "theme.mid"}));
+    EXPECT_EQ(test::readFile(root / "System/res/again.mid"), "MThd");
 }
 
 TEST_F(ProgramFolder, InstalledProgramReadsItsDataAndWritesOnlyInTheUserFolder)
@@ -895,9 +979,11 @@ TEST_F(ProgramFolder, ProjectWithoutLevelsGetsOnlyTheFixedClasses)
     p.midletVersion = "1.0";
     addActive(p, "hero");
     convertProject(p, root);
+    // The map of the event code is there, and empty.
     EXPECT_EQ(files(), templatesAnd({"System/src/Etap0.java", "System/src/szor.java",
                                      "System/src/MultiLineText.java", "MANIFEST.MF",
-                                     "System/res/logo.png"}));
+                                     "System/res/logo.png", "System/draft/eventlines.txt"}));
+    EXPECT_EQ(test::readFile(root / "System/draft/eventlines.txt"), "");
     EXPECT_EQ(test::readFile(root / "System/src/Etap0.java"),
               test::readFile(root / "System/draft/etap0.java"));
 }
@@ -925,8 +1011,9 @@ TEST_F(ProgramFolder, MissingTemplateStopsBeforeAnythingChanges)
         convertProject(*p, root, ForeignCode::Allowed);
         FAIL() << "no error";
     } catch (const Error &error) {
-        EXPECT_EQ(error.where(), (root / "System/draft/szor.java").string() +
-                                     ": не удаётся прочитать файл: No such file or directory");
+        EXPECT_EQ(error.where(),
+                  (root / "System/draft/szor.java").string() +
+                      ": не удаётся прочитать файл: нет такого файла или папки (ошибка 2)");
     }
     std::set<std::string> expected = before;
     expected.erase("System/draft/szor.java");
@@ -994,6 +1081,47 @@ TEST_F(ProgramFolder, MidletFieldsAreCheckedBeforeAnythingIsWritten)
             EXPECT_EQ(std::string(error.what()), *midletFieldError(field, value));
         }
         EXPECT_FALSE(fs::exists(root / "System/src/szor.java")) << value;
+    }
+}
+
+TEST_F(ProgramFolder, OverlongItemsAndEventsAreRefusedNamingTheEventEvenWhenAllowed)
+{
+    const std::string longCondition = "(glob[1]>" + std::string(maxItemCodeBytes, '1') + ")";
+    // Each action within its limit, the event over its own.
+    const std::string action = "glob[1]=" + std::string(maxItemCodeBytes - 20, '2') + ";";
+    const struct
+    {
+        const char *what;
+        std::function<void(Project &)> change;
+        std::string message;
+    } cases[] = {
+        {"a condition of 4 KB and more", [&](Project &p) { p.events[2].condCode = longCondition; },
+         "Уровни 1–2, событие 2 («" + goldenProject()->events[2].condText + "»), условие: " +
+             message(Msg::ItemCodeTooLong, longCondition.size(), maxItemCodeBytes)},
+        {"an action of 4 KB and more",
+         [&](Project &p) { p.events[3].generalCode[2][1] = longCondition; },
+         "Уровни 1–2, событие 3 («" + goldenProject()->events[3].condText +
+             "»), действие 1 в столбце «звук»: " +
+             message(Msg::ItemCodeTooLong, longCondition.size(), maxItemCodeBytes)},
+        {"an event of more than 32 KB",
+         [&](Project &p) {
+             TEvent &e = p.events[1];
+             for (int k = 1; k <= 9; ++k)
+                 addAction(e.actActCount[2], e.actCode[2], action);
+         },
+         "Уровни 1–2, событие 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<Project> p = goldenProject();
+        c.change(*p);
+        try {
+            convertProject(*p, root, ForeignCode::Allowed);
+            ADD_FAILURE() << "converted";
+        } catch (const Error &error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with(c.message)) << error.what();
+        }
+        EXPECT_FALSE(fs::exists(root / "System/src/szor.java"));
     }
 }
 

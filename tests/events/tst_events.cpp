@@ -909,6 +909,10 @@ TEST(ForeignCode, HostileTextsAreForeignWithTheirReason)
          {"Рисование линии", "graphics.setColor(0x000000); graphics.drawLine(1,2,3,4);"},
          ""},
         {special, {"", ""}, ""},
+        // A 52,000-byte condition crashed the compiler.
+        {condition,
+         {"glob1==" + std::string(52000, '5'), "(glob[1]==" + std::string(52000, '5') + ")"},
+         "может быть не больше 4096 байт"},
     };
     for (const Case &c : cases) {
         const std::string reason = foreignReason(c.item, c.place);

@@ -2,6 +2,7 @@
 #include "base/error.h"
 #include "base/filelimits.h"
 #include "base/messages.h"
+#include "base/version.h"
 #include "model/definitionoperations.h"
 #include "model/leveloperations.h"
 #include "model/programfolders.h"
@@ -297,6 +298,46 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
     EXPECT_THROW(loadProject(*p, folder / "short.zor"), Error);
     EXPECT_THROW(loadProject(*p, folder / "missing.zor"), Error);
     EXPECT_EQ(p->levelCount, 1);
+}
+
+TEST(ProjectFile, WhatFollowsTheProjectIsRefusedRatherThanLostAndALaterVersionIsNamed)
+{
+    TemporaryFolder folder;
+    saveProject(*smallProject(), folder / "good.zor");
+    const std::string good = readFile(folder / "good.zor");
+    const int end = int(lines(good).size());
+    const struct
+    {
+        const char *name;
+        std::string after;
+        int line; // 0: the file loads
+        std::string message;
+    } cases[] = {
+        {"blank lines left by an editor", "\r\n  \r\n\r\n", 0, ""},
+        {"a later version's additions", "\r\nZOR Studio 7.2\r\n3\r\n", end + 2,
+         message(Msg::ProjectFromLaterVersion, "\"7.2\"", programVersion())},
+        {"lines of some other program", "12\r\nfon_ob\r\n", end + 1,
+         message(Msg::ProjectTextAfterEnd, "\"12\"")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder / "longer.zor", good + c.after);
+        auto p = startedProject();
+        p->midletName = "unchanged";
+        if (c.line == 0) {
+            loadProject(*p, folder / "longer.zor");
+            EXPECT_EQ(p->midletName, smallProject()->midletName);
+            continue;
+        }
+        try {
+            loadProject(*p, folder / "longer.zor");
+            ADD_FAILURE() << "loaded";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(error.what(), c.message);
+        }
+        EXPECT_EQ(p->midletName, "unchanged");
+    }
 }
 
 TEST(ProjectFile, HostileFilesAreRefusedBeforeAllocatingNamingFileAndLine)

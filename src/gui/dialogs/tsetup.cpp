@@ -3,8 +3,8 @@
 #include "base/error.h"
 #include "base/picture.h"
 #include "dialogbuttons.h"
+#include "gui/common/qtbridge.h"
 #include "gui/dialogs/numberfield.h"
-#include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
 #include "model/validation.h"
 

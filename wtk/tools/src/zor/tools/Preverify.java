@@ -175,20 +175,20 @@ public final class Preverify {
         String log = runProGuard(config.toString(), work);
         if (log == null)
             throw new Refusal("failed");
-        // Missing classes make the stack maps wrong: they fail the run. Missing members only
-        // warn, as a compiler that saw the JDK may pick a JDK overload that the phone does not
-        // have.
+        // Missing classes make the stack maps wrong, and a missing method or field would fail
+        // on the phone when the game reaches it: both fail the run.
         List<String> lines = log.lines().toList();
-        if (log.contains("can't find referenced class")
-                || log.contains("can't find superclass or interface")) {
-            lines.stream().filter(line -> line.startsWith("Warning")).forEach(err::println);
-            throw new Refusal("classes outside CLDC 1.1 and MIDP 2.0 are used");
-        }
-        lines.stream()
-                .filter(line -> line.startsWith("Warning: ")
-                        && (line.contains("can't find referenced method")
+        List<String> missing = lines.stream()
+                .filter(line -> line.startsWith("Warning")
+                        && (line.contains("can't find referenced class")
+                                || line.contains("can't find superclass or interface")
+                                || line.contains("can't find referenced method")
                                 || line.contains("can't find referenced field")))
-                .forEach(err::println);
+                .toList();
+        if (!missing.isEmpty()) {
+            missing.forEach(err::println);
+            throw new Refusal("classes or members outside CLDC 1.1 and MIDP 2.0 are used");
+        }
         copyTree(output, Path.of(outDir));
     }
 
