@@ -9,9 +9,9 @@
 // (a full repaint, and one cell's text changed and repainted).
 #include "../benchtiming.h"
 #include "events/eventtable.h"
+#include "gui/common/userprompts.h"
 #include "gui/document/projectdocument.h"
 #include "gui/events/tfreventseditor.h"
-#include "gui/shell/userprompts.h"
 #include "model/definitionoperations.h"
 #include "model/projectstate.h"
 

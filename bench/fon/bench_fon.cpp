@@ -10,11 +10,11 @@
 //    whole map picture once, in the same run.
 #include "../benchtiming.h"
 #include "editing/maprendering.h"
+#include "gui/common/userprompts.h"
 #include "gui/document/projectdocument.h"
 #include "gui/fon/fonmapview.h"
 #include "gui/fon/tfrnewfon.h"
 #include "gui/shell/tmainform.h"
-#include "gui/shell/userprompts.h"
 #include "model/definitionoperations.h"
 #include "model/projectstate.h"
 

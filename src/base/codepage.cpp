@@ -16,7 +16,8 @@ public:
     Converter(const char *to, const char *from)
         : m_descriptor(iconv_open(to, from))
     {
-        if (m_descriptor == reinterpret_cast<iconv_t>(-1))
+        // iconv_open's interface reports a failure as the integer -1 cast to its handle.
+        if (m_descriptor == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
             throw Error(message(Msg::CannotConvertText, from, to));
     }
     ~Converter() { iconv_close(m_descriptor); }

@@ -13,7 +13,7 @@ constexpr int maxPictureSide = 65535;
 constexpr long long maxPicturePixels = 64LL * 1024 * 1024;
 
 // One line of a text file, without its line end.
-constexpr std::size_t maxLineLength = 64 * 1024;
+constexpr std::size_t maxLineLength = std::size_t{64} * 1024;
 
 // Whether a picture of this size may be made; each side is checked on its own first, so the
 // product cannot overflow.

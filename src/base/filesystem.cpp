@@ -89,7 +89,7 @@ int openPlainFile(const fs::path &path)
     return descriptor;
 }
 
-AtomicFile::AtomicFile(fs::path target, Durability durability)
+AtomicFile::AtomicFile(const fs::path &target, Durability durability)
     : m_target(linkTarget(target))
     , m_durability(durability)
 {

@@ -30,7 +30,8 @@ int openPlainFile(const std::filesystem::path &path);
 class AtomicFile
 {
 public:
-    explicit AtomicFile(std::filesystem::path target, Durability durability = Durability::Synced);
+    explicit AtomicFile(const std::filesystem::path &target,
+                        Durability durability = Durability::Synced);
     ~AtomicFile();
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;

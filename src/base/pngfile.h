@@ -20,9 +20,10 @@ struct PngOptions
     int compressionLevel = 6;                       // zlib level 0..9
 };
 
-// Encodes an RGB PNG.
+// Encodes a PNG without ancillary chunks besides tRNS: a palette one when the picture has at
+// most 256 colours, RGB otherwise.
 std::string encodePng(const Picture &picture, const PngOptions &options = {});
-// Writes an RGB PNG; the file is replaced atomically.
+// Writes such a PNG; the file is replaced atomically.
 void writePng(const std::filesystem::path &path, const Picture &picture,
               const PngOptions &options = {});
 

@@ -151,8 +151,8 @@ QString BuildPaths::shrinkOptions() const
 
 QString BuildPaths::archiveCommand() const
 {
-    return quoted(m_jdk / "bin" / "jar") + " cmf " + quoted(manifest()) + ' ' + quoted(archive()) +
-           " -C " + quoted(staging()) + " .";
+    return quoted(m_wtk / "bin" / "archive") + ' ' + quoted(manifest()) + ' ' + quoted(archive()) +
+           ' ' + quoted(staging());
 }
 
 } // namespace zor

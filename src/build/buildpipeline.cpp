@@ -240,7 +240,7 @@ void BuildPipeline::fail(BuildStep step, const std::string &reason, bool stopped
     finish({.failedStep = step, .stopped = stopped, .message = reason});
 }
 
-void BuildPipeline::finish(BuildResult result)
+void BuildPipeline::finish(const BuildResult &result)
 {
     emptyBuildFolders();
     m_paths.reset();

@@ -80,7 +80,7 @@ private:
     void writeDescriptor();
     void emptyBuildFolders();
     void fail(BuildStep step, const std::string &reason, bool stopped = false);
-    void finish(BuildResult result);
+    void finish(const BuildResult &result);
 
     std::string compileErrorsNamed() const;
 

@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 namespace zor {
 namespace {
 
-// Speed matters more than the last few bytes: the archive compresses the game again.
-constexpr int pictureCompressionLevel = 1;
+// The archive stores the pictures' deflated data without gaining on it: whatever zlib's best
+// level saves here is saved in the archive, at little cost for pictures of a phone's size.
+constexpr int pictureCompressionLevel = 9;
 
 // What the conversion deletes before writing: the files it writes there.
 std::vector<std::pair<fs::path, const char *>> generatedFiles(const ProgramFolders &folders)

@@ -1,9 +1,9 @@
 #include "base/messages.h"
 #include "build/interruptwatcher.h"
-#include "shell/appearance.h"
-#include "shell/startupfolders.h"
-#include "shell/studio.h"
-#include "shell/studioarguments.h"
+#include "gui/shell/appearance.h"
+#include "gui/shell/startupfolders.h"
+#include "gui/shell/studio.h"
+#include "gui/shell/studioarguments.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // Renders the studio's icons for the desktop's hicolor theme from the studio's own artwork:
 // render_icons FOLDER writes FOLDER/hicolor/NxN/{apps,mimetypes}/*.png for every size.
-#include "shell/artwork.h"
+#include "gui/common/artwork.h"
 
 #include <QDir>
 #include <QGuiApplication>

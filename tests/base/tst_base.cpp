@@ -165,6 +165,53 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
     }
 }
 
+TEST(LineFile, LongRunsOfNumbersAreReadLikeShortOnes)
+{
+    // Runs of a picture's length, long enough to be parsed block by block, with lines the
+    // quick parse must hand over placed in either half of a block, and read in parts that end
+    // inside a block, so that each part ends exactly where it should.
+    struct Case
+    {
+        const char *name;
+        std::vector<size_t> irregularAt;
+        std::vector<size_t> parts;
+    };
+    const std::vector<Case> cases = {
+        {"plain, one read", {}, {}},
+        {"plain, parts ending inside blocks", {}, {70000, 1, 150000, 300000}},
+        {"irregular lines early and late", {3, 250000, 599999}, {}},
+        {"irregular lines, parts", {123457, 400000}, {65536, 150000}},
+    };
+    constexpr size_t count = 600000;
+    TemporaryFolder folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes;
+        std::vector<int> expected;
+        for (size_t i = 0; i < count; ++i) {
+            const bool irregular =
+                std::find(c.irregularAt.begin(), c.irregularAt.end(), i) != c.irregularAt.end();
+            const int value = int((i * 7919) % 20000000) - (i % 5 == 0 ? 10000000 : 0);
+            bytes += (irregular ? " " : "") + std::to_string(value) + (i % 4 ? "\r\n" : "\n");
+            expected.push_back(value);
+        }
+        writeFile(folder / "ints.txt", bytes + "end\r\n");
+
+        LineReader in(folder / "ints.txt");
+        std::vector<int> values(count);
+        size_t done = 0;
+        for (const size_t part : c.parts) {
+            in.nextInts(values.data() + done, part, "a value");
+            done += part;
+            EXPECT_EQ(in.lineNumber(), long(done));
+        }
+        in.nextInts(values.data() + done, count - done, "a value");
+        EXPECT_EQ(values, expected);
+        EXPECT_EQ(in.nextRaw("the end"), "end");
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
 TEST(LineFile, TheLongestLinesAreWholeAcrossChunks)
 {
     TemporaryFolder folder;
@@ -420,6 +467,68 @@ TEST(Png, WritesRgbWithTheTransparentColourAndReadsItBack)
     writeFile(folder / "broken.png", "\x89PNG\r\n\x1a\nnot really");
     EXPECT_THROW(readPng(folder / "broken.png"), Error);
     EXPECT_THROW(readPng(folder / "missing.png"), Error);
+}
+
+// Pictures of up to 256 colours go in a palette of the fewest bits; each reads back as it was,
+// and the transparent colour, when the picture has it, is the palette's only tRNS entry.
+TEST(Png, WritesFewColoursWithAPaletteOfTheFewestBitsLosslessly)
+{
+    struct Case
+    {
+        int colours;
+        bool transparent;
+        int colourType;
+        int bitDepth;
+    };
+    const Case cases[] = {
+        {1, false, PNG_COLOR_TYPE_PALETTE, 1}, {2, true, PNG_COLOR_TYPE_PALETTE, 1},
+        {3, true, PNG_COLOR_TYPE_PALETTE, 2},  {5, false, PNG_COLOR_TYPE_PALETTE, 4},
+        {17, true, PNG_COLOR_TYPE_PALETTE, 8}, {256, true, PNG_COLOR_TYPE_PALETTE, 8},
+        {257, true, PNG_COLOR_TYPE_RGB, 8},    {300, false, PNG_COLOR_TYPE_RGB, 8},
+    };
+    TemporaryFolder folder;
+    for (const Case &c : cases) {
+        // Colour i at pixel i of a row, below it the same row reversed; the transparent colour
+        // is the last one.
+        Picture picture(c.colours, 2);
+        for (int i = 0; i < c.colours; ++i) {
+            picture.setPixel(i, 0, makeColour(i, 255 - i / 2, i * 7));
+            picture.setPixel(c.colours - 1 - i, 1, picture.pixel(i, 0));
+        }
+        const std::uint32_t key = picture.pixel(c.colours - 1, 0);
+        PngOptions options{.compressionLevel = 9};
+        if (c.transparent)
+            options.transparentColour = key;
+        const std::string png = encodePng(picture, options);
+        ASSERT_GT(png.size(), 26u);
+        EXPECT_EQ(png[25], c.colourType) << c.colours;
+        EXPECT_EQ(png[24], c.bitDepth) << c.colours;
+        const bool keyed = png.find("tRNS") != std::string::npos;
+        EXPECT_EQ(keyed, c.transparent) << c.colours;
+        if (c.colourType == PNG_COLOR_TYPE_PALETTE && keyed) {
+            // Length 1, then the alpha of index 0: the transparent colour leads the palette.
+            const size_t at = png.find("tRNS");
+            EXPECT_EQ(png.substr(at - 4, 4), std::string("\0\0\0\1", 4)) << c.colours;
+            EXPECT_EQ(png[at + 4], '\0') << c.colours;
+        }
+        for (const char *chunk : {"gAMA", "sRGB", "pHYs", "tIME", "tEXt", "bKGD"})
+            EXPECT_EQ(png.find(chunk), std::string::npos) << chunk;
+        writeFile(folder / "out.png", png);
+        const Picture back = readPng(folder / "out.png");
+        if (!c.transparent) {
+            EXPECT_EQ(back, picture) << c.colours;
+            continue;
+        }
+        // The reader lays transparent pixels over magenta.
+        Picture expected = picture;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) == key)
+                    expected.setPixel(x, y, makeColour(255, 0, 255));
+            }
+        }
+        EXPECT_EQ(back, expected) << c.colours;
+    }
 }
 
 TEST(HostileFiles, AreRefusedNamingTheFileAndTheLineWithoutControlBytes)

@@ -359,10 +359,9 @@ TEST(BuildPipeline, PacksExactlyTheProjectsFilesWhateverThePathsHold)
 
     ASSERT_TRUE(result.succeeded()) << result.message << "\n" << console.toStdString();
     EXPECT_EQ(result.archive, folder.root / "System/bin" / (name + ".jar"));
-    EXPECT_EQ(
-        archiveEntries(result.archive),
-        (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "Game.class", "Helper.class",
-                               "logo.png", "fon0-0.txt", "tune.mid", "beep.wav"}));
+    EXPECT_EQ(archiveEntries(result.archive),
+              (std::set<std::string>{"META-INF/MANIFEST.MF", "Game.class", "Helper.class",
+                                     "logo.png", "fon0-0.txt", "tune.mid", "beep.wav"}));
     // The program folder keeps only what was there and the archive; nothing ran from the name.
     EXPECT_EQ(filesBelow(folder.root),
               (std::set<std::string>{
@@ -425,7 +424,7 @@ TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)
                   std::string::npos)
             << result.message;
         EXPECT_TRUE(console.contains(c.console)) << console.toStdString();
-        EXPECT_FALSE(console.contains("jar' cmf")) << "the archiver ran";
+        EXPECT_FALSE(console.contains("bin/archive'")) << "the archiver ran";
         EXPECT_FALSE(fs::exists(paths.archive()));
         EXPECT_TRUE(fs::is_empty(paths.compiled()));
     }
@@ -690,7 +689,8 @@ fs::path toolkitWithService(const fs::path &folder, const std::string &launcher)
 {
     fs::create_directories(folder / "bin");
     fs::create_directory_symlink(fs::path(ZOR_WTK_DIR) / "lib", folder / "lib");
-    fs::create_symlink(fs::path(ZOR_WTK_DIR) / "bin/preverify", folder / "bin/preverify");
+    for (const char *tool : {"bin/preverify", "bin/archive"})
+        fs::create_symlink(fs::path(ZOR_WTK_DIR) / tool, folder / tool);
     if (!launcher.empty())
         test::writeScript(folder / "bin/build-service", launcher);
     return folder;
@@ -1012,9 +1012,9 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     EXPECT_TRUE(built.output.starts_with("ecj -source 1.3 -target 1.3 -encoding Cp1251"));
     EXPECT_TRUE(built.output.ends_with("\n" + archive.string() + "\n")) << built.output;
     EXPECT_EQ(archiveEntries(archive),
-              (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "Etap0.class",
-                                     "Etap1.class", "MultiLineText.class", "szor.class",
-                                     "fon0-0.txt", "hero.png", "wall.png", "logo.png"}));
+              (std::set<std::string>{"META-INF/MANIFEST.MF", "Etap0.class", "Etap1.class",
+                                     "MultiLineText.class", "szor.class", "fon0-0.txt", "hero.png",
+                                     "wall.png", "logo.png"}));
     const ProcessRun played =
         runProgram(QString::fromStdString((root / "wtk/bin/emulator").string()),
                    {"--headless", "--time-ms", "1000", QString::fromStdString(archive.string())});

@@ -451,20 +451,17 @@ std::unique_ptr<Project> demoProject()
     addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"конец игры"}));
 
     // The door leads on when the level's coins are collected. The messages keep to the top left
-    // 128 x 160 pixels, the smallest screen the game is played on.
-    for (int level = 1; level <= 2; ++level) {
-        event = e.add({e.collision(hero, door), e.levelIs(level),
-                       e.globalIs(1, ">=", level * coinsPerLevel)});
-        ItemValues from;
-        from.l = level;
-        addGeneralAction(p, event, 3,
-                         item(CatalogueMenu::LevelActions, {"следующий уровень"}, from));
-        event = e.add(
-            {e.collision(hero, door), e.levelIs(level), e.globalIs(1, "<", level * coinsPerLevel)});
-        addGeneralAction(p, event, 1, e.panel(4, 48, 120, 42));
-        addGeneralAction(p, event, 1, e.text("Собери все", 12, 51));
-        addGeneralAction(p, event, 1, e.text("монеты!", 12, 69));
-    }
+    // 128 x 160 pixels, the smallest screen the game is played on. One event serves both levels:
+    // every level's class holds every event.
+    const std::string collected = "уровень*" + std::to_string(coinsPerLevel);
+    event = e.add({e.collision(hero, door), e.compare("glob1", ">=", collected)});
+    addGeneralAction(p, event, 3,
+                     item(CatalogueMenu::LevelActions, {"переход на уровень"},
+                          expression(BuilderMode::EnterValue, "", "", "уровень+1")));
+    event = e.add({e.collision(hero, door), e.compare("glob1", "<", collected)});
+    addGeneralAction(p, event, 1, e.panel(4, 48, 120, 42));
+    addGeneralAction(p, event, 1, e.text("Собери все", 12, 51));
+    addGeneralAction(p, event, 1, e.text("монеты!", 12, 69));
 
     // Won: the win screen for five seconds, or until FIRE, then the game starts afresh.
     event = e.add({levelStart, e.levelIs(3)});

@@ -9,18 +9,23 @@
 #include <vector>
 
 // Turning a project into a game archive with the real tool chain (conversion, ecj at source
-// level 1.3, preverification, jar) and running it in the emulator without a window.
+// level 1.3, preverification, the archiver) and running it in the emulator without a window.
 namespace zor::game {
 
-// Where the tools are: the staged program folder (templates and toolkit), ecj and jar.
+// Where the tools are (the staged program folder with the templates and the toolkit, and ecj),
+// and how they run.
 struct ToolChain
 {
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
-    std::string jar = "jar";
     // The preverification shrinks, optimises and obfuscates, as the studio's build does by
     // default, and writes ProGuard's mapping beside the archive.
     bool shrink = true;
+    // The tools run in one build service and the games in one serving emulator for each screen
+    // size, both started once for the whole test program, as the studio keeps them warm;
+    // otherwise each tool and each run starts a Java machine of its own, as a first build does.
+    // A warm step that its service cannot take runs cold.
+    bool warm = true;
 
     // From the locations the build configured.
     static ToolChain configured();
@@ -60,9 +65,6 @@ struct Phone
     std::string screen = "240x320";
     // Full-screen mode takes effect only after the game's canvas is shown.
     bool lateFullScreen = false;
-
-    // The emulator's options for this phone.
-    std::string options() const;
 };
 
 // runGame on a phone of its own.

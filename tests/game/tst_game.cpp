@@ -449,9 +449,10 @@ EventItem filledRectangle(int x, int y, int width, int height, std::uint32_t col
 }
 
 GameRun expectRun(const fs::path &jar, int millis, const std::string &keys,
-                  const std::vector<int> &shots = {})
+                  const std::vector<int> &shots = {},
+                  const ToolChain &tools = ToolChain::configured())
 {
-    GameRun run = runGame(jar, millis, startLevel + keys, shots);
+    GameRun run = runGame(jar, millis, startLevel + keys, shots, tools);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("failed"), std::string::npos) << run.output;
     return run;
@@ -1508,15 +1509,20 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     fs::create_directories(folder() / "project");
     fs::copy(fs::path(ZOR_DATA_DIR) / "projects" / "res", folder() / "project" / "res",
              fs::copy_options::recursive);
+    // Built and first played as by a studio that has just started: each tool and the emulator
+    // in a Java machine of its own.
+    ToolChain cold = ToolChain::configured();
+    cold.warm = false;
     std::string compilerMessages;
-    const fs::path jar = buildGame(*project, folder(), ToolChain::configured(), &compilerMessages);
+    const fs::path jar = buildGame(*project, folder(), cold, &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
-    // Shrunk, as the studio builds it, for phones that take archives of 64 KB or less.
-    EXPECT_LE(fs::file_size(jar), 64u * 1024);
+    // Shrunk and packed as the studio builds it, well under the 64 KB that many phones take.
+    EXPECT_LE(fs::file_size(jar), 44u * 1024);
     EXPECT_TRUE(fs::exists(fs::path(jar).replace_extension(".map")));
     const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
-                                  "4500:LEFT-");
+                                  "4500:LEFT-",
+                                  {}, cold);
     EXPECT_TRUE(find(run.screen, art::keyColour()).right < 0) << "no magenta on the screen";
     // Three lives of three: the bar over the hero is full.
     const Box lives = find(run.screen, makeColour(80, 220, 80));

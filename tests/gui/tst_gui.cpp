@@ -7,6 +7,8 @@
 #include "events/catalogue.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
+#include "gui/common/qtbridge.h"
+#include "gui/common/userprompts.h"
 #include "gui/console/tfrmconsole.h"
 #include "gui/dialogs/taboutbox.h"
 #include "gui/dialogs/tfmsave_pr.h"
@@ -19,13 +21,11 @@
 #include "gui/objects/tfrlayers.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/appearance.h"
-#include "gui/shell/qtbridge.h"
 #include "gui/shell/startupfolders.h"
 #include "gui/shell/studio.h"
 #include "gui/shell/studioarguments.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
-#include "gui/shell/userprompts.h"
 #include "gui/srcview/javakeywords.h"
 #include "gui/srcview/tfmcode_red.h"
 #include "model/definitionoperations.h"
@@ -41,6 +41,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -56,6 +57,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -291,6 +293,40 @@ TEST_F(Gui, SettingsDialogRewritesTheFileAsTypedAndAppliesIt)
     EXPECT_NE(written.find("\r\n-5\r\n100001\r\n0\r\n255\r\n0\r\n/opt/jdk\r\n"), std::string::npos);
     EXPECT_EQ(window->project().bgColor, 65280u);
     EXPECT_EQ(window->settings().bgColor, 65280u);
+}
+
+// Shrinking is on for files that end before line 15; the checkbox writes "0" there to turn it
+// off and leaves the line out again to turn it back on.
+TEST_F(Gui, SettingsDialogTurnsShrinkingOffAndOnWithItsCheckbox)
+{
+    const std::string typed = crlfLines({"0", "0", "16", "16", "128", "128", "128", "176", "208",
+                                         "255", "255", "255", "/opt/jdk", "/opt/wtk"});
+    writeSettingsFile(typed);
+    auto window = startWindow();
+
+    const auto clickCheckboxAndConfirm = [&](bool expectedBefore) {
+        TSetup dialog(folder.path());
+        dialog.show();
+        auto *pages = dialog.findChild<QTabWidget *>();
+        pages->setCurrentIndex(pages->count() - 1);
+        auto *shrink = dialog.findChild<QCheckBox *>("shrinkGames");
+        EXPECT_TRUE(shrink->isVisible());
+        EXPECT_EQ(shrink->text(), "Уменьшать архив игры");
+        EXPECT_EQ(shrink->isChecked(), expectedBefore);
+        QTest::mouseClick(shrink, Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QToolButton *>("yes"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        window->applySettings(dialog.settings());
+    };
+
+    clickCheckboxAndConfirm(true);
+    EXPECT_EQ(test::readFile(settingsFile(folder.path())), typed + "0\r\n");
+    EXPECT_FALSE(window->settings().shrinkGames);
+    EXPECT_FALSE(loadSettings(folder.path()).settings.shrinkGames);
+
+    clickCheckboxAndConfirm(false);
+    EXPECT_EQ(test::readFile(settingsFile(folder.path())), typed);
+    EXPECT_TRUE(window->settings().shrinkGames);
 }
 
 TEST_F(Gui, SettingsDialogRefusesWhatTheFileCannotHoldBeforeRewritingIt)

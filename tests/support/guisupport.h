@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/shell/userprompts.h"
+#include "gui/common/userprompts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -5,8 +5,8 @@
 #include "base/rounding.h"
 #include "editing/canvasgeometry.h"
 #include "editing/canvashits.h"
+#include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/qtbridge.h"
 #include "gui/trajectories/trajectoryoverlay.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "editing/canvasgeometry.h"
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
-#include "gui/shell/qtbridge.h"
+#include "gui/common/qtbridge.h"
 
 #include <QPainter>
 

@@ -3,8 +3,8 @@
 #include "base/error.h"
 #include "base/messages.h"
 #include "editing/canvashits.h"
+#include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/qtbridge.h"
 #include "levelcanvas.h"
 
 #include <QMenu>

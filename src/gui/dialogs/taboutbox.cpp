@@ -1,7 +1,7 @@
 #include "taboutbox.h"
 
 #include "base/version.h"
-#include "gui/shell/artwork.h"
+#include "gui/common/artwork.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

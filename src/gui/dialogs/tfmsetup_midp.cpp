@@ -2,8 +2,8 @@
 
 #include "base/error.h"
 #include "dialogbuttons.h"
+#include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
 #include "model/validation.h"
 

@@ -3,11 +3,12 @@
 #include "base/error.h"
 #include "base/picture.h"
 #include "dialogbuttons.h"
+#include "gui/common/qtbridge.h"
 #include "gui/dialogs/numberfield.h"
-#include "gui/shell/qtbridge.h"
 #include "linetextvalidator.h"
 #include "model/validation.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -198,6 +199,10 @@ QWidget *TSetup::compilerPage()
         layout->addWidget(new QLabel(caption));
         layout->addLayout(row);
     }
+    m_shrinkGames = new QCheckBox("Уменьшать архив игры");
+    m_shrinkGames->setObjectName("shrinkGames");
+    m_shrinkGames->setToolTip("Сборка убирает из игры неиспользуемый код и сокращает имена");
+    layout->addWidget(m_shrinkGames);
     layout->addStretch();
     return page;
 }
@@ -214,6 +219,7 @@ void TSetup::loadFields()
     setBackgroundColour(m_settings.bgColor);
     m_jdkPath->setText(QString::fromStdString(m_settings.jdkPath));
     m_wtkPath->setText(QString::fromStdString(m_settings.wtkPath));
+    m_shrinkGames->setChecked(m_settings.shrinkGames);
 }
 
 std::array<QLineEdit *, 4> TSetup::gridEdits() const
@@ -261,6 +267,7 @@ void TSetup::save()
     settings.screenHeight = m_screenHeight->value();
     settings.jdkPath = m_jdkPath->text().toStdString();
     settings.wtkPath = m_wtkPath->text().toStdString();
+    settings.shrinkGames = m_shrinkGames->isChecked();
     // A chosen folder reaches its field without the validator.
     for (auto [caption, path] :
          {std::pair{jdkCaption, settings.jdkPath}, std::pair{wtkCaption, settings.wtkPath}}) {

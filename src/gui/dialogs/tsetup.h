@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -14,7 +15,8 @@ class QSpinBox;
 namespace zor::gui {
 
 // The general settings: the level canvas's grid and screen outline, the level background
-// colour and the tool folders. It shows the settings file and rewrites it on "Да".
+// colour, the tool folders and whether builds shrink games. It shows the settings file and rewrites
+// it on "Да".
 class TSetup : public QDialog
 {
 public:
@@ -54,6 +56,7 @@ private:
     QLabel *m_backgroundSwatch = nullptr;
     QLineEdit *m_jdkPath = nullptr;
     QLineEdit *m_wtkPath = nullptr;
+    QCheckBox *m_shrinkGames = nullptr;
     QLabel *m_refusal = nullptr;
 };
 

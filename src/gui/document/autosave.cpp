@@ -1,7 +1,7 @@
 #include "autosave.h"
 
 #include "base/messages.h"
-#include "gui/shell/qtbridge.h"
+#include "gui/common/qtbridge.h"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "colourbutton.h"
 
-#include "gui/shell/qtbridge.h"
+#include "gui/common/qtbridge.h"
 
 #include <QColorDialog>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "tfmtimersetup.h"
 
+#include "gui/common/qtbridge.h"
 #include "gui/dialogs/dialogbuttons.h"
-#include "gui/shell/qtbridge.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

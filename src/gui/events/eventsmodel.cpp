@@ -3,7 +3,7 @@
 #include "codegen/eventcode.h"
 #include "editing/headerglyph.h"
 #include "eventpictures.h"
-#include "gui/shell/qtbridge.h"
+#include "gui/common/qtbridge.h"
 
 #include <QColor>
 

@@ -6,9 +6,9 @@
 #include "eventsdelegate.h"
 #include "eventsheader.h"
 #include "eventsmodel.h"
+#include "gui/dialogs/fieldundokeys.h"
 #include "gui/document/projectdocument.h"
 #include "gui/eventdialogs/itemvalues.h"
-#include "gui/shell/fieldundokeys.h"
 #include "tfrnewevent.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
+#include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/qtbridge.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>

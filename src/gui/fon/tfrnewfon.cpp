@@ -3,12 +3,12 @@
 #include "editing/definitiondefaults.h"
 #include "editing/maprendering.h"
 #include "fonmapview.h"
+#include "gui/common/qtbridge.h"
+#include "gui/common/userprompts.h"
 #include "gui/dialogs/numberfield.h"
 #include "gui/document/projectdocument.h"
 #include "gui/objects/picturechoice.h"
 #include "gui/objects/propertygrid.h"
-#include "gui/shell/qtbridge.h"
-#include "gui/shell/userprompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "picturechoice.h"
 
 #include "base/pngfile.h"
-#include "gui/shell/qtbridge.h"
-#include "gui/shell/userprompts.h"
+#include "gui/common/qtbridge.h"
+#include "gui/common/userprompts.h"
 
 namespace zor::gui {
 

@@ -1,7 +1,7 @@
 #include "tfrlayers.h"
 
+#include "gui/common/columnparts.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/columnparts.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "base/messages.h"
 #include "base/rounding.h"
 #include "editing/thumbnail.h"
+#include "gui/common/artwork.h"
+#include "gui/common/columnparts.h"
+#include "gui/common/qtbridge.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/artwork.h"
-#include "gui/shell/columnparts.h"
-#include "gui/shell/qtbridge.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "appearance.h"
 
-#include "artwork.h"
 #include "base/version.h"
+#include "gui/common/artwork.h"
 
 #include <QApplication>
 #include <QFont>

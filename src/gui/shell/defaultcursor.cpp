@@ -1,6 +1,6 @@
 #include "defaultcursor.h"
 
-#include "artwork.h"
+#include "gui/common/artwork.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "dialogprompts.h"
 
 #include "base/messages.h"
+#include "gui/common/qtbridge.h"
 #include "gui/dialogs/tfmsave_pr.h"
-#include "qtbridge.h"
 
 #include <QFileDialog>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userprompts.h"
+#include "gui/common/userprompts.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
 #include "studio.h"
 
 #include "base/messages.h"
+#include "gui/common/qtbridge.h"
+#include "gui/common/userprompts.h"
 #include "gui/document/projectdocument.h"
 #include "model/recoveryindex.h"
-#include "qtbridge.h"
-#include "userprompts.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 #include "tabstrip.h"
 
-#include "artwork.h"
+#include "gui/common/artwork.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>

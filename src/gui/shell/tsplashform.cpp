@@ -1,6 +1,6 @@
 #include "tsplashform.h"
 
-#include "artwork.h"
+#include "gui/common/artwork.h"
 
 #include <QGuiApplication>
 #include <QPainter>

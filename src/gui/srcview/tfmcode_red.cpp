@@ -5,7 +5,7 @@
 #include "base/filesystem.h"
 #include "base/messages.h"
 #include "base/rounding.h"
-#include "gui/shell/qtbridge.h"
+#include "gui/common/qtbridge.h"
 #include "javakeywords.h"
 
 #include <QButtonGroup>

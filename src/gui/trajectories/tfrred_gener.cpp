@@ -1,9 +1,9 @@
 #include "tfrred_gener.h"
 
 #include "editing/pathgeometry.h"
+#include "gui/common/columnparts.h"
 #include "gui/dialogs/numberfield.h"
 #include "gui/document/projectdocument.h"
-#include "gui/shell/columnparts.h"
 #include "trajectoryoverlay.h"
 
 #include <QFontMetrics>

@@ -58,8 +58,18 @@ mkdir -p "$work/small/pack"
     -d "$work/small/classes" "$work/tmpclasses"
 [ ! -f "$work/small/classes/ProbeCanvas.class" ] || fail "-shrink kept the class names"
 grep -q "^ProbeCanvas -> " "$work/small/Probe game.map" || fail "no mapping written"
-cp "$work/small/classes/"*.class "$here/res/sprite.png" "$work/small/pack/"
-(cd "$work/small/pack" && jar cmf "$here/MANIFEST.MF" "$work/small/Probe game.jar" *.class sprite.png)
+cp "$here/res/sprite.png" "$work/small/pack/"
+# The archiver packs as the studio does: the manifest first, every entry deflated with its sizes
+# in its header, no folder entries.
+"$wtk/bin/archive" "$here/MANIFEST.MF" "$work/small/Probe game.jar" "$work/small/classes" \
+    "$work/small/pack" || fail "the archiver failed"
+zipinfo -1 "$work/small/Probe game.jar" | head -n 1 | grep -qx "META-INF/MANIFEST.MF" ||
+    fail "the manifest is not the archive's first entry"
+! zipinfo -1 "$work/small/Probe game.jar" | grep -q '/$' || fail "the archive has folder entries"
+! zipinfo -v "$work/small/Probe game.jar" | grep -q "extended local header: *yes" ||
+    fail "the archive has data descriptors"
+[ "$(zipinfo -v "$work/small/Probe game.jar" | grep -c "compression method: *deflated")" -eq \
+    "$(zipinfo -1 "$work/small/Probe game.jar" | wc -l)" ] || fail "an entry is not deflated"
 play "$work/small/Probe game.jar" "$work/small/shot.png"
 grep -q "at ProbeCanvas.run" "$work/err.txt" || fail "the failure's trace is not retraced"
 

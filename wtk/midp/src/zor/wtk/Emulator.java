@@ -9,9 +9,15 @@ import java.awt.KeyboardFocusManager;
 import java.awt.event.KeyEvent;
 import java.awt.event.WindowAdapter;
 import java.awt.event.WindowEvent;
+import java.io.BufferedReader;
 import java.io.File;
+import java.io.FileOutputStream;
 import java.io.IOException;
+import java.io.InputStreamReader;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
+import java.util.Arrays;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
@@ -25,6 +31,8 @@ import javax.swing.JFrame;
 import javax.swing.JLabel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
+import zor.wtk.clock.Clocks;
+import zor.wtk.clock.RealClock;
 import zor.wtk.load.GameLoader;
 import zor.wtk.media.MediaPlayer;
 import zor.wtk.load.PhoneApi;
@@ -38,6 +46,7 @@ public final class Emulator {
             + "       emulator --serve [--headless] [--scale 1..4] [--rms-dir DIR] JAR\n"
             + "       emulator --headless --time-ms T [--keys SCRIPT] [--screenshot [T:]FILE.png]...\n"
             + "                [--rms-dir DIR] JAR\n"
+            + "       emulator --headless --serve-runs [--screen WxH]\n"
             + "keys: steps like 500:RIGHT+ 1500:RIGHT-\n"
             + "      (times in ms of the game's own clock, which moves only when the game waits;\n"
             + "      a screenshot T:FILE is taken at T, before the keys of T act, one without T at\n"
@@ -48,6 +57,11 @@ public final class Emulator {
             + "      in the same window; \"emulator: first frame of JAR\" on the standard output\n"
             + "      tells that a game shows its first frame. Without a window the emulator ends\n"
             + "      when its input does.\n"
+            + "serve-runs: each line on the standard input is a headless run: the file that gets its\n"
+            + "      output, then the options and JAR of that run (no --screen), separated by tabs;\n"
+            + "      \"emulator: run ended STATUS\" on the standard output tells its end, with the\n"
+            + "      exit status a run of its own would have. Runs share this Java machine, one after\n"
+            + "      the other, each on a fresh phone; the emulator ends when its input does.\n"
             + "phone, in every mode: --soft-keys commands|codes|codes:LEFT,RIGHT (full-screen\n"
             + "      canvases get the soft keys as key codes, -6,-7 unless given, not as commands);\n"
             + "      --screen WxH (240x320; phones also have 176x220, 128x160, 320x240);\n"
@@ -55,9 +69,12 @@ public final class Emulator {
             + "exit status: 0 done, 1 the MIDlet failed, 2 it could not run or a screenshot failed,\n"
             + "      3 the game's engine caught a failure of its event code or data and ran on";
     private static final long DESTROY_WAIT_MS = 1000;
+    /** How long the threads of a served run's game get to end once it is over. */
+    private static final long THREADS_END_WAIT_NANOS = 2_000_000_000L;
 
     private boolean headless;
     private boolean serve;
+    private boolean serveRuns;
     private long timeMillis = -1;
 
     private List<KeyScript.Step> keys = java.util.Collections.emptyList();
@@ -104,6 +121,9 @@ public final class Emulator {
             System.err.println("emulator: no display to open a window on; use --headless");
             return 2;
         }
+        if (serveRuns) {
+            return serveRuns();
+        }
         Class<?> midletClass;
         try {
             midletClass = loadSuite();
@@ -141,6 +161,8 @@ public final class Emulator {
                 lateFullScreen = true;
             } else if (a.equals("--serve")) {
                 serve = true;
+            } else if (a.equals("--serve-runs")) {
+                serveRuns = true;
             } else if (a.equals("--time-ms") || a.equals("--keys") || a.equals("--screenshot")
                     || a.equals("--scale") || a.equals("--rms-dir") || a.equals("--soft-keys")
                     || a.equals("--screen")) {
@@ -155,6 +177,14 @@ public final class Emulator {
             } else {
                 throw new IllegalArgumentException("one JAR only");
             }
+        }
+        if (serveRuns) {
+            if (!headless || serve || jar != null || timeMillis >= 0 || !keys.isEmpty()
+                    || !shots.isEmpty()) {
+                throw new IllegalArgumentException(
+                        "--serve-runs takes --headless and the phone's options, no JAR");
+            }
+            return;
         }
         if (jar == null) {
             throw new IllegalArgumentException("no JAR given");
@@ -277,6 +307,116 @@ public final class Emulator {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
+    }
+
+    /**
+     * Headless runs, one for each line of the standard input, in this Java machine: a test
+     * program that plays many games saves a Java machine's start and warm-up for each. Each run
+     * gets a fresh phone, class loader and record stores, as in a serving emulator, and the
+     * machine's clock until its own starts. When the threads of a run's game outlive it, the
+     * emulator ends (status 3), so that no later run shares the machine with them.
+     */
+    private int serveRuns() {
+        final PrintStream replies = System.out;
+        final PrintStream errors = System.err;
+        Thread.setDefaultUncaughtExceptionHandler((thread, e) -> {
+            Device device = Device.get();
+            if (device.threads.parentOf(thread.getThreadGroup())) {
+                device.crash(e);
+            } else {
+                e.printStackTrace(errors);
+            }
+        });
+        try (BufferedReader in = new BufferedReader(
+                     new InputStreamReader(System.in, StandardCharsets.UTF_8))) {
+            for (String line; (line = in.readLine()) != null;) {
+                if (line.trim().isEmpty()) {
+                    continue;
+                }
+                String[] fields = line.split("\t", -1);
+                int status;
+                try (PrintStream output = new PrintStream(
+                             new FileOutputStream(fields[0]), true)) {
+                    System.setOut(output);
+                    System.setErr(output);
+                    status = servedRun(Arrays.copyOfRange(fields, 1, fields.length));
+                } catch (IOException e) {
+                    errors.println("emulator: cannot write " + fields[0] + ": " + e.getMessage());
+                    status = 2;
+                } finally {
+                    System.setOut(replies);
+                    System.setErr(errors);
+                }
+                boolean clean = freshPhone();
+                replies.println("emulator: run ended " + status);
+                replies.flush();
+                if (!clean) {
+                    errors.println("emulator: the threads of a game outlived its run");
+                    return 3;
+                }
+            }
+        } catch (IOException e) {
+            errors.println("emulator: the command input failed: " + e.getMessage());
+            return 1;
+        }
+        return 0;
+    }
+
+    /** One run of serveRuns(), with the exit status a run of its own would have. */
+    private static int servedRun(String[] args) {
+        Emulator run = new Emulator();
+        run.headless = true;
+        try {
+            if (Arrays.asList(args).contains("--screen")) {
+                throw new IllegalArgumentException("a served run has the emulator's screen");
+            }
+            run.parse(args);
+            if (run.serve || run.serveRuns) {
+                throw new IllegalArgumentException("a served run serves nothing");
+            }
+        } catch (IllegalArgumentException e) {
+            System.err.println("emulator: " + e.getMessage());
+            return 2;
+        }
+        Class<?> midletClass;
+        try {
+            midletClass = run.loadSuite();
+        } catch (IOException | ClassNotFoundException | IllegalStateException
+                | GameLoader.Refused e) {
+            System.err.println("emulator: " + e.getMessage());
+            return 2;
+        }
+        run.configurePhone();
+        return new HeadlessRun(run.timeMillis, run.keys, run.shots).run(midletClass);
+    }
+
+    /**
+     * Puts a new phone in place of the last run's, on the machine's clock, as a Java machine
+     * of its own would start. Returns whether the last game's threads have all ended.
+     */
+    private static boolean freshPhone() {
+        Device old = Device.get();
+        ClassLoader oldLoader = Suite.current().loader();
+        MediaPlayer.closeAll();
+        Clocks.install(new RealClock());
+        Device.replace();
+        Access.newGame();
+        if (oldLoader instanceof GameLoader) {
+            ((GameLoader) oldLoader).close();
+        }
+        long deadline = System.nanoTime() + THREADS_END_WAIT_NANOS;
+        while (old.threads.activeCount() > 0) {
+            if (System.nanoTime() > deadline) {
+                return false;
+            }
+            try {
+                Thread.sleep(5);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return false;
+            }
+        }
+        return true;
     }
 
     private int runWindow(final Class<?> midletClass) {

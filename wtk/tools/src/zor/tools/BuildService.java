@@ -13,10 +13,8 @@ import java.io.PrintWriter;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.util.Map;
-import java.util.Optional;
 import java.util.concurrent.ExecutorService;
 import java.util.concurrent.Executors;
-import java.util.spi.ToolProvider;
 
 import org.eclipse.jdt.core.compiler.CompilationProgress;
 import org.eclipse.jdt.internal.compiler.batch.Main;
@@ -34,7 +32,7 @@ import org.eclipse.jdt.internal.compiler.batch.Main;
  * {@code X ID STATUS\n} when it has ended; {@code U ID\n} when the service cannot run it
  * (another program, or another working folder), so the studio runs it in a shell. Steps run one
  * after the other, in the order sent. The program is the one the shell would find: the system's
- * ecj, the preverifier of this toolkit, or the jar tool of the JDK the service runs on.
+ * ecj, or the preverifier or the archiver of this toolkit.
  */
 public final class BuildService {
     private static final int ecjFailureStatus = 255;
@@ -56,10 +54,10 @@ public final class BuildService {
     private BuildService(OutputStream replies) throws IOException {
         this.replies = replies;
         folder = new File("").getCanonicalPath();
-        String javaHome = System.getProperty("java.home");
         tools = Map.of(
                 canonical(System.getProperty("zor.ecj")), this::compile,
-                canonical(javaHome + "/bin/jar"), BuildService::archive,
+                canonical(toolkitBin() + "/archive"),
+                (args, out, err, step) -> Archive.run(args, out, err),
                 canonical(toolkitBin() + "/preverify"),
                 (args, out, err, step) -> Preverify.run(args, out, err));
     }
@@ -155,15 +153,6 @@ public final class BuildService {
         outWriter.flush();
         errWriter.flush();
         return compiled ? 0 : ecjFailureStatus;
-    }
-
-    private static int archive(String[] args, PrintStream out, PrintStream err, int step) {
-        Optional<ToolProvider> jar = ToolProvider.findFirst("jar");
-        if (jar.isEmpty()) {
-            err.println("jar: the archiver is missing from this JDK");
-            return 1;
-        }
-        return jar.get().run(out, err, args);
     }
 
     /** The program a command line names, found as the shell finds it. */

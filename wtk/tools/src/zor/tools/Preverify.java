@@ -193,13 +193,15 @@ public final class Preverify {
     }
 
     /**
-     * As ProGuard's own advice for MIDlets: one package, short names, members made public where
-     * that lets the optimiser inline them; MIDlets and the classes kept by name keep their names
-     * and public constructors.
+     * As ProGuard's own advice for MIDlets: one package, short names, reused for members that
+     * differ in type (which class files allow, though Java source does not), members made public
+     * where that lets the optimiser inline them; MIDlets and the classes kept by name keep their
+     * names and public constructors.
      */
     private static void shrinkOptions(StringBuilder config, List<String> keeps, String mapping,
             Path work) throws Refusal, IOException {
-        config.append("-repackageclasses ''\n-allowaccessmodification\n-optimizationpasses 3\n")
+        config.append("-repackageclasses ''\n-overloadaggressively\n-allowaccessmodification\n")
+                .append("-optimizationpasses 3\n")
                 .append("-keep public class * extends javax.microedition.midlet.MIDlet\n");
         for (String names : keeps)
             config.append("-keep class ").append(names).append(" { public <init>(...); }\n");
