@@ -3,7 +3,8 @@
 #   scripts/screenshots.sh [OUTPUT_FOLDER]   the main window and each dialog, for a person to
 #                                            look at (default: build/screenshots)
 #   scripts/screenshots.sh --guide           the user guide's first game, made step by step in
-#                                            the real studio: docs/pictures/step-NN.png
+#                                            the real studio: docs/pictures/step-NN.png, then
+#                                            made whole: docs/pictures/whole-NN.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
 guide=()

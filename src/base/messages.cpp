@@ -179,8 +179,8 @@ constexpr std::array messages = {
               "WTK в настройках или установите недостающее:%1"},
     std::pair{Msg::ToolMissing, "%1 — искали: %2"},
     std::pair{Msg::ToolNotOnPath, "компилятор %1 — искали в папках PATH: %2"},
-    std::pair{Msg::ToolCldcLibrary, "библиотека CLDC 1.1 (cldcapi11.jar)"},
-    std::pair{Msg::ToolMidpLibrary, "библиотека MIDP 2.0 (midpapi20.jar)"},
+    std::pair{Msg::ToolCldcLibrary, "библиотека CLDC 1.1"},
+    std::pair{Msg::ToolMidpLibrary, "библиотека MIDP 2.0"},
     std::pair{Msg::ToolPreverifier, "предверификатор (preverify)"},
     std::pair{Msg::ToolArchiver, "архиватор JDK (jar)"},
 

@@ -101,6 +101,7 @@ std::vector<std::string> BuildPaths::missingTools() const
     const std::pair<Msg, fs::path> files[] = {
         {Msg::ToolCldcLibrary, m_wtk / "lib" / "cldcapi11.jar"},
         {Msg::ToolMidpLibrary, m_wtk / "lib" / "midpapi20.jar"},
+        {Msg::ToolMidpLibrary, m_wtk / "lib" / "midp-api.jar"},
     };
     for (const auto &[what, file] : files) {
         std::error_code error;
@@ -123,9 +124,14 @@ QString BuildPaths::compileCommand() const
     // The drawing statements name constants through the surface ("graphics.TOP"), which is
     // sound Java: the compiler is not to warn about it. The phone's API is the boot class path,
     // in place of the desktop's Java, so that what a phone lacks does not compile.
+    // MIDP's classes come from the jar without the emulator's runtime (package zor.wtk), which
+    // no game may use.
+    const QString bootClassPath =
+        QString::fromStdString((m_wtk / "lib" / "cldcapi11.jar").string() + ":" +
+                               (m_wtk / "lib" / "midp-api.jar").string());
     return "ecj -source 1.3 -target 1.3 -encoding Cp1251 -warn:-staticReceiver -bootclasspath " +
-           quoteForShell(classPath()) + " -d " + quoted(compiled()) + ' ' + quoted(sources() / "") +
-           "*.java";
+           quoteForShell(bootClassPath) + " -d " + quoted(compiled()) + ' ' +
+           quoted(sources() / "") + "*.java";
 }
 
 QString BuildPaths::preverifyCommand() const

@@ -10,6 +10,7 @@
 #include "base/codepage.h"
 #include "base/error.h"
 #include "base/messages.h"
+#include "model/projectfile.h"
 #include "model/settingsfile.h"
 
 #include "support/testsupport.h"
@@ -401,6 +402,9 @@ TEST(BuildPipeline, AFailingStepStopsTheBuildAndLeavesNoArchive)
         {"member outside CLDC",
          "public class Helper { static String title() { return \"\".isEmpty() ? \"a\" : \"b\"; } }",
          [] {}, BuildStep::Compile, "The method isEmpty() is undefined for the type String"},
+        {"the emulator's own classes",
+         "public class Helper { static String title() { return \"\" + zor.wtk.Device.get(); } }",
+         [] {}, BuildStep::Compile, "zor.wtk.Device cannot be resolved"},
         {"conversion error", helperSource, [] { throw Error("game.zor", 3, "a broken line"); },
          BuildStep::Conversion, ""},
     };
@@ -437,6 +441,7 @@ TEST(BuildPipeline, MissingToolsAreNamedWithWhereTheyWereLookedForBeforeAToolRun
     fs::create_directories(tools / "wtk/lib");
     writeFile(tools / "wtk/lib/cldcapi11.jar", "");
     writeFile(tools / "wtk/lib/midpapi20.jar", "");
+    writeFile(tools / "wtk/lib/midp-api.jar", "");
     const char *const savedPath = std::getenv("PATH");
     const std::string systemPath = savedPath ? savedPath : "";
     struct Case
@@ -509,7 +514,7 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     test::writeScript(tools / "ecj", "exit 0\n");
     test::writeScript(tools / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
     fs::create_directories(tools / "wtk/lib");
-    for (const char *library : {"cldcapi11.jar", "midpapi20.jar"})
+    for (const char *library : {"cldcapi11.jar", "midpapi20.jar", "midp-api.jar"})
         writeFile(tools / "wtk/lib" / library, "");
     const BuildPaths paths(folder.root, "/usr", (tools / "wtk").string(), "Game");
     writeFile(paths.archive(), "an archive of an earlier build");
@@ -1041,8 +1046,39 @@ TEST(ZorcBuild, ConvertsAndBuildsAnArchiveThatRunsAndReportsAFailedBuild)
     EXPECT_NE(failed.output.find("ERROR in"), std::string::npos) << failed.output;
     EXPECT_TRUE(failed.errorOutput.starts_with("zorc: шаг «компиляция» завершился с кодом "))
         << failed.errorOutput;
+    // The template's own code: no event made it.
+    EXPECT_NE(failed.errorOutput.find(
+                  message(Msg::CompileErrorOutsideEvents, "Etap0.java", 1, "Syntax error")),
+              std::string::npos)
+        << failed.errorOutput;
     EXPECT_FALSE(fs::exists(archive));
     EXPECT_FALSE(fs::exists(root / "System/bin/Fixture.map"));
+
+    // An error in an event's code is told by the level, the event and the cell that made it,
+    // the compiler's own text in the console above.
+    fs::copy_file(ZOR_BUILD_FIXTURES "/programfolder/System/draft/etap0.java",
+                  root / "System/draft/etap0.java", fs::copy_options::overwrite_existing);
+    auto project = std::make_unique<Project>();
+    loadProject(*project, ZOR_BUILD_FIXTURES "/fixture.zor");
+    TEvent &event = project->events[++project->eventCount];
+    event.condText = "Всегда";
+    event.condCode = "(obtime>0)";
+    event.generalText[4][1] = "glob[1]=";
+    event.generalCode[4][1] = "glob[1]=;";
+    event.generalCount[4] = 1;
+    saveProject(*project, temporary / "broken.zor");
+    const ProcessRun named = runProgram(
+        ZORC_PATH, {"--root", QString::fromStdString(root.string()), "--allow-foreign-code",
+                    "build", QString::fromStdString((temporary / "broken.zor").string())});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_NE(named.output.find("ERROR in"), std::string::npos) << named.output;
+    EXPECT_NE(named.errorOutput.find(
+                  "\nУровень 1, " +
+                  message(Msg::ActionPlace, project->eventCount, "Всегда", 1,
+                          message(Msg::GeneralColumnPlace, message(Msg::TimerColumn))) +
+                  ": Syntax error"),
+              std::string::npos)
+        << named.errorOutput;
 }
 
 TEST(ZorcBuild, CtrlCTermAndHangUpStopTheRunningToolAndTheBuild)
@@ -1069,7 +1105,7 @@ TEST(ZorcBuild, CtrlCTermAndHangUpStopTheRunningToolAndTheBuild)
         test::writeScript(tools / "ecj", "exit 0\n");
         test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
         fs::create_directories(root / "wtk/lib");
-        for (const char *library : {"cldcapi11.jar", "midpapi20.jar"})
+        for (const char *library : {"cldcapi11.jar", "midpapi20.jar", "midp-api.jar"})
             writeFile(root / "wtk/lib" / library, "");
         const test::PathWithFolder path(tools);
         QProcess zorc;

@@ -23,18 +23,6 @@ using zor::test::FirstGame;
 
 namespace {
 
-// A copy of the staged program folder; the toolkit stays where it was staged.
-fs::path stageProgramFolder(const fs::path &root)
-{
-    const fs::path staged = ZOR_PROGRAM_FOLDER;
-    fs::create_directories(root);
-    for (const char *part : {"System", "images"})
-        fs::copy(staged / part, root / part, fs::copy_options::recursive);
-    fs::create_directories(root / "projects");
-    fs::create_directory_symlink(staged / "wtk", root / "wtk");
-    return root;
-}
-
 struct Box
 {
     int left = 0, top = 0, right = -1, bottom = -1;
@@ -114,7 +102,7 @@ TEST(FirstGame, IsMadeInTheStudioBuiltThroughTheConsoleAndPlayed)
 {
     test::startApplication();
     test::TemporaryFolder folder;
-    const fs::path root = stageProgramFolder(folder / "program folder");
+    const fs::path root = test::copyProgramFolder(ZOR_PROGRAM_FOLDER, folder / "program folder");
     test::ScriptedPrompts prompts;
     TMainform window(StartupOptions{root, false, &prompts});
     FirstGame game(window, prompts, root);

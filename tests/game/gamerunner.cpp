@@ -123,12 +123,12 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
     const fs::path wtk = tools.programFolder / "wtk";
     const std::string cldc = (wtk / "lib" / "cldcapi11.jar").string();
     const std::string midp = (wtk / "lib" / "midpapi20.jar").string();
+    const std::string midpApi = (wtk / "lib" / "midp-api.jar").string();
     const fs::path system = folder / "System";
     fs::create_directories(system / "tmpclasses");
     fs::create_directories(system / "classes");
-    // Stricter than the studio's build: with CLDC as the boot class path a game that uses
-    // anything of the desktop's Java beyond CLDC 1.1 does not compile. The warnings are the
-    // studio's build's.
+    // As the studio's build: with the phone's API as the boot class path a game that uses
+    // anything of the desktop's Java or of the emulator does not compile.
     std::vector<std::string> compile = {tools.ecj,
                                         "-source",
                                         "1.3",
@@ -138,9 +138,7 @@ fs::path buildGame(const Project &project, const fs::path &folder, const ToolCha
                                         "Cp1251",
                                         "-warn:-staticReceiver",
                                         "-bootclasspath",
-                                        cldc,
-                                        "-classpath",
-                                        midp,
+                                        cldc + ":" + midpApi,
                                         "-d",
                                         (system / "tmpclasses").string()};
     std::vector<std::string> sources;

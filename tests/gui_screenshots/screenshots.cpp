@@ -1,7 +1,7 @@
 // Shows the main window and each dialog in turn and saves a picture of the whole screen for
 // each, so that their look can be checked by eye; with --guide, makes the user guide's first
-// game step by step and saves a picture of each step. Run it under a virtual X server
-// (scripts/screenshots.sh).
+// game step by step, then its second chapter's whole game, and saves a picture of each step. Run it
+// under a virtual X server (scripts/screenshots.sh).
 #include "gui/active/stripbox.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/canvas/tfrleveleditor.h"
@@ -125,24 +125,20 @@ void shootOver(QWidget &window, QWidget &dialog, const QString &name)
     dialog.hide();
 }
 
-// The built game as the emulator shows it once the hero has walked a little, at twice its size.
-void shootGame(const std::filesystem::path &programFolder)
+// A built game as the emulator shows it at the end of the keys, at twice its size.
+void shootGame(const std::filesystem::path &jar, const std::string &keys, int millis,
+               const QString &name)
 {
-    for (const auto &entry : std::filesystem::directory_iterator(programFolder / "System/bin")) {
-        if (entry.path().extension() != ".jar")
-            continue;
-        const zor::game::GameRun run =
-            zor::game::runGame(entry.path(), 3200,
-                               "500:STAR+ 600:STAR- 1000:STAR+ 1100:STAR- 2000:RIGHT+ 2900:RIGHT-");
-        const QImage screen = toQImage(run.screen);
-        const QString file = outputFolder + "/game.png";
-        screen.scaled(screen.size() * 2).save(file);
-        std::printf("%s\n", qPrintable(file));
-    }
+    const zor::game::GameRun run = zor::game::runGame(jar, millis, keys);
+    const QImage screen = toQImage(run.screen);
+    const QString file = outputFolder + "/" + name + ".png";
+    screen.scaled(screen.size() * 2).save(file);
+    std::printf("%s\n", qPrintable(file));
 }
 
 // The user guide's first game made in a studio of its own, whose file choices come from the
-// program folder's images/, with a picture after each step and one of the game. Returns
+// program folder's images/, with a picture after each step and one of the game; then the second
+// chapter's steps that make it whole, pictured alike. Returns
 // whether every step did what it must.
 bool shootFirstGame(const std::filesystem::path &programFolder)
 {
@@ -150,12 +146,27 @@ bool shootFirstGame(const std::filesystem::path &programFolder)
     TMainform window(StartupOptions{programFolder, false, &prompts});
     window.setGeometry(QApplication::primaryScreen()->geometry());
     window.show();
-    zor::test::FirstGame game(window, prompts, programFolder);
-    for (int step = 1; step <= zor::test::FirstGame::stepCount; ++step) {
+    using zor::test::FirstGame;
+    FirstGame game(window, prompts, programFolder);
+    for (int step = 1; step <= FirstGame::stepCount; ++step) {
         game.performStep(step);
-        shoot(zor::test::FirstGame::stepPicture(step));
+        shoot(FirstGame::stepPicture(step));
     }
-    shootGame(programFolder);
+    // Past the title the hero walks a little; in the whole game it collects the coin.
+    const std::string walk = "500:STAR+ 600:STAR- 1000:STAR+ 1100:STAR- 2000:RIGHT+ 2900:RIGHT-";
+    const std::filesystem::path games = programFolder / "System/bin";
+    shootGame(games / (std::string(FirstGame::projectName) + ".jar"), walk, 3200, "game");
+    for (int step = 1; step <= FirstGame::wholeStepCount; ++step) {
+        game.performWholeStep(step);
+        if (step > 1) {
+            shoot(FirstGame::wholeStepPicture(step));
+            continue;
+        }
+        // The first step's dialog, as filled in.
+        TfmSetup_midp midlet(window.document(), &window);
+        shootOver(window, midlet, FirstGame::wholeStepPicture(step));
+    }
+    shootGame(games / (std::string(FirstGame::gameName) + ".jar"), walk, 3200, "whole-game");
     return !testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
 }
 

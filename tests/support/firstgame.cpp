@@ -2,6 +2,7 @@
 
 #include "build/buildpipeline.h"
 #include "editing/spriteframes.h"
+#include "editing/tilepainting.h"
 #include "events/catalogue.h"
 #include "events/eventgrid.h"
 #include "gui/active/roseview.h"
@@ -258,31 +259,21 @@ fs::path FirstGame::projectFile() const
 
 void FirstGame::performStep(int step)
 {
+    static constexpr void (FirstGame::*steps[stepCount])() = {&FirstGame::newProject,
+                                                              &FirstGame::createFloor,
+                                                              &FirstGame::paintFloorAndWall,
+                                                              &FirstGame::createHero,
+                                                              &FirstGame::animateHero,
+                                                              &FirstGame::placeOnLevel,
+                                                              &FirstGame::addSlimeWithTrajectory,
+                                                              &FirstGame::addStartEvent,
+                                                              &FirstGame::addCollisionEvent,
+                                                              &FirstGame::compile};
     SCOPED_TRACE(stepTitle(step).toStdString());
-    switch (step) {
-    case 1:
-        return newProject();
-    case 2:
-        return createFloor();
-    case 3:
-        return paintFloorAndWall();
-    case 4:
-        return createHero();
-    case 5:
-        return animateHero();
-    case 6:
-        return placeOnLevel();
-    case 7:
-        return addSlimeWithTrajectory();
-    case 8:
-        return addStartEvent();
-    case 9:
-        return addCollisionEvent();
-    case 10:
-        return compile();
-    default:
+    if (step < 1 || step > stepCount)
         ADD_FAILURE() << "no step " << step;
-    }
+    else
+        (this->*steps[step - 1])();
 }
 
 QWidget *FirstGame::stepWindow(int step) const
@@ -448,7 +439,175 @@ void chooseNumber(QDialog &dialog, const char *field, int value)
     typeNumber(named<QSpinBox>(&dialog, field), value);
 }
 
+// Chooses a value of the expression builder's «объект» menu, which a click on it pops up.
+void chooseToken(QDialog &dialog, const QStringList &path)
+{
+    auto *values = named<QPushButton>(&dialog, "объект");
+    ASSERT_NE(values, nullptr);
+    values->menu()->popup(values->mapToGlobal(QPoint(0, values->height())));
+    chooseFromMenu(values->menu(), path);
+    waitUntil([values] { return !values->menu()->isVisible(); });
+}
+
+void pressKeys(QDialog &dialog, const QStringList &keys)
+{
+    for (const QString &key : keys)
+        click(named(&dialog, ("key " + key).toUtf8().constData()));
+}
+
+// A number typed digit by digit on the builder's keys.
+void pressNumber(QDialog &dialog, int number)
+{
+    for (const QChar digit : QString::number(number))
+        pressKeys(dialog, {QString(digit)});
+}
+
+// The expression builder's two fields: a value, a comparison, and a number typed on its keys.
+void compareTwo(QDialog &dialog, const QStringList &token, const char *comparison, int number)
+{
+    chooseToken(dialog, token);
+    chooseEntry(named<QComboBox>(&dialog, "operator"), QString::fromUtf8(comparison));
+    click(named(&dialog, "field2"));
+    pressNumber(dialog, number);
+    click(named(&dialog, "yes"));
+}
+
+// «установка глобального значения»: glob N = glob N `sign` number, or the number when `sign` is
+// empty.
+void setGlobal(gui::TFrEventsEditor &editor, int event, int global, const char *sign, int number)
+{
+    addActionWithDialog(editor, event, 1, {"установка глобального значения"}, [&](QDialog &dialog) {
+        chooseNumber(dialog, "global", global);
+        click(named(&dialog, "field2"));
+        if (*sign) {
+            chooseToken(dialog, {"glob", QString("glob%1").arg(global)});
+            pressKeys(dialog, {sign});
+        }
+        pressNumber(dialog, number);
+        click(named(&dialog, "yes"));
+    });
+}
+
+// «рисование примитива» › «drawString»: the text and a global value after it.
+void drawValue(gui::TFrEventsEditor &editor, int event, const char *text, int global, int y)
+{
+    addActionWithDialog(
+        editor, event, 1, {"графические примитивы", "рисование примитива"}, [&](QDialog &dialog) {
+            clickMark(named<QAbstractButton>(&dialog, "drawString"));
+            typeInto(named(&dialog, "textEdit"), QString::fromUtf8(text));
+            chooseEntry(named<QComboBox>(&dialog, "value"), QString("glob%1").arg(global));
+            typeNumber(named<QSpinBox>(&dialog, "x"), 8);
+            typeNumber(named<QSpinBox>(&dialog, "y"), y);
+            const char *const lists[][2] = {{"горизонталь", "LEFT"},
+                                            {"вертикаль", "TOP"},
+                                            {"гарнитура", "FACE_SYSTEM"},
+                                            {"стиль", "STYLE_BOLD"},
+                                            {"размер", "SIZE_MEDIUM"}};
+            for (const auto &[list, entry] : lists)
+                chooseEntry(named<QComboBox>(&dialog, list), entry);
+            click(named(&dialog, "yes"));
+        });
+}
+
+// Adds «Сравнение двух значений» «уровень == level» to an event's condition.
+void limitToLevel(gui::TFrEventsEditor &editor, int event, int level)
+{
+    clickCell(editor, event, 1);
+    chooseFromMenu(editor.conditionMenu(), {"добавить условие"});
+    click(editor.chooser()->categoryButton(int(CatalogueMenu::GeneralConditions1)));
+    withDialog(
+        [&] {
+            chooseFromMenu(editor.chooser()->menu(CatalogueMenu::GeneralConditions1),
+                           {"Сравнение двух значений"});
+        },
+        [&](QDialog &dialog) { compareTwo(dialog, {"уровень"}, "Равно", level); });
+}
+
+// A new event with a general condition of the menu, through a dialog when `drive` is given.
+int newGeneralEvent(TMainform &window, CatalogueMenu menu, const char *condition,
+                    const std::function<void(QDialog &)> &drive = {})
+{
+    gui::TFrEventsEditor &editor = window.eventsEditor();
+    gui::TfrNewEvent *chooser = newEvent(editor);
+    click(chooser->categoryButton(int(menu)));
+    const auto choose = [&] {
+        chooseFromMenu(chooser->menu(menu), {QString::fromUtf8(condition)});
+    };
+    if (drive)
+        withDialog(choose, drive);
+    else
+        choose();
+    return window.project().eventCount;
+}
+
+// Paints or erases cells of the open background editor's map with the brush.
+void brushCells(gui::TfrNewFon &editor, Qt::MouseButton button, const std::vector<MapCell> &cells)
+{
+    clickListItem(editor.palette(), 0);
+    click(named(&editor, "brushTool"));
+    for (const MapCell cell : cells)
+        QTest::mouseClick(editor.mapView(), button, {}, editor.mapView()->cellCentre(cell));
+}
+
 } // namespace
+
+fs::path copyProgramFolder(const fs::path &staged, const fs::path &root)
+{
+    fs::create_directories(root);
+    for (const char *part : {"System", "images"})
+        fs::copy(staged / part, root / part, fs::copy_options::recursive);
+    fs::create_directories(root / "projects");
+    fs::create_directory_symlink(staged / "wtk", root / "wtk");
+    return root;
+}
+
+QString FirstGame::wholeStepTitle(int step)
+{
+    static const char *const titles[wholeStepCount] = {
+        "Имя игры и производитель", "Монета и счётчик", "Жизни",
+        "Таймер и конец игры",      "Второй уровень",   "Дверь",
+        "Сборка целой игры",
+    };
+    return step >= 1 && step <= wholeStepCount ? QString::fromUtf8(titles[step - 1]) : QString();
+}
+
+QString FirstGame::wholeStepPicture(int step)
+{
+    return QString("whole-%1").arg(step, 2, 10, QChar('0'));
+}
+
+void FirstGame::performWholeStep(int step)
+{
+    static constexpr void (FirstGame::*steps[wholeStepCount])() = {
+        &FirstGame::nameTheGame,    &FirstGame::addCoinCounter,
+        &FirstGame::addLives,       &FirstGame::addTimerAndGameOver,
+        &FirstGame::addSecondLevel, &FirstGame::addDoor,
+        &FirstGame::compile};
+    SCOPED_TRACE(wholeStepTitle(step).toStdString());
+    if (step < 1 || step > wholeStepCount)
+        ADD_FAILURE() << "no step " << step;
+    else
+        (this->*steps[step - 1])();
+}
+
+QWidget *FirstGame::wholeStepWindow(int step) const
+{
+    switch (step) {
+    case 1:
+        return &m_window;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+        return &m_window.eventsEditor();
+    case 5:
+        return &m_window.levelEditor();
+    case 7:
+        return &m_window.console();
+    default:
+        return nullptr;
+    }
+}
 
 void FirstGame::newProject()
 {
@@ -702,6 +861,215 @@ void FirstGame::compile()
     EXPECT_TRUE(result.succeeded()) << result.message << "\n"
                                     << m_window.console().text().toStdString();
     EXPECT_TRUE(m_window.console().isVisible());
+}
+
+} // namespace zor::test
+
+namespace zor::test {
+
+void FirstGame::nameTheGame()
+{
+    // The console of an earlier build is closed with its «OK».
+    if (m_window.console().isVisible())
+        click(named(&m_window.console(), "ok"));
+    EXPECT_FALSE(m_window.console().isVisible());
+    withDialog([this] { windowMenuCommand(m_window, "Настройки", "Настройки мидлета"); },
+               [](QDialog &dialog) {
+                   retype(named<QLineEdit>(&dialog, "midletName"), gameName);
+                   retype(named<QLineEdit>(&dialog, "midletVendor"), QString::fromUtf8(gameVendor));
+                   click(named(&dialog, "yes"));
+               });
+    EXPECT_EQ(m_window.project().midletName, gameName);
+    EXPECT_EQ(m_window.project().midletVendor, gameVendor);
+}
+
+void FirstGame::addCoinCounter()
+{
+    // The coin, a strip of four frames turning, lies in the hero's way.
+    nameInDialog(commandButton(m_window, "Активный"), "монета");
+    ASSERT_EQ(m_window.project().activeCount, 3);
+    objectCommand(m_window, ObjectKind::Active, 3, "Открыть");
+    gui::TfrNewAct &sprite = m_window.activeEditor();
+    loadPicture(m_prompts, m_folder, named(&sprite, "loadStrip"), "coin.png");
+    typeNumber(named<QSpinBox>(&sprite, "seQuanCadre"), 4);
+    clickMark(named<QAbstractButton>(&sprite, "sCheckBox1"));
+    setSequence(m_window, 1, "Остановка", {1, 2, 3, 4});
+    openLevel(m_window, 1);
+    place(m_window, ObjectKind::Active, 3, {coinX, coinY});
+    ASSERT_EQ(m_window.project().levelActive[1].activePlacedCount, 3);
+
+    // Touched, it counts in glob2, vanishes and rings; the counter shows all the time.
+    click(commandButton(m_window, "События"));
+    gui::TFrEventsEditor &editor = m_window.eventsEditor();
+    gui::TfrNewEvent *chooser = newEvent(editor);
+    clickListItem(chooser->activeList(), 0);
+    withDialog(
+        [&] {
+            chooseFromMenu(chooser->menu(CatalogueMenu::ActiveConditions),
+                           {"столкновение", "с активным объектом"});
+        },
+        [](QDialog &dialog) {
+            chooseNumber(dialog, "number", 3);
+            click(named(&dialog, "yes"));
+        });
+    const int touched = m_window.project().eventCount;
+    ASSERT_EQ(touched, 3);
+    setGeneralColumns(editor, true);
+    setGlobal(editor, touched, 2, "+", 1);
+    const fs::path sound = m_folder / "sounds" / "coin.wav";
+    writeSound(sound);
+    m_prompts.soundFile = sound;
+    addAction(editor, touched, 2, {"Воспроизвести файл"});
+    setGeneralColumns(editor, false);
+    if (m_window.objectsList().mode() != ObjectKind::Active)
+        click(m_window.objectsList().modeButton(ObjectKind::Active));
+    addAction(editor, touched, 3, {"видимость", "невидимый"});
+
+    const int always = newGeneralEvent(m_window, CatalogueMenu::GeneralConditions1, "Всегда");
+    setGeneralColumns(editor, true);
+    drawValue(editor, always, "Монеты: ", 2, 24);
+    const Project &project = m_window.project();
+    EXPECT_EQ(project.events[touched].generalCount[1], 1);
+    EXPECT_EQ(project.events[touched].generalCount[2], 1);
+    EXPECT_EQ(project.events[touched].actActCount[3], 1);
+    EXPECT_EQ(project.events[always].condText, "Всегда");
+    EXPECT_TRUE(m_prompts.errors.isEmpty()) << m_prompts.errors.join("\n").toStdString();
+}
+
+void FirstGame::addLives()
+{
+    // Three lives at the start of the game: on level 1 only, or every level would give them
+    // again.
+    gui::TFrEventsEditor &editor = m_window.eventsEditor();
+    const int start = newGeneralEvent(m_window, CatalogueMenu::GeneralConditions3, "Начало уровня");
+    limitToLevel(editor, start, 1);
+    setGeneralColumns(editor, true);
+    setGlobal(editor, start, 3, "", lives);
+    EXPECT_EQ(m_window.project().events[start].condText, "Начало уровня и  уровень ==1");
+
+    // The slime's touch (the first chapter's event 2) takes a life and puts the hero back at
+    // its start.
+    constexpr int touch = 2;
+    setGlobal(editor, touch, 3, "-", 1);
+    setGeneralColumns(editor, false);
+    const auto moveTo = [&](const char *axis, int value) {
+        addActionWithDialog(editor, touch, 1, {"позиция", QString("задать ") + axis},
+                            [value](QDialog &dialog) {
+                                pressNumber(dialog, value);
+                                click(named(&dialog, "yes"));
+                            });
+    };
+    moveTo("Х", heroX);
+    moveTo("Y", heroY);
+    setGeneralColumns(editor, true);
+    drawValue(editor, 4, "Жизни: ", 3, 40);
+    const Project &project = m_window.project();
+    EXPECT_EQ(project.events[touch].generalCount[1], 3);
+    EXPECT_EQ(project.events[touch].actActCount[1], 2);
+    EXPECT_EQ(project.events[4].generalCount[1], 2);
+}
+
+void FirstGame::addTimerAndGameOver()
+{
+    // A minute for each level, from its start; the time up or the lives gone end the game.
+    gui::TFrEventsEditor &editor = m_window.eventsEditor();
+    setGeneralColumns(editor, true);
+    addActionWithDialog(editor, 1, 4, {"Запуск 1 таймера"}, [](QDialog &dialog) {
+        retype(named<QLineEdit>(&dialog, "minutes"), "1");
+        click(named(&dialog, "yes"));
+    });
+    const int timeUp =
+        newGeneralEvent(m_window, CatalogueMenu::GeneralConditions5, "Финиш 1 таймера");
+    setGeneralColumns(editor, true);
+    addAction(editor, timeUp, 3, {"конец игры"});
+    const int noLives =
+        newGeneralEvent(m_window, CatalogueMenu::GeneralConditions1,
+                        "Сравнение глобального значения", [](QDialog &dialog) {
+                            chooseNumber(dialog, "global", 3);
+                            chooseEntry(named<QComboBox>(&dialog, "operator"), "Меньше или равно");
+                            click(named(&dialog, "field2"));
+                            pressKeys(dialog, {"0"});
+                            click(named(&dialog, "yes"));
+                        });
+    setGeneralColumns(editor, true);
+    addAction(editor, noLives, 3, {"конец игры"});
+    const Project &project = m_window.project();
+    EXPECT_EQ(project.events[1].generalCount[4], 1);
+    EXPECT_EQ(project.events[timeUp].generalCount[3], 1);
+    EXPECT_EQ(project.events[noLives].condText, "glob[3]<=0");
+    EXPECT_EQ(project.events[noLives].generalCount[3], 1);
+}
+
+void FirstGame::addSecondLevel()
+{
+    // The garden: the floor and the hero, who walks there as on the field. The control type
+    // belongs to the level chosen in the levels list.
+    nameInDialog(commandButton(m_window, "Уровень"), "Сад");
+    ASSERT_EQ(m_window.project().levelCount, 2);
+    openLevel(m_window, 2);
+    place(m_window, ObjectKind::Fon, 1, {1, 1});
+    place(m_window, ObjectKind::Active, 1, {heroX, heroY});
+    objectCommand(m_window, ObjectKind::Active, 1, "Открыть");
+    clickMark(named<QAbstractButton>(&m_window.activeEditor(), "controlKind1"));
+    openLevel(m_window, 2);
+    const Project &project = m_window.project();
+    EXPECT_EQ(project.levelFon[2].fonPlacedCount, 1);
+    EXPECT_EQ(project.levelActive[2].activePlacedCount, 1);
+    EXPECT_EQ(project.levelActive[2].controlKind[1], 1);
+}
+
+void FirstGame::addDoor()
+{
+    // A gap of two cells in the wall, where the hero walks, closed by a door: an obstacle of
+    // its own that opens once a coin is collected.
+    const int gapColumn = wallX / tileSide + 1;
+    const int gapRow = heroY / tileSide + 1;
+    objectCommand(m_window, ObjectKind::Fon, 2, "Открыть");
+    gui::TfrNewFon &editor = m_window.fonEditor();
+    brushCells(editor, Qt::RightButton, {{gapColumn, gapRow}, {gapColumn, gapRow + 1}});
+    EXPECT_EQ(m_window.project().fonObjects[2].cells[gapRow][gapColumn], 0);
+
+    nameInDialog(commandButton(m_window, "Фон"), "дверь");
+    ASSERT_EQ(m_window.project().fonCount, 3);
+    objectCommand(m_window, ObjectKind::Fon, 3, "Открыть");
+    loadPicture(m_prompts, m_folder, named(&editor, "loadTiles"), "door.png");
+    for (const char *field : {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"})
+        typeNumber(named<QSpinBox>(&editor, field), 1);
+    clickMark(named<QAbstractButton>(&editor, "fonKind1"));
+    brushCells(editor, Qt::LeftButton, {{1, 1}});
+    EXPECT_EQ(m_window.project().fonObjects[3].cells[1][1], 1);
+    openLevel(m_window, 1);
+    place(m_window, ObjectKind::Fon, 3, {wallX, heroY});
+
+    // Open once a coin is in glob2; past the wall the next level starts, from level 1 only.
+    click(commandButton(m_window, "События"));
+    gui::TFrEventsEditor &events = m_window.eventsEditor();
+    const int open =
+        newGeneralEvent(m_window, CatalogueMenu::GeneralConditions1,
+                        "Сравнение глобального значения", [](QDialog &dialog) {
+                            chooseNumber(dialog, "global", 2);
+                            chooseEntry(named<QComboBox>(&dialog, "operator"), "Больше или равно");
+                            click(named(&dialog, "field2"));
+                            pressKeys(dialog, {"1"});
+                            click(named(&dialog, "yes"));
+                        });
+    setGeneralColumns(events, false);
+    click(m_window.objectsList().modeButton(ObjectKind::Fon));
+    addAction(events, open, 3, {"Препятствие", "Не является"});
+    addAction(events, open, 3, {"Видимость", "Невидимый"});
+    const int past = newGeneralEvent(
+        m_window, CatalogueMenu::GeneralConditions1, "Сравнение двух значений",
+        [](QDialog &dialog) {
+            compareTwo(dialog, {"Х[объект]", "Х[объект1]"}, "Больше", wallX + tileSide);
+        });
+    limitToLevel(events, past, 1);
+    setGeneralColumns(events, true);
+    addAction(events, past, 3, {"следующий уровень"});
+    const Project &project = m_window.project();
+    EXPECT_EQ(project.levelFon[1].fonPlacedCount, 3);
+    EXPECT_EQ(project.events[open].fonActCount[3], 2);
+    EXPECT_EQ(project.events[past].generalCount[3], 1);
+    EXPECT_TRUE(m_prompts.errors.isEmpty()) << m_prompts.errors.join("\n").toStdString();
 }
 
 } // namespace zor::test

@@ -14,6 +14,11 @@ class TMainform;
 
 namespace zor::test {
 
+// A copy of the staged program folder `staged` (its System and images) in `root`, with an empty
+// projects/; the toolkit stays where it was staged. Returns `root`.
+std::filesystem::path copyProgramFolder(const std::filesystem::path &staged,
+                                        const std::filesystem::path &root);
+
 // The user guide's first game, step by step, done through the studio's widgets as a person
 // would: buttons, menus, dialogs, the mouse on the editors and keys on the window. Only the
 // file dialogs are answered, through `prompts`.
@@ -45,6 +50,22 @@ public:
     // The project file of step 1.
     std::filesystem::path projectFile() const;
 
+    // The guide's second chapter, «Целая игра»: the game of steps 1 to 9 made whole with its
+    // name, a coin counter, lives, a time limit, a game over, a door and a second level, then
+    // built. Its steps go in order after step 9.
+    static constexpr int wholeStepCount = 7;
+    static constexpr const char *gameName = "Coins";
+    static constexpr const char *gameVendor = "Моя студия";
+    // The coin lies in the hero's way to the wall; three touches of the slime end the game.
+    static constexpr int coinX = 64;
+    static constexpr int coinY = 64;
+    static constexpr int lives = 3;
+    void performWholeStep(int step);
+    QWidget *wholeStepWindow(int step) const;
+    static QString wholeStepTitle(int step);
+    // "whole-NN", in docs/pictures like the first chapter's.
+    static QString wholeStepPicture(int step);
+
 private:
     void newProject();
     void createFloor();
@@ -56,6 +77,12 @@ private:
     void addStartEvent();
     void addCollisionEvent();
     void compile();
+    void nameTheGame();
+    void addCoinCounter();
+    void addLives();
+    void addTimerAndGameOver();
+    void addDoor();
+    void addSecondLevel();
 
     gui::TMainform &m_window;
     ScriptedPrompts &m_prompts;

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace zor::gui {
@@ -37,14 +38,14 @@ public:
     projectToOpen(const std::filesystem::path &folder) = 0;
     virtual std::optional<std::filesystem::path>
     projectToSave(const std::filesystem::path &folder) = 0;
-    // Whether to save the modified project before it is closed, replaced by a new one or by
-    // an opened one; Cancel keeps it open and abandons the command.
     // A picture (a tile set or a strip, offered by the file dialog's `filter`) or a sound to
     // load, or nothing when the user cancels; the dialog starts in `folder`.
     virtual std::optional<std::filesystem::path> pictureToOpen(const std::filesystem::path &folder,
                                                                const QString &filter) = 0;
     virtual std::optional<std::filesystem::path>
     soundToOpen(const std::filesystem::path &folder) = 0;
+    // Whether to save the modified project before it is closed, replaced by a new one or by
+    // an opened one; Cancel keeps it open and abandons the command.
     virtual SaveAnswer saveChanges() = 0;
     virtual void showError(const QString &message) = 0;
     // Whether to go on with what `question` describes.
@@ -53,6 +54,9 @@ public:
     // that was written at `written` and holds work the project file lacks.
     virtual RecoveryChoice recoverProject(const std::filesystem::path &project,
                                           const QDateTime &written) = 0;
+
+    // Runs `command` and shows its failure; returns whether it succeeded.
+    bool reportFailure(const std::function<void()> &command);
 };
 
 } // namespace zor::gui

@@ -1,24 +1,17 @@
 #include "tmainform.h"
 
 #include "base/messages.h"
-#include "build/buildpipeline.h"
-#include "build/gamecommands.h"
-#include "build/warmemulator.h"
-#include "codegen/conversion.h"
+#include "buildcontrol.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
 #include "events/eventreferences.h"
 #include "events/foreigncode.h"
-#include "events/missingreferences.h"
-#include "events/valuedialogs.h"
 #include "gui/active/tfrnewact.h"
 #include "gui/canvas/levelcanvas.h"
 #include "gui/canvas/tfrleveleditor.h"
 #include "gui/common/artwork.h"
 #include "gui/common/qtbridge.h"
-#include "gui/console/tfrmconsole.h"
-#include "gui/convert/tfmconvert.h"
 #include "gui/dialogs/fieldundokeys.h"
 #include "gui/dialogs/taboutbox.h"
 #include "gui/dialogs/tfmsave_pr.h"
@@ -34,6 +27,7 @@
 #include "gui/srcview/tfmcode_red.h"
 #include "gui/trajectories/tfrred_gener.h"
 #include "gui/trajectories/trajectoryoverlay.h"
+#include "projectfiles.h"
 #include "tabstrip.h"
 #include "tsplashform.h"
 
@@ -71,19 +65,6 @@ constexpr int tabStripHeight = 24;
 constexpr int layersPanelHeight = 145;
 constexpr int trajectoryPanelTop = 90;
 constexpr QRgb windowColour = 0xBFDAFF; // 0x00FFDABF in the project's BGR order
-
-// One command: its menu caption, its command-bar caption where that differs, its hint, its
-// picture on the command bar, its keys and what it does.
-struct CommandDefinition
-{
-    Command command;
-    const char *text;
-    const char *barText;
-    const char *hint;
-    std::optional<CommandPicture> picture;
-    QList<QKeySequence> keys;
-    std::function<void(TMainform &)> run;
-};
 
 struct CommandGroup
 {
@@ -129,6 +110,10 @@ TMainform::TMainform(StartupOptions options)
 
     m_document = new ProjectDocument(QDir::homePath().toStdString(), this);
     buildPanels();
+    m_files = std::make_unique<ProjectFiles>(*m_document, *m_prompts, m_folders, *m_status,
+                                             [this] { unlock(); });
+    m_build = std::make_unique<BuildControl>(*m_document, *m_prompts, m_folders, m_settings,
+                                             *m_status, this);
     buildActions();
     buildTopBar();
     buildCommandBar();
@@ -145,7 +130,7 @@ TMainform::TMainform(StartupOptions options)
     resize(1292, 776);
     layOut();
     readSettings();
-    startConsole();
+    m_build->startConsole();
     hideWorkPanels();
     unlock();
     setProjectTitle();
@@ -301,8 +286,6 @@ void TMainform::followNumbers()
             });
     // Another project: the tabs of the last one's levels and objects would name others.
     connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
-        // What was allowed of the last project's foreign code is not this one's.
-        m_foreignAllowance.forget();
         const size_t foreign = foreignItems(project()).size();
         m_foreignNote =
             foreign > 0 ? QString::fromStdString(message(Msg::ForeignCodeLoaded, foreign)) : "";
@@ -355,126 +338,7 @@ void TMainform::showMenuUnderButton(QMenu *menu, QToolButton *button)
 void TMainform::buildActions()
 {
     using W = TMainform;
-    const std::vector<CommandDefinition> definitions = {
-        {Command::NewFromToolbar,
-         "Создать",
-         nullptr,
-         "Создать проект",
-         CommandPicture::NewProject,
-         {QKeySequence::New},
-         &W::newProjectFromToolbar},
-        {Command::NewFromMenu, "Создать", nullptr, nullptr, {}, {}, &W::newProjectFromMenu},
-        {Command::Open,
-         "Открыть",
-         nullptr,
-         "Открыть проект",
-         CommandPicture::OpenProject,
-         {QKeySequence::Open},
-         [](W &window) { window.openProject(true); }},
-        {Command::Save,
-         "Сохранить",
-         nullptr,
-         " Сохранить проект",
-         CommandPicture::SaveProject,
-         {QKeySequence::Save},
-         [](W &window) { window.save(); }},
-        {Command::SaveAs,
-         "Сохранить как...",
-         nullptr,
-         nullptr,
-         {},
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-         [](W &window) { window.saveAs(); }},
-        {Command::Clean, "Очистка", nullptr, nullptr, {}, {}, &W::cleanBuildOutput},
-        {Command::Compile,
-         "Компиляция",
-         "Компил.",
-         "Компиляция",
-         CommandPicture::Compile,
-         {QKeySequence(Qt::Key_F9)},
-         &W::compile},
-        {Command::Run,
-         "Запуск jar",
-         "Запуск",
-         "Запуск игры",
-         CommandPicture::Run,
-         {QKeySequence(Qt::Key_F5)},
-         &W::runGame},
-        {Command::SourceCode, "Исходный код", nullptr, nullptr, {}, {}, &W::showSourceEditor},
-        {Command::Exit, "Выход", nullptr, nullptr, {}, {}, [](W &window) { window.close(); }},
-        {Command::Undo,
-         "Отменить",
-         nullptr,
-         nullptr,
-         {},
-         {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-         [](W &window) { window.document().undoStack()->undo(); }},
-        {Command::Redo,
-         "Повторить",
-         nullptr,
-         nullptr,
-         {},
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-         [](W &window) { window.document().undoStack()->redo(); }},
-        {Command::History, "История правок", nullptr, nullptr, {}, {}, &W::showHistory},
-        {Command::GeneralSettings,
-         "Общие настройки",
-         nullptr,
-         nullptr,
-         {},
-         {},
-         &W::showSettingsDialog},
-        {Command::MidletSettings,
-         "Настройки мидлета",
-         nullptr,
-         nullptr,
-         {},
-         {},
-         &W::showMidletDialog},
-        {Command::CreateFon,
-         "Фон",
-         nullptr,
-         "Создание фонового объекта",
-         CommandPicture::Background,
-         {},
-         [](W &window) { window.showNameDialog(CreatedKind::Fon); }},
-        {Command::CreateActive,
-         "Активный",
-         nullptr,
-         "Создание активного объекта",
-         CommandPicture::Active,
-         {},
-         [](W &window) { window.showNameDialog(CreatedKind::Active); }},
-        {Command::CreateLevel,
-         "Уровень",
-         nullptr,
-         "Создание нового уровня",
-         CommandPicture::Level,
-         {},
-         [](W &window) { window.showNameDialog(CreatedKind::Level); }},
-        {Command::EditFon,
-         "Фоновый объект",
-         nullptr,
-         nullptr,
-         {},
-         {},
-         [](W &window) { window.showEditorOfCurrentObject(WorkPanel::Fon); }},
-        {Command::EditActive,
-         "Активный объект",
-         nullptr,
-         nullptr,
-         {},
-         {},
-         [](W &window) { window.showEditorOfCurrentObject(WorkPanel::Active); }},
-        {Command::About, "О программе", nullptr, nullptr, {}, {}, &W::showAboutBox},
-        {Command::Events,
-         "События",
-         nullptr,
-         nullptr,
-         CommandPicture::Events,
-         {},
-         &W::openEventsTab},
-    };
+    const std::vector<CommandDefinition> &definitions = studioCommands();
     m_actions.resize(definitions.size());
     for (const CommandDefinition &definition : definitions) {
         auto *action = new QAction(definition.text, this);
@@ -611,7 +475,7 @@ void TMainform::layOut()
 
 void TMainform::readSettings()
 {
-    reportFailure([this] {
+    m_prompts->reportFailure([this] {
         const LoadedSettings loaded = loadSettings(m_folders.user);
         applySettings(loaded.settings);
         if (!loaded.problems.empty()) {
@@ -727,7 +591,7 @@ void TMainform::deleteLevel(int level)
     if (!naming.empty() && !m_prompts->confirm(QString::fromStdString(
                                message(Msg::DeleteLevelQuestion, shown.levelNames[level], naming))))
         return;
-    reportFailure([this, level] { m_document->deleteLevel(level); });
+    m_prompts->reportFailure([this, level] { m_document->deleteLevel(level); });
 }
 
 void TMainform::showEditorOfCurrentObject(WorkPanel panel)
@@ -746,107 +610,64 @@ void TMainform::setProjectTitle()
     m_status->showMessage(m_foreignNote.isEmpty() ? toQString(file) : m_foreignNote);
 }
 
-bool TMainform::reportFailure(const std::function<void()> &command)
+TfrmConsole &TMainform::console()
 {
-    try {
-        command();
-        return true;
-    } catch (const std::exception &error) {
-        m_prompts->showError(errorText(error));
-        return false;
-    }
+    return m_build->console();
 }
 
-bool TMainform::settleUnsavedChanges()
+BuildPipeline &TMainform::buildPipeline()
 {
-    if (!m_document->isModified())
-        return true;
-    switch (m_prompts->saveChanges()) {
-    case SaveAnswer::Save:
-        return save();
-    case SaveAnswer::DontSave:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
+    return m_build->pipeline();
 }
 
 void TMainform::newProjectFromToolbar()
 {
-    if (settleUnsavedChanges())
-        m_document->newProject(NewProjectKind::Toolbar);
+    m_files->newFromToolbar();
 }
 
 void TMainform::newProjectFromMenu()
 {
-    if (!settleUnsavedChanges())
-        return;
-    m_document->newProject(NewProjectKind::Menu);
-    unlock();
+    m_files->newFromMenu();
 }
 
 bool TMainform::openProject(bool unlockAfterwards)
 {
-    if (!settleUnsavedChanges())
-        return false;
-    const std::optional<fs::path> file = m_prompts->projectToOpen(m_folders.projects());
-    return file && readProjectFile(*file, unlockAfterwards);
+    return m_files->open(unlockAfterwards);
 }
 
 bool TMainform::openProjectFile(const fs::path &file)
 {
-    return settleUnsavedChanges() && readProjectFile(file, true);
-}
-
-bool TMainform::readProjectFile(const fs::path &file, bool unlockAfterwards)
-{
-    // A file that cannot be read leaves the open project exactly as it was.
-    if (!reportFailure([this, &file] { m_document->openFile(file); }))
-        return false;
-    if (unlockAfterwards)
-        unlock();
-    return true;
+    return m_files->openFile(file);
 }
 
 bool TMainform::save()
 {
-    return saveProject(false);
+    return m_files->save();
 }
 
 bool TMainform::saveAs()
 {
-    return saveProject(true);
+    return m_files->saveAs();
 }
 
-bool TMainform::saveProject(bool askForFile)
+void TMainform::compile()
 {
-    std::optional<fs::path> target;
-    if (!askForFile && !m_document->projectFile().empty())
-        target = m_document->projectFile();
-    else
-        target = m_prompts->projectToSave(m_folders.projects());
-    if (!target)
-        return false;
-    // The project takes the file's name only once the file is written. Its sounds live in its
-    // folder, so they go along into another one.
-    const std::string previousDir = project().projectDir;
-    const bool chosen = askForFile || m_document->projectFile().empty();
-    return reportFailure([this, &target, &previousDir, chosen] {
-        if (!chosen) {
-            m_document->saveTo(*target);
-        } else if (const std::optional<std::string> named = m_document->saveAsChosen(*target)) {
-            m_status->showMessage(
-                QString::fromStdString(message(Msg::MidletNamedAfterFile, *named)));
-        }
-        if (!previousDir.empty())
-            carrySounds(previousDir, project().projectDir);
-    });
+    m_build->compile();
+}
+
+void TMainform::runGame()
+{
+    m_build->runGame();
+}
+
+void TMainform::cleanBuildOutput()
+{
+    m_build->cleanBuildOutput();
 }
 
 void TMainform::closeEvent(QCloseEvent *event)
 {
-    if (settleUnsavedChanges())
+    if (m_files->settleUnsavedChanges())
         event->accept();
     else
         event->ignore();
@@ -912,7 +733,7 @@ void TMainform::showLevelProperties(int level)
 
 void TMainform::showSettingsDialog()
 {
-    reportFailure([this] {
+    m_prompts->reportFailure([this] {
         TSetup dialog(m_folders.user, this);
         if (dialog.exec() == QDialog::Accepted)
             applySettings(dialog.settings());
@@ -932,100 +753,6 @@ void TMainform::showAboutBox()
 void TMainform::showSourceEditor()
 {
     TFmCode_red(m_folders, project().projectDir, this).exec();
-}
-
-void TMainform::startConsole()
-{
-    m_console = new TfrmConsole(this);
-    m_pipeline = new BuildPipeline(m_console->service(), this);
-    connect(m_pipeline, &BuildPipeline::started, this, [this] {
-        m_console->empty();
-        // The game is built all the same, but the console says first why it may not behave as
-        // its events read.
-        const std::vector<int> broken = MissingReferences().eventsNamingMissing(project());
-        if (!broken.empty()) {
-            std::string events;
-            for (const int event : broken)
-                events += (events.empty() ? "" : ", ") + std::to_string(event);
-            m_console->append(
-                QString::fromStdString(message(Msg::BuildWithMissingReferences, events) + "\n"),
-                OutputKind::ErrorOutput);
-        }
-        m_console->show();
-        m_console->raise();
-    });
-    connect(m_pipeline, &BuildPipeline::finished, this, &TMainform::buildFinished);
-    // Without a command processor the studio still edits projects; building reports why it
-    // cannot run.
-    if (!m_console->start(m_folders.user))
-        m_prompts->showError(m_console->startError());
-}
-
-BuildPaths TMainform::buildPaths() const
-{
-    BuildPaths paths(m_folders, project().jdkPath, project().wtkPath, project().midletName);
-    paths.setShrinking(m_settings.shrinkGames);
-    return paths;
-}
-
-void TMainform::compile()
-{
-    if (m_pipeline->isRunning())
-        return;
-    reportFailure([this] {
-        const BuildPaths paths = buildPaths();
-        auto *strip = new TfmConvert(this);
-        connect(m_pipeline, &BuildPipeline::finished, strip, &QWidget::close);
-        strip->show();
-        // Foreign code runs only when the user allows it, as a document's macros do; declined,
-        // the conversion stops naming each item.
-        ForeignCode foreign = ForeignCode::Refused;
-        const std::vector<ForeignItem> items = foreignItems(project());
-        if (!items.empty() && !m_foreignAllowance.allows(project(), items) &&
-            m_prompts->confirm(QString::fromStdString(
-                message(Msg::AllowForeignCode, items.size(), foreignItemsList(project(), items)))))
-            m_foreignAllowance.allow(project(), items);
-        if (!items.empty() && m_foreignAllowance.allows(project(), items))
-            foreign = ForeignCode::Allowed;
-        m_status->showMessage(QString::fromStdString(message(Msg::Compiling)));
-        m_pipeline->start(paths,
-                          [this, foreign] { convertProject(project(), m_folders, foreign); });
-    });
-}
-
-void TMainform::buildFinished(const BuildResult &result)
-{
-    const QString message = QString::fromStdString(result.message);
-    if (result.succeeded()) {
-        // The console shows only the tools' commands when all went well; say so in words.
-        const QString done =
-            QString::fromStdString(zor::message(Msg::BuildSucceeded, result.archive));
-        m_status->showMessage(done);
-        m_console->append("\n" + done + "\n", OutputKind::Output);
-    } else if (result.failedStep == BuildStep::Conversion) {
-        m_status->clearMessage();
-        m_prompts->showError(message);
-    } else {
-        m_status->showMessage(message);
-        m_console->append("\n" + message + "\n", OutputKind::Output);
-        m_console->show();
-    }
-}
-
-void TMainform::runGame()
-{
-    reportFailure([this] {
-        const BuildPaths paths = buildPaths();
-        if (!m_emulator)
-            m_emulator = std::make_unique<WarmEmulator>();
-        if (!m_emulator->run(paths))
-            m_status->showMessage(QString::fromStdString(message(Msg::NoArchive, paths.archive())));
-    });
-}
-
-void TMainform::cleanBuildOutput()
-{
-    reportFailure([this] { cleanProgramFolder(m_folders); });
 }
 
 void TMainform::openProductPage()

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "events/foreigncodeallowance.h"
 #include "gui/dialogs/tfmsetup_ur.h"
 #include "gui/document/editplace.h"
 #include "model/programfolders.h"
 #include "model/project.h"
 #include "model/settingsfile.h"
+#include "studiocommands.h"
 
 #include <QWidget>
 
 namespace zor {
-class BuildPaths;
 class BuildPipeline;
-class WarmEmulator;
-struct BuildResult;
 } // namespace zor
 
 #include <array>
@@ -31,7 +28,9 @@ class QToolButton;
 
 namespace zor::gui {
 
+class BuildControl;
 class ProjectDocument;
+class ProjectFiles;
 class TFrLevelEditor;
 class TFrEventsEditor;
 class TFrScriptEditor;
@@ -63,34 +62,6 @@ enum class WorkPanel
     Fon,
     Active,
     Text,
-    Events
-};
-
-// The studio's commands. Each is one action, shared by the menus, the command bar and the
-// keyboard.
-enum class Command
-{
-    NewFromToolbar,
-    NewFromMenu,
-    Open,
-    Save,
-    SaveAs,
-    Clean,
-    Compile,
-    Run,
-    SourceCode,
-    Exit,
-    Undo,
-    Redo,
-    History,
-    GeneralSettings,
-    MidletSettings,
-    CreateFon,
-    CreateActive,
-    CreateLevel,
-    EditFon,
-    EditActive,
-    About,
     Events
 };
 
@@ -126,7 +97,7 @@ public:
     TfrNewAct &activeEditor() { return *m_activeEditor; }
     QWidget *layersPanel() const;
     QWidget *objectsPanel() const;
-    TfrmConsole &console() { return *m_console; }
+    TfrmConsole &console();
     // The level canvas on the level panel, its trajectory mode and the trajectory panel that
     // shows with it.
     TFrLevelEditor &levelEditor() { return *m_levelEditor; }
@@ -134,7 +105,7 @@ public:
     TfrRed_gener &trajectoryPanel() { return *m_trajectoryPanel; }
     QStatusBar *statusBar() const { return m_status; }
     TfrNewFon &fonEditor() { return *m_fonEditor; }
-    BuildPipeline &buildPipeline() { return *m_pipeline; }
+    BuildPipeline &buildPipeline();
 
     // The project commands. Each reports a failure to the user and keeps the project as it
     // was; each returns whether it did its work. New and open first offer to save a modified
@@ -186,6 +157,8 @@ private:
     QMenu *addMenuButton(const QString &caption, int index);
     void showMenuUnderButton(QMenu *menu, QToolButton *button);
 
+    friend const std::vector<CommandDefinition> &studioCommands();
+
     void showTab(int tab);
     // Keeps the tabs on the levels and definitions they show when those move or go, and their
     // captions on their names.
@@ -193,16 +166,9 @@ private:
     void refreshTabCaptions();
     void hideWorkPanels();
     void setProjectTitle();
-    bool saveProject(bool askForFile);
-    // Offers to save a modified project before it is replaced or closed; false when the user
-    // cancels or the save failed.
-    bool settleUnsavedChanges();
-    bool readProjectFile(const std::filesystem::path &file, bool unlockAfterwards);
     // Shows again what an undo or redo changed.
     void revisit(const EditPlace &place);
     void showHistory();
-    // Runs a command and shows its failure; returns whether it succeeded.
-    bool reportFailure(const std::function<void()> &command);
 
     void showNameDialog(CreatedKind kind);
     void showLevelProperties(int level);
@@ -212,10 +178,6 @@ private:
     void showSourceEditor();
     void showEditorOfCurrentObject(WorkPanel panel);
     void openProductPage();
-    void startConsole();
-    // Where the build of the open project reads and writes; refuses an unusable MIDlet name.
-    BuildPaths buildPaths() const;
-    void buildFinished(const BuildResult &result);
 
     ProgramFolders m_folders;
     std::unique_ptr<UserPrompts> m_ownPrompts;
@@ -243,14 +205,11 @@ private:
     // The level editor's last note (what lies under the pointer, a moved point): it belongs to
     // the level on show and goes when another tab is shown.
     QString m_levelNote;
-    TfrmConsole *m_console = nullptr;
     TrajectoryOverlay *m_trajectoryOverlay = nullptr;
     TfrRed_gener *m_trajectoryPanel = nullptr;
     TfrNewFon *m_fonEditor = nullptr;
-    BuildPipeline *m_pipeline = nullptr;
-    std::unique_ptr<WarmEmulator> m_emulator;
-    // The foreign code the user allowed for this project in this session.
-    ForeignCodeAllowance m_foreignAllowance;
+    std::unique_ptr<ProjectFiles> m_files;
+    std::unique_ptr<BuildControl> m_build;
     // What the status bar says of the open project's foreign code, or nothing.
     QString m_foreignNote;
 };
