@@ -337,7 +337,6 @@ void TMainform::showMenuUnderButton(QMenu *menu, QToolButton *button)
 
 void TMainform::buildActions()
 {
-    using W = TMainform;
     const std::vector<CommandDefinition> &definitions = studioCommands();
     m_actions.resize(definitions.size());
     for (const CommandDefinition &definition : definitions) {

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Games in the emulator: a failure that the game caught makes the run end with status 3; a
+# Games in the emulator: a failure that the game caught makes the run end with status 4; a
 # MIDlet asking for the desktop's and the emulator's classes by name gets neither; a class calling a method of the desktop's Java that the phone lacks stops the
 # run with a message naming it; a game timing itself with sleep, wait, notify and join sees
 # exact moments of its own clock, also while it waits in startApp; headless runs served by one
@@ -60,7 +60,7 @@ pack CatchesFailure
 status=0
 "$wtk/bin/emulator" --headless --time-ms 1000 --rms-dir "$work/rms" \
     "$work/CatchesFailure.jar" >"$work/out.txt" 2>&1 || status=$?
-[ "$status" -eq 3 ] || fail "a caught failure ended with status $status"
+[ "$status" -eq 4 ] || fail "a caught failure ended with status $status"
 grep -q "emulator: the game ran on after 1 failure(s)" "$work/out.txt" ||
     fail "the caught failure is not told: $(cat "$work/out.txt")"
 
