@@ -1517,7 +1517,7 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     const fs::path jar = buildGame(*project, folder(), cold, &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
     // Shrunk and packed as the studio builds it, well under the 64 KB that many phones take.
-    EXPECT_LE(fs::file_size(jar), 44u * 1024);
+    EXPECT_LE(fs::file_size(jar), 40u * 1024);
     EXPECT_TRUE(fs::exists(fs::path(jar).replace_extension(".map")));
     const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "
