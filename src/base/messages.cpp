@@ -182,7 +182,7 @@ constexpr std::array messages = {
     std::pair{Msg::ToolCldcLibrary, "библиотека CLDC 1.1"},
     std::pair{Msg::ToolMidpLibrary, "библиотека MIDP 2.0"},
     std::pair{Msg::ToolPreverifier, "предверификатор (preverify)"},
-    std::pair{Msg::ToolArchiver, "архиватор JDK (jar)"},
+    std::pair{Msg::ToolArchiver, "архиватор (archive)"},
 
     // The command line.
     std::pair{Msg::CommandTakesArguments, "у команды «%1» должно быть аргументов: %2"},

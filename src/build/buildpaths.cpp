@@ -110,7 +110,7 @@ std::vector<std::string> BuildPaths::missingTools() const
     }
     const std::pair<Msg, fs::path> programs[] = {
         {Msg::ToolPreverifier, m_wtk / "bin" / "preverify"},
-        {Msg::ToolArchiver, m_jdk / "bin" / "jar"},
+        {Msg::ToolArchiver, m_wtk / "bin" / "archive"},
     };
     for (const auto &[what, file] : programs) {
         if (!isExecutable(file))

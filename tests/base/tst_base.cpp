@@ -496,7 +496,8 @@ TEST(Png, WritesFewColoursWithAPaletteOfTheFewestBitsLosslessly)
             picture.setPixel(c.colours - 1 - i, 1, picture.pixel(i, 0));
         }
         const std::uint32_t key = picture.pixel(c.colours - 1, 0);
-        PngOptions options{.compressionLevel = 9};
+        PngOptions options;
+        options.compressionLevel = 9;
         if (c.transparent)
             options.transparentColour = key;
         const std::string png = encodePng(picture, options);

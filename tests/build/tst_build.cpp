@@ -437,7 +437,7 @@ TEST(BuildPipeline, MissingToolsAreNamedWithWhereTheyWereLookedForBeforeAToolRun
     const fs::path tools = folder.temporary / "tools";
     test::writeScript(tools / "path/ecj", "exit 0\n");
     test::writeScript(tools / "wtk/bin/preverify", "exit 0\n");
-    test::writeScript(tools / "jdk/bin/jar", "exit 0\n");
+    test::writeScript(tools / "wtk/bin/archive", "exit 0\n");
     fs::create_directories(tools / "wtk/lib");
     writeFile(tools / "wtk/lib/cldcapi11.jar", "");
     writeFile(tools / "wtk/lib/midpapi20.jar", "");
@@ -472,8 +472,8 @@ TEST(BuildPipeline, MissingToolsAreNamedWithWhereTheyWereLookedForBeforeAToolRun
          },
          (tools / "path").string(),
          message(Msg::ToolMissing, message(Msg::ToolPreverifier), tools / "wtk/bin/preverify")},
-        {"no JDK", [&] { fs::remove_all(tools / "jdk"); }, (tools / "path").string(),
-         message(Msg::ToolMissing, message(Msg::ToolArchiver), tools / "jdk/bin/jar")},
+        {"no archiver", [&] { fs::remove(tools / "wtk/bin/archive"); }, (tools / "path").string(),
+         message(Msg::ToolMissing, message(Msg::ToolArchiver), tools / "wtk/bin/archive")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -513,6 +513,7 @@ TEST(BuildPipeline, AHangingToolIsStoppedAndTheProcessorStaysUsable)
     // The compiler succeeds at once; the preverifier never ends.
     test::writeScript(tools / "ecj", "exit 0\n");
     test::writeScript(tools / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    test::writeScript(tools / "wtk/bin/archive", "exit 0\n");
     fs::create_directories(tools / "wtk/lib");
     for (const char *library : {"cldcapi11.jar", "midpapi20.jar", "midp-api.jar"})
         writeFile(tools / "wtk/lib" / library, "");
@@ -1104,6 +1105,7 @@ TEST(ZorcBuild, CtrlCTermAndHangUpStopTheRunningToolAndTheBuild)
         const fs::path tools = temporary / "tools";
         test::writeScript(tools / "ecj", "exit 0\n");
         test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+        test::writeScript(root / "wtk/bin/archive", "exit 0\n");
         fs::create_directories(root / "wtk/lib");
         for (const char *library : {"cldcapi11.jar", "midpapi20.jar", "midp-api.jar"})
             writeFile(root / "wtk/lib" / library, "");

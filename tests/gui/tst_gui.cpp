@@ -1085,6 +1085,23 @@ TEST_F(Gui, CompileBuildsTheArchiveThroughTheConsoleAndReportsFailures)
     EXPECT_TRUE(fs::exists(root / "notes.txt"));
 }
 
+namespace {
+
+// The toolkit's pieces that the build looks for before its first tool, where a test's own
+// scripts do not stand in for them.
+void writeToolkitRest(const fs::path &wtk)
+{
+    for (const char *tool : {"bin/preverify", "bin/archive"}) {
+        if (!fs::exists(wtk / tool))
+            test::writeScript(wtk / tool, "exit 0\n");
+    }
+    fs::create_directories(wtk / "lib");
+    for (const char *library : {"cldcapi11.jar", "midpapi20.jar", "midp-api.jar"})
+        test::writeFile(wtk / "lib" / library, "");
+}
+
+} // namespace
+
 TEST_F(Gui, ForeignCodeIsConvertedOnlyWhenAllowedForTheSession)
 {
     const fs::path root = folder / "program folder";
@@ -1093,6 +1110,7 @@ TEST_F(Gui, ForeignCodeIsConvertedOnlyWhenAllowedForTheSession)
     const fs::path tools = folder / "tools";
     // The compiler fails at once: a build that gets to it has converted the project.
     test::writeScript(tools / "ecj", "exit 1\n");
+    writeToolkitRest(root / "wtk");
     const test::PathWithFolder path(tools);
     auto window = std::make_unique<TMainform>(StartupOptions{root, false, &prompts});
     std::unique_ptr<Project> hostile =
@@ -1149,6 +1167,7 @@ TEST_F(Gui, TheConsolesStopEndsAHangingBuildWhichReportsThatItWasStopped)
     const fs::path tools = folder / "tools";
     test::writeScript(tools / "ecj", "exit 0\n");
     test::writeScript(root / "wtk/bin/preverify", test::hangingTool(false, tools / "child"));
+    writeToolkitRest(root / "wtk");
     const test::PathWithFolder path(tools);
     auto window = std::make_unique<TMainform>(StartupOptions{root, false, &prompts});
     prompts.fileToOpen = ZOR_BUILD_FIXTURES "/fixture.zor";

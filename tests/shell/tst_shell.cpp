@@ -1,6 +1,7 @@
 #include "support/guisupport.h"
 #include "support/testsupport.h"
 
+#include "gui/document/projectdocument.h"
 #include "gui/objects/tfrobjects.h"
 #include "gui/shell/tabstrip.h"
 #include "gui/shell/tmainform.h"
@@ -11,11 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zor::gui {
 namespace {
@@ -71,6 +75,65 @@ void createWithButton(TMainform &window, const QString &button, const QString &n
         dialog->findChild<QPushButton *>("yes")->click();
     });
     window.findChild<QToolButton *>(button)->click();
+}
+
+// Where a part of the window lies in the window, cut to what the status bar leaves visible.
+QRect visiblePart(const TMainform &window, const QWidget *part)
+{
+    const QRect whole(part->mapTo(&window, QPoint(0, 0)), part->size());
+    return whole.intersected(QRect(0, 0, window.width(), window.statusBar()->y()));
+}
+
+struct WindowPart
+{
+    const char *name;
+    QWidget *widget;
+};
+
+std::vector<WindowPart> mainParts(TMainform &window)
+{
+    return {{"top bar", window.findChild<QWidget *>("topBar")},
+            {"command bar", window.findChild<QWidget *>("commandBar")},
+            {"tab strip", &window.tabStrip()},
+            {"levels column", window.levelsColumn()},
+            {"level canvas", window.workPanel(WorkPanel::Level)},
+            {"layers", window.layersPanel()},
+            {"objects", window.objectsPanel()},
+            {"status bar", window.statusBar()}};
+}
+
+// A new project with a level on show: every part of the window is there.
+void showLevel(TMainform &window)
+{
+    window.newProjectFromMenu();
+    window.document().createLevel("Лес", 240, 320);
+    window.openLevel(1);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+TEST(MainWindow, AtTheDefaultSizeThePartsSitWhereTheyAlwaysDid)
+{
+    test::startApplication();
+    test::TemporaryFolder folder;
+    test::ScriptedPrompts prompts;
+    TMainform window(StartupOptions{folder.path(), false, &prompts});
+    showLevel(window);
+    ASSERT_EQ(window.size(), QSize(1292, 776));
+    const int statusTop = window.statusBar()->y();
+    EXPECT_EQ(window.statusBar()->geometry(),
+              QRect(0, statusTop, 1292, window.statusBar()->sizeHint().height()));
+    EXPECT_EQ(window.statusBar()->geometry().bottom(), 775);
+    // The places a change of the window's layout keeps at this size, as far as the status bar
+    // leaves them visible.
+    const QRect expected[] = {{0, 0, 1292, 25},     {0, 25, 1292, 86},    {160, 87, 970, 24},
+                              {0, 111, 160, 675},   {160, 111, 969, 646}, {1131, 111, 161, 145},
+                              {1131, 256, 161, 499}};
+    const QRect aboveStatus(0, 0, window.width(), statusTop);
+    const std::vector<WindowPart> parts = mainParts(window);
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(visiblePart(window, parts[i].widget), expected[i].intersected(aboveStatus))
+            << parts[i].name;
 }
 
 TEST(MainWindow, ANewObjectShowsInTheListWhicheverKindTheListShowedBefore)

@@ -38,7 +38,7 @@ int AnimationPreview::positionNow() const
 {
     if (m_frames.empty())
         return -1;
-    const qint64 frames = m_clock.elapsed() * ticksPerSecond / (1000 * ticksPerFrame);
+    const qint64 frames = m_clock.elapsed() * ticksPerSecond / (qint64{1000} * ticksPerFrame);
     return int(frames % qint64(m_frames.size()));
 }
 

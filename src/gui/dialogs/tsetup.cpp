@@ -192,7 +192,7 @@ QWidget *TSetup::compilerPage()
          {std::pair{jdkCaption, m_jdkPath}, std::pair{wtkCaption, m_wtkPath}}) {
         refuseWhatALineCannotHold(field, caption, m_refusal);
         auto *point = new QPushButton("Указать");
-        connect(point, &QPushButton::clicked, this, [this, field] { chooseFolder(field); });
+        connect(point, &QPushButton::clicked, this, [this, edit = field] { chooseFolder(edit); });
         auto *row = new QHBoxLayout;
         row->addWidget(field);
         row->addWidget(point);

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Games in the emulator: a failure that the game caught makes the run end with status 3; a
+# Games in the emulator: a failure that the game caught makes the run end with status 4; a
 # MIDlet asking for the desktop's and the emulator's classes by name gets neither; a class calling a method of the desktop's Java that the phone lacks stops the
 # run with a message naming it; a game timing itself with sleep, wait, notify and join sees
-# exact moments of its own clock, also while it waits in startApp; headless runs served by one
+# exact moments of its own clock; headless runs served by one
 # Java machine behave as runs of their own; and games handed to a serving emulator replace one
 # another in the same Java machine, each with a fresh class loader and fresh record stores, each
 # first frame announced on the standard output.
@@ -60,7 +60,7 @@ pack CatchesFailure
 status=0
 "$wtk/bin/emulator" --headless --time-ms 1000 --rms-dir "$work/rms" \
     "$work/CatchesFailure.jar" >"$work/out.txt" 2>&1 || status=$?
-[ "$status" -eq 3 ] || fail "a caught failure ended with status $status"
+[ "$status" -eq 4 ] || fail "a caught failure ended with status $status"
 grep -q "emulator: the game ran on after 1 failure(s)" "$work/out.txt" ||
     fail "the caught failure is not told: $(cat "$work/out.txt")"
 
@@ -72,31 +72,6 @@ for line in "notified at 250" "timed out at 350" "joined at 600" "slept at 1000"
     grep -qx "\(emulator: \)\?$line" "$work/out.txt" ||
         fail "no \"$line\" in: $(cat "$work/out.txt")"
 done
-# Waiting in startApp is waiting: the clock does not take it for work that never waits.
-! grep -q "without waiting" "$work/out.txt" || fail "the clock stalled: $(cat "$work/out.txt")"
-cp "$work/out.txt" "$work/waits.txt"
-
-# Headless runs served one after another by one Java machine end and print as runs of their
-# own: the timing MIDlet twice (its second run on a fresh phone and clock) with a refused one
-# between them; a run may not change the screen.
-tab=$(printf '\t')
-{
-    echo "$work/served1.txt$tab--time-ms${tab}5000$tab--rms-dir$tab$work/rms$tab$work/Waits.jar"
-    echo "$work/served2.txt$tab--time-ms${tab}1000$tab$work/CallsDesktopMethod.jar"
-    echo "$work/served3.txt$tab--time-ms${tab}5000$tab--rms-dir$tab$work/rms$tab$work/Waits.jar"
-    echo "$work/served4.txt$tab--screen${tab}176x220$tab--time-ms${tab}5000$tab$work/Waits.jar"
-} | "$wtk/bin/emulator" --headless --serve-runs >"$work/out.txt" 2>&1 ||
-    fail "the serving emulator ended with status $?"
-[ "$(tr '\n' '|' <"$work/out.txt")" = \
-    "emulator: run ended 0|emulator: run ended 2|emulator: run ended 0|emulator: run ended 2|" ] ||
-    fail "the served runs did not end as runs of their own"
-cmp -s "$work/served1.txt" "$work/waits.txt" || fail "the first served run differs: $(cat "$work/served1.txt")"
-cmp -s "$work/served3.txt" "$work/waits.txt" || fail "the third served run differs: $(cat "$work/served3.txt")"
-grep -q "обращается к java.lang.String.isEmpty()Z" "$work/served2.txt" ||
-    fail "the served refusal does not name the method: $(cat "$work/served2.txt")"
-grep -q "a served run has the emulator's screen" "$work/served4.txt" ||
-    fail "a served run changed the screen: $(cat "$work/served4.txt")"
-
 # Two suites of the same MIDlet, with record stores of their own.
 pack Counts A
 pack Counts B
@@ -109,6 +84,29 @@ await() {
         sleep 0.1
     done
 }
+
+# Headless runs served one after another by one Java machine end as runs of their own, each
+# with the MIDlet's classes loaded afresh: the counting MIDlet twice, with a refused one between
+# them, keeps its record store and starts its static count anew; a run may not change the screen.
+tab=$(printf '\t')
+{
+    echo "$work/served1.txt$tab--time-ms${tab}1000$tab--rms-dir$tab$work/served-rms$tab$work/A.jar"
+    echo "$work/served2.txt$tab--time-ms${tab}1000$tab$work/CallsDesktopMethod.jar"
+    echo "$work/served3.txt$tab--time-ms${tab}1000$tab--rms-dir$tab$work/served-rms$tab$work/A.jar"
+    echo "$work/served4.txt$tab--screen${tab}176x220$tab--time-ms${tab}1000$tab$work/A.jar"
+} | "$wtk/bin/emulator" --headless --serve-runs >"$work/out.txt" 2>&1 ||
+    fail "the serving emulator ended with status $?"
+[ "$(tr '\n' '|' <"$work/out.txt")" = \
+    "emulator: run ended 0|emulator: run ended 2|emulator: run ended 0|emulator: run ended 2|" ] ||
+    fail "the served runs did not end as runs of their own: $(cat "$work/out.txt")"
+[ "$(cat "$work/served1.txt")" = "A: starts 1, records 1" ] ||
+    fail "the first served run: $(cat "$work/served1.txt")"
+[ "$(cat "$work/served3.txt")" = "A: starts 1, records 2" ] ||
+    fail "the third served run did not start afresh: $(cat "$work/served3.txt")"
+grep -q "обращается к java.lang.String.isEmpty()Z" "$work/served2.txt" ||
+    fail "the served refusal does not name the method: $(cat "$work/served2.txt")"
+grep -q "a served run has the emulator's screen" "$work/served4.txt" ||
+    fail "a served run changed the screen: $(cat "$work/served4.txt")"
 
 mkfifo "$work/commands"
 # Each suite keeps its record stores in a folder of its own under the data folder.

@@ -67,7 +67,7 @@ public final class Emulator {
             + "      --screen WxH (240x320; phones also have 176x220, 128x160, 320x240);\n"
             + "      --late-full-screen (full-screen mode takes effect only once a canvas is shown)\n"
             + "exit status: 0 done, 1 the MIDlet failed, 2 it could not run or a screenshot failed,\n"
-            + "      3 the game's engine caught a failure of its event code or data and ran on";
+            + "      4 the game's engine caught a failure of its event code or data and ran on";
     private static final long DESTROY_WAIT_MS = 1000;
     /** How long the threads of a served run's game get to end once it is over. */
     private static final long THREADS_END_WAIT_NANOS = 2_000_000_000L;
@@ -94,7 +94,7 @@ public final class Emulator {
     private Emulator() {}
 
     /** The exit status of a run whose game told failures that its engine caught. */
-    static final int CAUGHT_FAILURE_STATUS = 3;
+    static final int CAUGHT_FAILURE_STATUS = 4;
 
     public static void main(String[] args) {
         CaughtFailures.watchErrorOutput();

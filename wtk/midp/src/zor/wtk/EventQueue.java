@@ -13,8 +13,6 @@ public final class EventQueue {
     private final LinkedBlockingQueue<Runnable> tasks = new LinkedBlockingQueue<>();
     /** Tasks posted and not yet finished. */
     private final AtomicInteger pending = new AtomicInteger();
-    /** Whether the thread is inside a task. */
-    private volatile boolean inTask;
     private final Thread thread;
 
     EventQueue(final Device device, ThreadGroup group) {
@@ -26,13 +24,11 @@ public final class EventQueue {
                 } catch (InterruptedException e) {
                     return;
                 }
-                inTask = true;
                 try {
                     task[0].run();
                 } catch (Throwable t) {
                     device.crash(t);
                 } finally {
-                    inTask = false;
                     pending.decrementAndGet();
                 }
             }
@@ -49,15 +45,6 @@ public final class EventQueue {
     /** Whether every task posted so far has been run. */
     public boolean idle() {
         return pending.get() == 0;
-    }
-
-    /**
-     * Whether the thread can deliver nothing now: every task posted has been run, or the thread
-     * is inside one, whose waits are the game's (a MIDlet may wait in startApp), so that the
-     * tasks behind it wait for the game.
-     */
-    public boolean settled() {
-        return inTask || idle();
     }
 
     /** Ends the thread; tasks still queued are dropped. */

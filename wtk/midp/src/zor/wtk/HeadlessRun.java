@@ -64,7 +64,7 @@ final class HeadlessRun {
     /** Runs the MIDlet; the exit code: 0 done, 1 the MIDlet failed, 2 a screenshot failed. */
     int run(Class<?> midletClass) {
         final Device device = Device.get();
-        VirtualClock clock = new VirtualClock(device.threads, device.events::settled);
+        VirtualClock clock = new VirtualClock(device.threads, device.events::idle);
         Clocks.install(clock);
         final AtomicBoolean ended = new AtomicBoolean();
         device.setEndListener(failure -> ended.set(true));
