@@ -297,13 +297,12 @@ public:
 
 std::unique_ptr<Project> demoProject()
 {
-    auto project = newGameProject(3);
+    auto project = newGameProject(2);
     Project &p = *project;
     p.midletName = "ZorDemo";
     p.midletVendor = "ZOR Studio";
     p.levelNames[1] = "Поле";
     p.levelNames[2] = "Сад";
-    p.levelNames[3] = "Победа";
     p.levelWidth[1] = 480;
     p.levelHeight[1] = 320;
     p.levelWidth[2] = 480;
@@ -446,13 +445,14 @@ std::unique_ptr<Project> demoProject()
     event = e.add({e.timerFinished(1)});
     addGeneralAction(p, event, 1, e.setGlobal(3, "0"));
     addActiveAction(p, event, hero, e.visibility(hero, "видимый"));
-    // No life left: the game is over.
-    event = e.add({e.globalIs(2, "<=", 0), e.compare("уровень", "<", "3")});
+    // No life left: the game is over, unless it is won (global 5).
+    event = e.add({e.globalIs(2, "<=", 0), e.globalIs(5, "==", 0)});
     addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"конец игры"}));
 
-    // The door leads on when the level's coins are collected. The messages keep to the top left
-    // 128 x 160 pixels, the smallest screen the game is played on. One event serves both levels:
-    // every level's class holds every event.
+    // The door leads on when the level's coins are collected; on the last level, where it leads
+    // nowhere, the game is won. The messages keep to the top left 128 x 160 pixels, the smallest
+    // screen the game is played on. One event serves both levels: every level's class holds
+    // every event.
     const std::string collected = "уровень*" + std::to_string(coinsPerLevel);
     event = e.add({e.collision(hero, door), e.compare("glob1", ">=", collected)});
     addGeneralAction(p, event, 3,
@@ -463,10 +463,12 @@ std::unique_ptr<Project> demoProject()
     addGeneralAction(p, event, 1, e.text("Собери все", 12, 51));
     addGeneralAction(p, event, 1, e.text("монеты!", 12, 69));
 
-    // Won: the win screen for five seconds, or until FIRE, then the game starts afresh.
-    event = e.add({levelStart, e.levelIs(3)});
+    // Won: the win message for five seconds, or until FIRE, then the game starts afresh.
+    event = e.add({e.collision(hero, door), e.compare("glob1", ">=", collected), e.levelIs(2),
+                   e.globalIs(5, "==", 0)});
+    addGeneralAction(p, event, 1, e.setGlobal(5, "1"));
     addGeneralAction(p, event, 4, e.startTimer(2, 5000));
-    event = e.add({e.levelIs(3)});
+    event = e.add({e.globalIs(5, "==", 1)});
     addGeneralAction(p, event, 1, e.panel(4, 48, 120, 78));
     addGeneralAction(p, event, 1, e.text("Победа!", 12, 51));
     addGeneralAction(p, event, 1, e.text("Все монеты", 12, 69));
@@ -477,12 +479,12 @@ std::unique_ptr<Project> demoProject()
     fire.k2 = "fire";
     for (const EventItem &leave : {e.timerFinished(2), item(CatalogueMenu::GeneralConditions4,
                                                             {"Нажатие на клавишу..."}, fire)}) {
-        event = e.add({e.levelIs(3), leave});
+        event = e.add({e.globalIs(5, "==", 1), leave});
         addGeneralAction(p, event, 3, item(CatalogueMenu::LevelActions, {"перезапуск игры"}));
     }
 
     // The panel with the coins collected and the lives left, and the lives over the hero.
-    event = e.add({e.compare("уровень", "<", "3")});
+    event = e.add({e.globalIs(5, "==", 0)});
     addGeneralAction(p, event, 1, e.panel(4, 4, 104, 40));
     addGeneralAction(p, event, 1, e.text("Монеты: ", 12, 7, "glob1"));
     addGeneralAction(p, event, 1, e.text("Жизни: ", 12, 25, "glob2"));

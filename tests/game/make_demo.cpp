@@ -25,6 +25,8 @@ int main(int argc, char **argv)
             writePng(data / "images" / (name + ".png"), picture);
         PngOptions transparent;
         transparent.transparentColour = game::art::keyColour();
+        // The title picture goes into the game's archive as it is: zlib's best level.
+        transparent.compressionLevel = 9;
         writePng(data / "System" / "draft" / "logo.png", game::art::logo(), transparent);
         saveProject(*game::demoProject(), data / "projects" / "demo.zor");
         fs::create_directories(data / "projects" / "res");

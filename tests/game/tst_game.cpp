@@ -1499,6 +1499,40 @@ TEST_F(GameTest, DemoHeroLosesLivesUntilTheGameIsOver)
     EXPECT_FALSE(find(over.screen, life).found());
 }
 
+// The demo is won on its last level: the door, reached with every coin, shows the win message
+// without the coins' panel and the lives' bar, and five seconds later the game starts afresh.
+// Each level's door is put at the hero's start and the coins are counted as collected for this.
+TEST_F(GameTest, DemoIsWonOnItsLastLevel)
+{
+    auto project = demoProject();
+    Project &p = *project;
+    for (const auto &[level, x, y] : {std::tuple{1, 32, 264}, std::tuple{2, 32, 28}}) {
+        for (int k = 1; k <= p.levelActive[level].activePlacedCount; ++k) {
+            Tactive2 &placed = p.activePlaced[level][k];
+            if (p.activeObjects[placed.object].name == "door") {
+                placed.x = x;
+                placed.y = y;
+            }
+        }
+    }
+    const int collected = addEvent(p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
+    addCondition(p, collected, levelIs(1));
+    addGeneralAction(p, collected, 1, addToGlobal(1, 10));
+    const fs::path jar = build(p);
+    const std::uint32_t panelColour = makeColour(24, 32, 64);
+
+    const GameRun won = expectRun(jar, 3000, "");
+    const Box panel = find(won.screen, panelColour);
+    EXPECT_EQ(panel.left, 4) << panel;
+    EXPECT_EQ(panel.top, 48) << panel;
+    EXPECT_EQ(panel.right, 123) << panel;
+    EXPECT_EQ(panel.bottom, 125) << panel;
+    EXPECT_FALSE(find(won.screen, makeColour(80, 220, 80)).found()) << "the lives' bar shows";
+
+    const GameRun afresh = expectRun(jar, 9000, "");
+    EXPECT_FALSE(find(afresh.screen, panelColour).found()) << "the win message stays";
+}
+
 // The demo as a user opens it: built without a compiler warning into an archive of at most
 // 40 KB, and played for a while, jumping onto a platform.
 TEST_F(GameTest, DemoBuildsAndPlays)
@@ -1517,7 +1551,7 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     const fs::path jar = buildGame(*project, folder(), cold, &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
     // Shrunk and packed as the studio builds it, well under the 64 KB that many phones take.
-    EXPECT_LE(fs::file_size(jar), 44u * 1024);
+    EXPECT_LE(fs::file_size(jar), 40u * 1024);
     EXPECT_TRUE(fs::exists(fs::path(jar).replace_extension(".map")));
     const GameRun run = expectRun(jar, 6000,
                                   "1500:RIGHT+ 1650:FIRE+ 1750:FIRE- 2200:RIGHT- 4000:LEFT+ "

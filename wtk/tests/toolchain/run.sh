@@ -60,7 +60,8 @@ mkdir -p "$work/small/pack"
 grep -q "^ProbeCanvas -> " "$work/small/Probe game.map" || fail "no mapping written"
 cp "$here/res/sprite.png" "$work/small/pack/"
 # The archiver packs as the studio does: the manifest first, every entry deflated with its sizes
-# in its header, no folder entries.
+# in its header, or stored where deflating would make it larger (as with most small pictures), no
+# folder entries.
 "$wtk/bin/archive" "$here/MANIFEST.MF" "$work/small/Probe game.jar" "$work/small/classes" \
     "$work/small/pack" || fail "the archiver failed"
 zipinfo -1 "$work/small/Probe game.jar" | head -n 1 | grep -qx "META-INF/MANIFEST.MF" ||
@@ -68,8 +69,10 @@ zipinfo -1 "$work/small/Probe game.jar" | head -n 1 | grep -qx "META-INF/MANIFES
 ! zipinfo -1 "$work/small/Probe game.jar" | grep -q '/$' || fail "the archive has folder entries"
 ! zipinfo -v "$work/small/Probe game.jar" | grep -q "extended local header: *yes" ||
     fail "the archive has data descriptors"
-[ "$(zipinfo -v "$work/small/Probe game.jar" | grep -c "compression method: *deflated")" -eq \
-    "$(zipinfo -1 "$work/small/Probe game.jar" | wc -l)" ] || fail "an entry is not deflated"
+! unzip -v "$work/small/Probe game.jar" | grep -E '(META-INF/MANIFEST.MF|\.class)$' |
+    grep -vq ' Defl:' || fail "the manifest or a class is not deflated"
+unzip -v "$work/small/Probe game.jar" | awk '$2 ~ /^(Defl|Stored)/ && $3 > $1 { bad = 1 }
+    END { exit bad }' || fail "an entry is larger in the archive than its file"
 play "$work/small/Probe game.jar" "$work/small/shot.png"
 grep -q "at ProbeCanvas.run" "$work/err.txt" || fail "the failure's trace is not retraced"
 

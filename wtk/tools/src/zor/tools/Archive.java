@@ -20,7 +20,8 @@ import java.util.zip.ZipOutputStream;
  * Packs a MIDlet's archive: {@code archive MANIFEST JAR FOLDER...}. The manifest comes first, as
  * META-INF/MANIFEST.MF, then every file of the folders by name (a later folder's file replaces an
  * earlier one of the same name). Many phones take archives of 64 KB at most, so each entry is
- * deflated at zlib's best level, and written with its sizes and checksum in its header instead
+ * deflated at zlib's best level (or stored, where deflating would not make it smaller, as with
+ * most pictures), and written with its sizes and checksum in its header instead
  * of a data descriptor after it, without entries for folders and without extra fields.
  *
  * <p>The toolkit's {@code bin/archive} runs {@link #main}; the build service calls {@link #run}
@@ -93,10 +94,12 @@ public final class Archive {
     private static void put(ZipOutputStream zip, String name, Path file) throws IOException {
         byte[] data = Files.readAllBytes(file);
         ZipEntry entry = new ZipEntry(name);
-        entry.setMethod(ZipEntry.DEFLATED);
+        long deflated = deflatedSize(data);
+        boolean stored = deflated >= data.length;
+        entry.setMethod(stored ? ZipEntry.STORED : ZipEntry.DEFLATED);
         entry.setTime(Files.getLastModifiedTime(file).toMillis());
         entry.setSize(data.length);
-        entry.setCompressedSize(deflatedSize(data));
+        entry.setCompressedSize(stored ? data.length : deflated);
         CRC32 crc = new CRC32();
         crc.update(data);
         entry.setCrc(crc.getValue());
