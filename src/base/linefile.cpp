@@ -14,9 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace zor {
 namespace {
@@ -167,110 +165,38 @@ std::uint32_t digitsValue(std::uint64_t chunk, int digits)
 
 } // namespace
 
-namespace {
-
-// How far past a line the quick parse may look: a line of up to eight digits and its end.
-constexpr size_t lookAhead = 16;
-
-struct PlainRun
-{
-    size_t count = 0;
-    const char *end = nullptr; // the first byte not parsed
-};
-
-// Parses plain number lines (up to eight digits, an optional minus, CR LF or LF) from `p`
-// into `values`, at most `maxCount` of them, while a line starts before `limit`. Stops at the
-// first line of another shape; the bytes up to `limit` + `lookAhead` must be readable.
-PlainRun parsePlainLines(const char *p, const char *limit, int *values, size_t maxCount)
-{
-    size_t i = 0;
-    while (i < maxCount && p < limit) {
-        const bool negative = *p == '-';
-        const char *digits = p + negative;
-        std::uint64_t chunk;
-        std::memcpy(&chunk, digits, sizeof chunk);
-        const int length = leadingDigits(chunk);
-        const char *after = digits + length;
-        after += *after == '\r';
-        if (length == 0 || *after != '\n')
-            break;
-        const int value = int(digitsValue(chunk, length));
-        values[i++] = negative ? -value : value;
-        p = after + 1;
-    }
-    return {i, p};
-}
-
-// A run of numbers this long is parsed in blocks of the file, the two halves of each block
-// at the same time: a picture of a large project is millions of lines.
-constexpr size_t twoThreadBlock = 2 << 20;
-constexpr size_t twoThreadLines = 1 << 16;
-
-} // namespace
-
-// Parses whole blocks of plain lines while at least `twoThreadLines` values are wanted. A
-// second thread parses each block's second half; its values count only when the first half
-// was plain to its end, and are parsed again in place when fewer of them are wanted.
-size_t LineReader::nextIntsInTwoThreads(int *values, size_t count)
-{
-    size_t i = 0;
-    std::vector<int> secondValues;
-    while (count - i >= twoThreadLines && available(twoThreadBlock)) {
-        const char *begin = m_buffer.data() + m_position;
-        const char *const safeEnd = m_buffer.data() + m_end - lookAhead;
-        const char *newline = static_cast<const char *>(
-            std::memchr(begin + (safeEnd - begin) / 2, '\n', size_t(safeEnd - begin) / 2));
-        if (newline == nullptr)
-            break;
-        const char *const middle = newline + 1;
-        const size_t wanted = count - i;
-        secondValues.resize(std::min(wanted, size_t(safeEnd - middle) / 2 + 1));
-        PlainRun second;
-        std::thread worker([&] {
-            second = parsePlainLines(middle, safeEnd, secondValues.data(), secondValues.size());
-        });
-        PlainRun first = parsePlainLines(begin, middle, values + i, wanted);
-        worker.join();
-        if (first.end == middle && first.count < wanted) {
-            const size_t rest = wanted - first.count;
-            if (second.count <= rest) {
-                std::copy_n(secondValues.begin(), second.count, values + i + first.count);
-                first.count += second.count;
-                first.end = second.end;
-            } else {
-                const PlainRun again =
-                    parsePlainLines(middle, safeEnd, values + i + first.count, rest);
-                first.count += again.count;
-                first.end = again.end;
-            }
-        }
-        m_position = size_t(first.end - m_buffer.data());
-        m_lineNumber += long(first.count);
-        i += first.count;
-        if (first.count == 0)
-            break;
-    }
-    return i;
-}
-
 void LineReader::nextInts(int *values, size_t count, std::string_view what)
 {
     // Plain lines of up to eight digits are parsed eight bytes at a time, as long as the buffer
     // holds a whole such line and the eight bytes after its digits; anything else takes the
     // careful way, which also words the errors.
-    size_t i = count >= twoThreadLines ? nextIntsInTwoThreads(values, count) : 0;
+    constexpr size_t lookAhead = 16;
+    size_t i = 0;
     while (i < count) {
         if (!available(lookAhead)) {
             values[i++] = nextInt(what);
             continue;
         }
-        const char *const p = m_buffer.data() + m_position;
-        const PlainRun run =
-            parsePlainLines(p, m_buffer.data() + m_end - lookAhead + 1, values + i, count - i);
-        m_position = size_t(run.end - m_buffer.data());
-        m_lineNumber += long(run.count);
-        i += run.count;
-        if (run.count == 0)
+        const char *p = m_buffer.data() + m_position;
+        const char *const safeEnd = m_buffer.data() + m_end - lookAhead;
+        const size_t start = i;
+        while (i < count && p <= safeEnd) {
+            const bool negative = *p == '-';
+            const char *digits = p + negative;
+            std::uint64_t chunk;
+            std::memcpy(&chunk, digits, sizeof chunk);
+            const int length = leadingDigits(chunk);
+            const char *after = digits + length;
+            after += *after == '\r';
+            if (length == 0 || *after != '\n')
+                break;
+            const int value = int(digitsValue(chunk, length));
+            values[i++] = negative ? -value : value;
+            p = after + 1;
+        }
+        m_position = size_t(p - m_buffer.data());
+        m_lineNumber += long(i - start);
+        if (i == start)
             values[i++] = nextInt(what);
     }
 }

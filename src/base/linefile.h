@@ -46,8 +46,6 @@ public:
 private:
     // Makes at least `bytes` unread bytes available unless the file ends first.
     bool available(size_t bytes);
-    // Parses the first of `count` plain number lines two blocks at a time; returns how many.
-    size_t nextIntsInTwoThreads(int *values, size_t count);
 
     std::string m_fileName;
     int m_descriptor = -1;

@@ -167,9 +167,9 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
 
 TEST(LineFile, LongRunsOfNumbersAreReadLikeShortOnes)
 {
-    // Runs of a picture's length, long enough to be parsed block by block, with lines the
-    // quick parse must hand over placed in either half of a block, and read in parts that end
-    // inside a block, so that each part ends exactly where it should.
+    // Runs of a picture's length, over many of the chunks the file is read in, with lines the
+    // quick parse must hand over, and read in parts that end inside a chunk, so that each part
+    // ends exactly where it should.
     struct Case
     {
         const char *name;
