@@ -14,6 +14,7 @@
 #include "build/buildpipeline.h"
 #include "build/buildservice.h"
 #include "build/commandprocessor.h"
+#include "build/headlessbuild.h"
 #include "build/shellquote.h"
 #include "codegen/conversion.h"
 #include "model/programfolders.h"
@@ -22,7 +23,6 @@
 #include "model/settingsfile.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,18 +45,9 @@ std::string quoted(const fs::path &path)
 // One build through `runner`, waited for; exits the bench when it fails.
 void build(StepRunner &runner, const BuildPaths &paths, const std::function<void()> &conversion)
 {
-    BuildPipeline pipeline(runner);
-    QEventLoop loop;
-    std::optional<BuildResult> result;
-    QObject::connect(&pipeline, &BuildPipeline::finished, [&](const BuildResult &finished) {
-        result = finished;
-        loop.quit();
-    });
-    pipeline.start(paths, conversion);
-    if (!result)
-        loop.exec();
-    if (!result->succeeded()) {
-        std::fprintf(stderr, "the build failed: %s\n", result->message.c_str());
+    const BuildResult result = runBuild(runner, paths, conversion);
+    if (!result.succeeded()) {
+        std::fprintf(stderr, "the build failed: %s\n", result.message.c_str());
         std::exit(1);
     }
 }

@@ -18,7 +18,16 @@ BuildResult buildAndWait(const BuildPaths &paths, const std::function<void()> &c
         return {.failedStep = BuildStep::Preparation,
                 .message = processor.startError().toStdString()};
 
-    BuildPipeline pipeline(processor);
+    BuildResult result = runBuild(processor, paths, conversion);
+    if (result.stopped)
+        result.stopSignal = interrupts.lastSignal();
+    return result;
+}
+
+BuildResult runBuild(StepRunner &runner, const BuildPaths &paths,
+                     const std::function<void()> &conversion)
+{
+    BuildPipeline pipeline(runner);
     QEventLoop loop;
     std::optional<BuildResult> result;
     QObject::connect(&pipeline, &BuildPipeline::finished, [&](const BuildResult &finished) {
@@ -28,8 +37,6 @@ BuildResult buildAndWait(const BuildPaths &paths, const std::function<void()> &c
     pipeline.start(paths, conversion);
     if (!result)
         loop.exec();
-    if (result->stopped)
-        result->stopSignal = interrupts.lastSignal();
     return *result;
 }
 
