@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -78,11 +79,16 @@ void createWithButton(TMainform &window, const QString &button, const QString &n
     window.findChild<QToolButton *>(button)->click();
 }
 
-// Where a part of the window lies in the window, cut to what the status bar leaves visible.
+// Where a part of the window lies in the window.
+QRect placeOf(const TMainform &window, const QWidget *part)
+{
+    return {part->mapTo(&window, QPoint(0, 0)), part->size()};
+}
+
+// Where a part lies, cut to what the status bar leaves visible.
 QRect visiblePart(const TMainform &window, const QWidget *part)
 {
-    const QRect whole(part->mapTo(&window, QPoint(0, 0)), part->size());
-    return whole.intersected(QRect(0, 0, window.width(), window.statusBar()->y()));
+    return placeOf(window, part).intersected(QRect(0, 0, window.width(), window.statusBar()->y()));
 }
 
 struct WindowPart
@@ -101,6 +107,24 @@ std::vector<WindowPart> mainParts(TMainform &window)
             {"layers", window.layersPanel()},
             {"objects", window.objectsPanel()},
             {"status bar", window.statusBar()}};
+}
+
+// How many rows and columns of a widget's picture, drawn at `size`, hold a pixel as dark as text.
+QSize inkExtent(QWidget &widget, QSize size)
+{
+    const QSize usual = widget.size();
+    widget.resize(size);
+    const QImage picture = widget.grab().toImage();
+    widget.resize(usual);
+    std::vector<bool> rows(size_t(picture.height())), columns(size_t(picture.width()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (QColor(picture.pixel(x, y)).lightness() < 128)
+                rows[size_t(y)] = columns[size_t(x)] = true;
+        }
+    }
+    return QSize(int(std::count(columns.begin(), columns.end(), true)),
+                 int(std::count(rows.begin(), rows.end(), true)));
 }
 
 // A new project with a level on show: every part of the window is there.
@@ -162,26 +186,27 @@ TEST(MainWindow, ALargerWindowAndFontGiveTheCanvasTheRoomAndOverlapNothing)
 
         const std::vector<WindowPart> parts = mainParts(window);
         for (size_t i = 0; i < parts.size(); ++i) {
-            EXPECT_TRUE(window.rect().contains(visiblePart(window, parts[i].widget)))
-                << parts[i].name;
+            EXPECT_TRUE(window.rect().contains(placeOf(window, parts[i].widget))) << parts[i].name;
             for (size_t j = i + 1; j < parts.size(); ++j) {
                 // The tab strip lies along the command bar's foot, inside it.
                 if (parts[j].widget->isAncestorOf(parts[i].widget) ||
                     parts[i].widget->isAncestorOf(parts[j].widget))
                     continue;
-                EXPECT_FALSE(visiblePart(window, parts[i].widget)
-                                 .intersects(visiblePart(window, parts[j].widget)))
+                EXPECT_FALSE(
+                    placeOf(window, parts[i].widget).intersects(placeOf(window, parts[j].widget)))
                     << parts[i].name << " and " << parts[j].name;
             }
         }
-        // Every caption of the bars is shown whole in the larger font.
+        // Every caption of the bars is shown whole in the larger font: more room shows no more
+        // of it. The room is added evenly on both sides of a centred caption.
         for (auto *bar : {parts[0].widget, parts[1].widget}) {
             for (QWidget *shown : bar->findChildren<QWidget *>()) {
-                if (window.tabStrip().isAncestorOf(shown))
+                if (window.tabStrip().isAncestorOf(shown) ||
+                    !(qobject_cast<QToolButton *>(shown) || qobject_cast<QLabel *>(shown)))
                     continue;
-                if (qobject_cast<QToolButton *>(shown) || qobject_cast<QLabel *>(shown))
-                    EXPECT_GE(shown->height(), shown->minimumSizeHint().height())
-                        << shown->objectName().toStdString();
+                EXPECT_EQ(inkExtent(*shown, shown->size()),
+                          inkExtent(*shown, shown->size() + QSize(40, 40)))
+                    << shown->objectName().toStdString() << " " << shown->x();
             }
         }
         const QSize canvasAfter = window.workPanel(WorkPanel::Level)->size();

@@ -49,6 +49,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace zor::gui {
@@ -59,6 +61,12 @@ constexpr int logoHeight = 108;
 constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
+constexpr int commandButtonWidth = 68;
+constexpr int commandIconSize = 24;
+// Room around a command button's picture and caption, and beside a caption wider than the
+// button.
+constexpr int commandButtonPadding = 5;
+constexpr int commandCaptionMargin = 6;
 // What the work area leaves between itself and the layers and objects column.
 constexpr int workAreaGap = 2;
 constexpr int layersPanelHeight = 145;
@@ -337,7 +345,6 @@ void TMainform::showMenuUnderButton(QMenu *menu, QToolButton *button)
 
 void TMainform::buildActions()
 {
-    using W = TMainform;
     const std::vector<CommandDefinition> &definitions = studioCommands();
     m_actions.resize(definitions.size());
     for (const CommandDefinition &definition : definitions) {
@@ -407,8 +414,6 @@ void TMainform::buildCommandBar()
         {"Открыть", {Command::Events}},
     };
 
-    m_commandBar->setMinimumHeight(commandBarHeight);
-    m_commandBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The command groups right of the logo, and the tab strip along the bar's foot over the
     // work area.
     auto *bar = new QVBoxLayout(m_commandBar);
@@ -432,17 +437,22 @@ void TMainform::buildCommandBar()
             auto *button = new QToolButton;
             button->setDefaultAction(action(command));
             button->setObjectName(action(command)->iconText());
-            button->setIconSize(QSize(24, 24));
+            button->setIconSize(QSize(commandIconSize, commandIconSize));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setAutoRaise(true);
-            button->setFixedWidth(68);
-            button->setMinimumHeight(42);
-            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            // As small as its picture over its caption allows, and as high as the bar leaves.
+            const QFontMetrics metrics = button->fontMetrics();
+            button->setFixedWidth(
+                std::max(commandButtonWidth,
+                         metrics.horizontalAdvance(button->text()) + 2 * commandCaptionMargin));
+            button->setMinimumHeight(commandIconSize + metrics.height() + commandButtonPadding);
+            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
             buttons->addWidget(button);
         }
         auto *caption = new QLabel(group.caption);
         caption->setAlignment(Qt::AlignCenter);
         caption->setStyleSheet("color: #4a5a78;");
+        caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(2, 0, 2, 0);
         column->setSpacing(0);
@@ -451,6 +461,9 @@ void TMainform::buildCommandBar()
         row->addWidget(box);
     }
     row->addStretch();
+    // The bar keeps its height unless a larger font needs more; the buttons take what their
+    // captions leave.
+    m_commandBar->setFixedHeight(std::max(commandBarHeight, bar->minimumSize().height()));
 
     m_logo = new QToolButton(this);
     m_logo->setObjectName("logo");
