@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "buildcontrol.h"
+#include "commandgroup.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
@@ -39,7 +40,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTableView>
@@ -61,12 +61,6 @@ constexpr int logoHeight = 108;
 constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
-constexpr int commandButtonWidth = 68;
-constexpr int commandIconSize = 24;
-// Room around a command button's picture and caption, and beside a caption wider than the
-// button.
-constexpr int commandButtonPadding = 5;
-constexpr int commandCaptionMargin = 6;
 // What the work area leaves between itself and the layers and objects column.
 constexpr int workAreaGap = 2;
 constexpr int layersPanelHeight = 145;
@@ -429,40 +423,14 @@ void TMainform::buildCommandBar()
     tabs->addWidget(m_tabs);
     bar->addLayout(tabs);
     for (const CommandGroup &group : groups) {
-        auto *box = new QFrame;
-        box->setFrameShape(QFrame::StyledPanel);
-        auto *buttons = new QHBoxLayout;
-        buttons->setSpacing(0);
-        for (Command command : group.commands) {
-            auto *button = new QToolButton;
-            button->setDefaultAction(action(command));
-            button->setObjectName(action(command)->iconText());
-            button->setIconSize(QSize(commandIconSize, commandIconSize));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setAutoRaise(true);
-            // As small as its picture over its caption allows, and as high as the bar leaves.
-            const QFontMetrics metrics = button->fontMetrics();
-            button->setFixedWidth(
-                std::max(commandButtonWidth,
-                         metrics.horizontalAdvance(button->text()) + 2 * commandCaptionMargin));
-            button->setMinimumHeight(commandIconSize + metrics.height() + commandButtonPadding);
-            button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-            buttons->addWidget(button);
-        }
-        auto *caption = new QLabel(group.caption);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setStyleSheet("color: #4a5a78;");
-        caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(2, 0, 2, 0);
-        column->setSpacing(0);
-        column->addLayout(buttons);
-        column->addWidget(caption);
-        row->addWidget(box);
+        std::vector<QAction *> actions;
+        for (Command command : group.commands)
+            actions.push_back(action(command));
+        row->addWidget(commandGroup(group.caption, actions));
     }
     row->addStretch();
-    // The bar keeps its height unless a larger font needs more; the buttons take what their
-    // captions leave.
+    // The bar keeps its height unless a larger font needs more; the buttons take what the
+    // groups' captions leave.
     m_commandBar->setFixedHeight(std::max(commandBarHeight, bar->minimumSize().height()));
 
     m_logo = new QToolButton(this);
