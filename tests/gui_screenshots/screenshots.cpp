@@ -199,8 +199,9 @@ int main(int argc, char **argv)
     shoot("mainwindow");
 
     window.document().createLevel("Лес", 240, 320);
-    window.tabStrip().openTab({TabKind::Level, "Лес", 1});
-    window.tabStrip().openTab({TabKind::Fon, "трава", 1});
+    window.document().createDefinition(zor::ObjectKind::Fon, "трава");
+    window.openLevel(1);
+    window.openObject(zor::ObjectKind::Fon, 1);
     window.openEventsTab();
     shoot("mainwindow-tabs");
 
@@ -320,6 +321,8 @@ int main(int argc, char **argv)
                        foreignGrid->viewport());
     shoot("events-foreign");
     QToolTip::hideText();
+    window.document().openFile(ZOR_DEMO);
+    window.openObject(zor::ObjectKind::Fon, 1);
 
     TSplashForm splash;
     shootOver(window, splash, "splash");
