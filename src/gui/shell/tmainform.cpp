@@ -58,6 +58,8 @@ namespace {
 
 constexpr int logoWidth = 110;
 constexpr int logoHeight = 108;
+// Where the menu buttons and the command groups begin, clear of the logo.
+constexpr int barsLeft = logoWidth + 6;
 constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
@@ -374,7 +376,7 @@ void TMainform::buildTopBar()
     m_topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The menu buttons stand in a row right of the logo.
     auto *menus = new QHBoxLayout(m_topBar);
-    menus->setContentsMargins(logoWidth + 6, 1, 0, 0);
+    menus->setContentsMargins(barsLeft, 1, 0, 0);
     menus->setSpacing(2);
     menus->addStretch();
     auto addCommands = [this](QMenu *menu, std::initializer_list<Command> commands) {
@@ -414,11 +416,12 @@ void TMainform::buildCommandBar()
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
     auto *row = new QHBoxLayout;
-    row->setContentsMargins(logoWidth + 6, 1, 0, 0);
+    row->setContentsMargins(barsLeft, 1, 0, 0);
     row->setSpacing(4);
     bar->addLayout(row, 1);
+    // The strip spans the work area and stops a pixel short of its gap to the objects column.
     auto *tabs = new QHBoxLayout;
-    tabs->setContentsMargins(levelsColumnWidth, 0, objectsColumnWidth + 1, 0);
+    tabs->setContentsMargins(levelsColumnWidth, 0, objectsColumnWidth + workAreaGap - 1, 0);
     m_tabs->setFixedHeight(tabStripHeight);
     tabs->addWidget(m_tabs);
     bar->addLayout(tabs);
