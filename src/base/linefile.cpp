@@ -193,7 +193,7 @@ std::uint32_t digitsValue(std::uint64_t chunk, int digits)
 // null. A borrow only runs past a line feed, so the lowest mark is exact.
 const char *firstFeed(const char *p)
 {
-    for (int word = 0; word < 2; ++word) {
+    for (ptrdiff_t word = 0; word < 2; ++word) {
         std::uint64_t chunk;
         std::memcpy(&chunk, p + 8 * word, sizeof chunk);
         const std::uint64_t x = chunk ^ 0x0A0A0A0A0A0A0A0AULL;
@@ -210,7 +210,7 @@ std::uint64_t lineFeeds(const char *p)
 {
     const __m128i feed = _mm_set1_epi8('\n');
     std::uint64_t bits = 0;
-    for (int part = 0; part < 4; ++part) {
+    for (ptrdiff_t part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * part));
         const auto marks = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
         bits |= std::uint64_t(marks) << (16 * part);
