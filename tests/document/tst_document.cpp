@@ -21,13 +21,11 @@ using namespace zor::gui;
 
 namespace {
 
-// The project's content: what remains when the view state is left out. (A project is too
-// large for the stack.)
+// The project's content as it is now, to compare with later. (A project is too large for the
+// stack.)
 std::unique_ptr<Project> contentOf(const Project &project)
 {
-    auto content = std::make_unique<Project>(project);
-    content->currentLevel = 0;
-    return content;
+    return std::make_unique<Project>(project);
 }
 
 void addAction(TEvent &event, ObjectKind kind, int object, const std::string &text)
@@ -562,6 +560,56 @@ TEST_F(Document, UndoingAMoveShowsTheMovedOneAtItsNumberAgain)
                              {active, maxActionObjects + 1},
                              {fon, 3},
                          }));
+}
+
+// The level the canvas shows and the level a placement is armed on name a level by number:
+// they follow it through moves, deletions, undo and redo, and name none once it is gone.
+TEST_F(Document, TheCurrentAndTheArmedLevelFollowTheirLevel)
+{
+    EXPECT_EQ(document.currentLevel(), 3); // a project read or created opens at its last level
+    struct Case
+    {
+        const char *operation;
+        std::function<void()> act;
+        int current;   // before
+        int afterDo;   // after the step and its redo
+        int afterUndo; // after its undo
+    };
+    const Case cases[] = {
+        {"moving the current level up", [this] { document.moveLevelUp(2); }, 2, 1, 2},
+        {"moving the current level down", [this] { document.moveLevelDown(2); }, 2, 3, 2},
+        {"moving the level above the current one down", [this] { document.moveLevelDown(1); }, 2, 1,
+         2},
+        {"moving the level below the current one up", [this] { document.moveLevelUp(3); }, 2, 3, 2},
+        {"moving two other levels", [this] { document.moveLevelUp(3); }, 1, 1, 1},
+        {"deleting the current level", [this] { document.deleteLevel(2); }, 2, 0, 0},
+        {"deleting a level above the current one", [this] { document.deleteLevel(1); }, 3, 2, 3},
+        {"deleting a level below the current one", [this] { document.deleteLevel(3); }, 1, 1, 1},
+        {"clearing the current level", [this] { document.clearLevel(2); }, 2, 2, 2},
+        {"copying onto the current level", [this] { document.copyLevel(1, 2); }, 2, 2, 2},
+    };
+    QSignalSpy changes(&document, &ProjectDocument::currentLevelChanged);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.operation);
+        document.replaceProject(richProject());
+        document.setCurrentLevel(c.current);
+        document.armPlacement(ObjectKind::Fon, 1);
+        const auto expect = [this, &changes](int level) {
+            EXPECT_EQ(document.currentLevel(), level);
+            ASSERT_FALSE(changes.isEmpty());
+            EXPECT_EQ(changes.last().at(0).toInt(), level);
+            for (int other = 1; other <= 3; ++other)
+                EXPECT_EQ(document.armedKind(other).has_value(), other == level) << other;
+        };
+        c.act();
+        expect(c.afterDo);
+        document.undoStack()->undo();
+        expect(c.afterUndo);
+        document.undoStack()->redo();
+        expect(c.afterDo);
+    }
+    document.newProject(NewProjectKind::Menu);
+    EXPECT_EQ(document.currentLevel(), 0);
 }
 
 TEST_F(Document, OnePlacementIsArmedOnOneLevelAndItIsNeitherAStepNorTheProjects)

@@ -74,11 +74,13 @@ void ProjectDocument::swapLevels(int upper, int moved)
     pushRenumbered("Перемещение уровня", {EditPlace::Level, documentsteps::otherOf(upper, moved)},
                    swap, swap,
                    [upper](ProjectDocument &document) {
+                       document.followLevelNumbers(
+                           [upper](int number) { return documentsteps::afterSwap(number, upper); });
                        emit document.numbersSwapped({EditPlace::Level, upper});
                        emit document.levelsChanged();
                        emit document.placementsChanged(upper);
                        emit document.placementsChanged(upper + 1);
-                       emit document.currentLevelChanged(document.project().currentLevel);
+                       emit document.currentLevelChanged(document.currentLevel());
                    },
                    {Renumbering::swap(ReferenceKind::Level, upper), {EditPlace::Level, moved}});
 }
