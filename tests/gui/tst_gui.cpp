@@ -1850,6 +1850,54 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
     }
 }
 
+// A click opens an entry's menu; Escape closes it; a double-click then opens the entry's tab,
+// and nothing else changes: no other tab, no edit, no menu left open.
+TEST_F(Gui, ADoubleClickAfterAMenuClosedWithEscapeOpensOnlyTheEntrysTab)
+{
+    auto window = startWindow();
+    showFieldAndGarden(*window);
+    TFrScriptEditor &levels = window->levelsList();
+    TfrObjects &objects = window->objectsList();
+    objects.setMode(ObjectKind::Fon);
+    runLevelCommand(*window, 1, "Открыть уровень");
+    struct Case
+    {
+        const char *entry;
+        QAbstractButton *button;
+        QMenu *menu;
+        QString opened; // the new tab's text and number
+        WorkPanel shown;
+        int currentObject;
+    };
+    const Case cases[] = {
+        {"a level", levels.levelButton(2), levels.menu(), "Сад[Уровень]    #2", WorkPanel::Level,
+         0},
+        {"an object", objects.entryButton(2), objects.menu(), "трава[фон.]#2", WorkPanel::Fon, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const QStringList tabsBefore = tabTexts(*window);
+        const int selectedBefore = window->tabStrip().selectedTab();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_TRUE(c.menu->isVisible());
+        QTest::keyClick(c.menu, Qt::Key_Escape);
+        EXPECT_FALSE(c.menu->isVisible());
+        EXPECT_EQ(tabTexts(*window), tabsBefore);
+        EXPECT_EQ(window->tabStrip().selectedTab(), selectedBefore);
+
+        QTest::mouseDClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.menu->isVisible());
+        EXPECT_EQ(tabTexts(*window), tabsBefore + QStringList{c.opened});
+        EXPECT_EQ(window->tabStrip().selectedTab(), tabsBefore.size());
+        EXPECT_EQ(visiblePanels(*window), std::vector{c.shown});
+        EXPECT_EQ(window->document().currentLevel(), 2);
+        EXPECT_EQ(window->currentObject(), c.currentObject);
+        EXPECT_EQ(window->document().undoStack()->count(), 0);
+        EXPECT_FALSE(window->document().isModified());
+        EXPECT_EQ(levelNames(*window), QStringList({"Поле", "Сад"}));
+    }
+}
+
 QRgb thumbnailPixel(TfrObjects &list, int slot, int x, int y)
 {
     return list.entryButton(slot)->icon().pixmap(40, 40).toImage().pixel(x, y);
