@@ -1822,6 +1822,23 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
          "Поле[Уровень]    #1"},
         {"undoing the deletion", [&] { window->document().undoStack()->undo(); },
          "Сад[Уровень]    #1"},
+        {"moving the shown object up",
+         [&] {
+             objects.setMode(ObjectKind::Fon);
+             runObjectCommand(*window, 2, "Открыть");
+             runObjectCommand(*window, 2, "Переместить вверх");
+         },
+         "трава[фон.]#1"},
+        {"undoing the object's move", [&] { window->document().undoStack()->undo(); },
+         "трава[фон.]#2"},
+        {"redoing the object's move", [&] { window->document().undoStack()->redo(); },
+         "трава[фон.]#1"},
+        {"moving the object after the shown one up",
+         [&] { runObjectCommand(*window, 2, "Переместить вверх"); }, "трава[фон.]#2"},
+        {"deleting the object before the shown one",
+         [&] { runObjectCommand(*window, 1, "Удалить"); }, "трава[фон.]#1"},
+        {"undoing the object's deletion", [&] { window->document().undoStack()->undo(); },
+         "стена[фон.]#1"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
