@@ -451,7 +451,7 @@ TEST_F(Document, ACopiedObjectsOwnActionsActOnTheCopy)
     EXPECT_TRUE(*contentOf(project()) == *start);
 }
 
-TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
+TEST_F(Document, MovesDeletionsAndCreationsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
 {
     QStringList heard;
     const auto hear = [&heard](const char *what) {
@@ -464,6 +464,7 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
     QObject::connect(&document, &ProjectDocument::numberInserted, hear("insert"));
     const int level = EditPlace::Level;
     const int active = EditPlace::Active;
+    const int fon = EditPlace::Fon;
 
     document.moveLevelUp(3);
     document.undoStack()->undo();
@@ -475,6 +476,12 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
     document.undoStack()->undo();
     document.deleteDefinition(ObjectKind::Active, 4);
     document.undoStack()->undo();
+    // A creation's undo removes what it created; its redo puts it back.
+    document.createLevel("Чердак", 240, 320);
+    document.undoStack()->undo();
+    document.undoStack()->redo();
+    document.createDefinition(ObjectKind::Fon, "крыша");
+    document.undoStack()->undo();
     EXPECT_EQ(heard, QStringList({
                          QString("swap %1 2").arg(level),
                          QString("swap %1 2").arg(level),
@@ -485,6 +492,11 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
                          QString("swap %1 %2").arg(active).arg(maxActionObjects),
                          QString("remove %1 4").arg(active),
                          QString("insert %1 4").arg(active),
+                         QString("insert %1 3").arg(level),
+                         QString("remove %1 3").arg(level),
+                         QString("insert %1 3").arg(level),
+                         QString("insert %1 6").arg(fon),
+                         QString("remove %1 6").arg(fon),
                      }));
     // Nothing moves, nothing is announced.
     heard.clear();

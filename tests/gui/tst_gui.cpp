@@ -1839,6 +1839,22 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
          [&] { runObjectCommand(*window, 1, "Удалить"); }, "трава[фон.]#1"},
         {"undoing the object's deletion", [&] { window->document().undoStack()->undo(); },
          "стена[фон.]#1"},
+        {"undoing a level's creation",
+         [&] {
+             create(Command::CreateLevel, "Луг");
+             window->document().undoStack()->undo();
+         },
+         "стена[фон.]#1"},
+        {"redoing a level's creation", [&] { window->document().undoStack()->redo(); },
+         "Луг[Уровень]    #4"},
+        {"undoing an object's creation",
+         [&] {
+             create(Command::CreateFon, "песок");
+             window->document().undoStack()->undo();
+         },
+         "Луг[Уровень]    #4"},
+        {"redoing an object's creation", [&] { window->document().undoStack()->redo(); },
+         "песок[фон.]#4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);

@@ -12,12 +12,18 @@ void ProjectDocument::createLevel(const std::string &name, int width, int height
     if (m_project->levelCount >= maxLevels)
         throw Error(message(Msg::TooManyLevels, maxLevels));
     const int level = m_project->levelCount + 1;
-    editLevels("Создание уровня", {EditPlace::Level, level}, {level},
-               [&name, level, width, height](Project &project) {
-                   zor::createLevel(project, name);
-                   project.levelWidth[level] = width;
-                   project.levelHeight[level] = height;
-               });
+    const EditPlace place{EditPlace::Level, level};
+    // Undoing the creation removes the level: what shows it by number lets go of it.
+    editLevels(
+        "Создание уровня", place, {level},
+        [&name, level, width, height](Project &project) {
+            zor::createLevel(project, name);
+            project.levelWidth[level] = width;
+            project.levelHeight[level] = height;
+        },
+        [place](ProjectDocument &document) {
+            document.announceRemoval(place, place.number, document.project().levelCount);
+        });
 }
 
 void ProjectDocument::renameLevel(int level, const std::string &name)

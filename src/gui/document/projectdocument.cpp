@@ -151,9 +151,9 @@ bool ProjectDocument::isDefinition(ObjectKind kind, int slot) const
     return slot >= 1 && slot <= documentsteps::definitionCount(*m_project, kind);
 }
 
-void ProjectDocument::announceRemoval(const EditPlace &place, int countBefore, int countNow)
+void ProjectDocument::announceRemoval(const EditPlace &place, int countWithIt, int countNow)
 {
-    const bool removed = countNow < countBefore;
+    const bool removed = countNow < countWithIt;
     if (place.kind == EditPlace::Level) {
         followLevelNumbers([removed, level = place.number](int number) {
             return removed ? documentsteps::afterRemoval(number, level)

@@ -313,7 +313,8 @@ private:
                     std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
-                         const std::vector<int> &slotNumbers, Change change);
+                         const std::vector<int> &slotNumbers, Change change,
+                         const ProjectEdit::Announce &alsoAnnounce = {});
     void announceDefinitions(ObjectKind kind);
     // Changes one definition's own fields with `change` (called with its Tfon1 or Tactive1
     // record; a change for one kind only does nothing to the other) as one step, merged with
@@ -321,8 +322,9 @@ private:
     // nothing leaves no step. Placements follow the definition's sizes.
     template<typename Change>
     void editDefinition(const QString &text, ObjectKind kind, int slot, int gesture, Change change);
-    // After a deletion's step or its undo: which way it went shows in the count.
-    void announceRemoval(const EditPlace &place, int countBefore, int countNow);
+    // After a step that deletes or creates the level or definition at `place`, or its undo:
+    // `countWithIt` is the count while it exists, so which way it went shows in the count now.
+    void announceRemoval(const EditPlace &place, int countWithIt, int countNow);
     // The view state that names levels by number follows them when their numbers change:
     // `renumber` gives a level's number afterwards (0 for none or a removed one).
     void followLevelNumbers(const std::function<int(int)> &renumber);
