@@ -2,7 +2,8 @@
 # The two ways into the project:
 #   scripts/dev.sh start   installs what is missing, builds, and starts the studio
 #   scripts/dev.sh test    installs what is missing, checks the formatting, builds with
-#                          warnings as errors, and runs every test
+#                          warnings as errors, runs the checks of .clang-tidy over src/, and
+#                          runs every test
 #   scripts/dev.sh tidy    runs the checks of .clang-tidy over src/ (after a build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +46,7 @@ test)
     scripts/install-deps.sh
     check_format
     build ON
+    check_tidy
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON \

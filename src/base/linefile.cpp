@@ -15,6 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zor {
 namespace {
@@ -30,6 +33,10 @@ std::string_view trimmed(std::string_view text)
 
 constexpr size_t writeChunk = 1 << 20;
 constexpr size_t readChunk = 256 << 10;
+// Plain number lines are parsed while this many bytes follow a line's start, and their line
+// feeds are found in blocks of `feedBlock` bytes.
+constexpr ptrdiff_t lookAhead = 16;
+constexpr ptrdiff_t feedBlock = 64;
 
 } // namespace
 
@@ -163,36 +170,95 @@ std::uint32_t digitsValue(std::uint64_t chunk, int digits)
     return std::uint32_t(v);
 }
 
+// Reads the value of the plain number line from `p` to the line feed at `feed`: an optional
+// minus, one to eight digits and an optional CR. False for any other line.
+[[gnu::always_inline]] inline bool plainLineValue(const char *p, const char *feed, int &value)
+{
+    const char *end = feed - (feed > p && feed[-1] == '\r');
+    const bool negative = *p == '-';
+    const char *digits = p + negative;
+    const ptrdiff_t length = end - digits;
+    if (length < 1 || length > 8)
+        return false;
+    std::uint64_t chunk;
+    std::memcpy(&chunk, digits, sizeof chunk);
+    if (leadingDigits(chunk) < length)
+        return false;
+    const int magnitude = int(digitsValue(chunk, int(length)));
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The first line feed among the 16 bytes at `p`, which hold any plain number line whole, or
+// null. A borrow only runs past a line feed, so the lowest mark is exact.
+const char *firstFeed(const char *p)
+{
+    for (int word = 0; word < 2; ++word) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p + 8 * word, sizeof chunk);
+        const std::uint64_t x = chunk ^ 0x0A0A0A0A0A0A0A0AULL;
+        const std::uint64_t feeds = (x - 0x0101010101010101ULL) & ~x & 0x8080808080808080ULL;
+        if (feeds != 0)
+            return p + 8 * word + __builtin_ctzll(feeds) / 8;
+    }
+    return nullptr;
+}
+
+#if defined(__SSE2__)
+// Bit k is set where byte k of the `feedBlock` bytes at `p` is a line feed.
+std::uint64_t lineFeeds(const char *p)
+{
+    const __m128i feed = _mm_set1_epi8('\n');
+    std::uint64_t bits = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * part));
+        const auto marks = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
+        bits |= std::uint64_t(marks) << (16 * part);
+    }
+    return bits;
+}
+#endif
+
 } // namespace
 
 void LineReader::nextInts(int *values, size_t count, std::string_view what)
 {
-    // Plain lines of up to eight digits are parsed eight bytes at a time, as long as the buffer
-    // holds a whole such line and the eight bytes after its digits; anything else takes the
-    // careful way, which also words the errors.
-    constexpr size_t lookAhead = 16;
+    // Plain lines (an optional minus, up to eight digits, an optional CR) are parsed eight bytes
+    // at a time, as long as the buffer holds a whole such line and the bytes after its digits;
+    // anything else takes the careful way, which also words the errors.
     size_t i = 0;
     while (i < count) {
-        if (!available(lookAhead)) {
+        available(size_t(lookAhead + feedBlock));
+        const char *p = m_buffer.data() + m_position;
+        const char *const end = m_buffer.data() + m_end;
+        if (end - p < lookAhead) {
             values[i++] = nextInt(what);
             continue;
         }
-        const char *p = m_buffer.data() + m_position;
-        const char *const safeEnd = m_buffer.data() + m_end - lookAhead;
         const size_t start = i;
-        while (i < count && p <= safeEnd) {
-            const bool negative = *p == '-';
-            const char *digits = p + negative;
-            std::uint64_t chunk;
-            std::memcpy(&chunk, digits, sizeof chunk);
-            const int length = leadingDigits(chunk);
-            const char *after = digits + length;
-            after += *after == '\r';
-            if (length == 0 || *after != '\n')
+#if defined(__SSE2__)
+        // Where the line feeds are is found for a block at a time, so that the next line's
+        // start never waits for this line's digits.
+        bool plain = true;
+        for (const char *block = p; plain && i < count && end - block >= lookAhead + feedBlock;
+             block += feedBlock) {
+            for (std::uint64_t feeds = lineFeeds(block); feeds != 0 && i < count;
+                 feeds &= feeds - 1) {
+                const char *feed = block + __builtin_ctzll(feeds);
+                plain = plainLineValue(p, feed, values[i]);
+                if (!plain)
+                    break;
+                ++i;
+                p = feed + 1;
+            }
+        }
+#endif
+        while (i < count && end - p >= lookAhead) {
+            const char *feed = firstFeed(p);
+            if (!feed || !plainLineValue(p, feed, values[i]))
                 break;
-            const int value = int(digitsValue(chunk, length));
-            values[i++] = negative ? -value : value;
-            p = after + 1;
+            ++i;
+            p = feed + 1;
         }
         m_position = size_t(p - m_buffer.data());
         m_lineNumber += long(i - start);

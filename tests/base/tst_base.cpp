@@ -155,13 +155,24 @@ TEST(LineFile, QuickIntegerReadingAgreesWithLineByLineReading)
     EXPECT_EQ(in.lineNumber(), long(expected.size()));
     EXPECT_TRUE(in.atEnd());
 
-    writeFile(folder / "bad.txt", "1\r\n2\r\n2147483648\r\n");
-    LineReader bad(folder / "bad.txt");
-    try {
-        bad.nextInts(values.data(), 3, "a pixel colour");
-        FAIL();
-    } catch (const Error &error) {
-        EXPECT_EQ(error.line(), 3);
+    // A line that is not a number stops the reading at its own line, wherever it falls among
+    // plain ones: first, inside the first block of lines, or far into the run.
+    const std::vector<std::string> badLines = {"2147483648", "", "-", "\r", "1-2", "12 34", "--1"};
+    for (const std::string &badLine : badLines) {
+        for (const int at : {1, 7, 70, 3000}) {
+            SCOPED_TRACE(badLine + " at line " + std::to_string(at));
+            std::string text;
+            for (int line = 1; line < at; ++line)
+                text += std::to_string(line * 37) + (line % 2 ? "\r\n" : "\n");
+            writeFile(folder / "bad.txt", text + badLine + "\r\n1\r\n2\r\n");
+            LineReader bad(folder / "bad.txt");
+            try {
+                bad.nextInts(values.data(), size_t(at) + 2, "a pixel colour");
+                FAIL();
+            } catch (const Error &error) {
+                EXPECT_EQ(error.line(), at);
+            }
+        }
     }
 }
 

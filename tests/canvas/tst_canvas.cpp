@@ -396,7 +396,7 @@ TEST_F(Canvas, TheStatusBarNamesWhatLiesUnderThePointerAndFollowsAMoveByKeys)
 
 TEST_F(Canvas, CtrlWheelZoomsUnderThePointerAndTheTrackBarFollows)
 {
-    document().resizeLevel(1, 2000, 1500);
+    document().resizeLevel(1, 2000, 1500, 0);
     TFrLevelEditor &editor = window->levelEditor();
     editor.scrollArea()->horizontalScrollBar()->setValue(100);
     editor.scrollArea()->verticalScrollBar()->setValue(50);

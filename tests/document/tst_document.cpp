@@ -138,7 +138,11 @@ TEST_F(Document, RandomOperationsUndoToTheStartAndRedoToTheEnd)
         const std::vector<std::function<void()>> operations = {
             [&] { document.createLevel("новый" + std::to_string(pick(1, 99)), 240, 320); },
             [&] { document.renameLevel(pick(0, 11), "имя" + std::to_string(pick(1, 9))); },
-            [&] { document.resizeLevel(pick(1, 10), pick(1, 500), pick(1, 500)); },
+            [&] {
+                if (pick(0, 2) == 0)
+                    gesture = document.nextGesture();
+                document.resizeLevel(pick(1, 10), pick(1, 500), pick(1, 500), gesture);
+            },
             [&] { document.moveLevelUp(pick(0, 11)); },
             [&] { document.moveLevelDown(pick(0, 11)); },
             [&] { document.deleteLevel(pick(1, 10)); },

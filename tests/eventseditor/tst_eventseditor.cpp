@@ -981,6 +981,17 @@ TEST_F(EventsEditor, ForeignCodeHasABackgroundOfItsOwnAndATooltipSayingWhy)
     EXPECT_TRUE(tooltip(2, 3).contains("\\u000a"));
     EXPECT_FALSE(foreign(3, 1));
     EXPECT_FALSE(foreign(2, 4));
+    // The marks are painted, on the condition and on an action cell without text.
+    grid()->clearSelection();
+    const auto painted = [this](int event, int column) {
+        const QRect cell = grid()->visualRect(grid()->model()->index(event - 1, column));
+        const QImage picture = grid()->viewport()->grab(cell).toImage();
+        return picture.pixel(picture.width() - 2, picture.height() / 2) ==
+               gui::EventsModel::foreignBackground;
+    };
+    EXPECT_TRUE(painted(1, 1));
+    EXPECT_TRUE(painted(2, 3));
+    EXPECT_FALSE(painted(3, 1));
 }
 
 TEST_F(EventsEditor, GroupNamesAreRenamedInTheGroupsPanel)

@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
@@ -68,6 +70,8 @@ const Field moveSpeed{Editor::Active, "tSpinEdit1",
 const Field activeLayer{Editor::Active, "sSpinEdit1",
                         [](const Project &p) { return p.activeObjects[1].layer; }};
 const Field levelWidth{Editor::Level, "widthBox", [](const Project &p) { return p.levelWidth[1]; }};
+const Field levelHeight{Editor::Level, "heightBox",
+                        [](const Project &p) { return p.levelHeight[1]; }};
 const Field successor{Editor::Path, "direction1",
                       [](const Project &p) { return p.paths[1][1].dirA[3]; }};
 
@@ -218,31 +222,53 @@ TEST_F(Fields, TypedNumbersAreStoredOnceWhenTheTypingEndsBroughtIntoTheRange)
     }
 }
 
+// Clicks one of the field's arrow buttons with the mouse.
+void clickArrow(NumberField *box, QStyle::SubControl arrow)
+{
+    QStyleOptionSpinBox option;
+    option.initFrom(box);
+    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                         QStyle::SC_SpinBoxEditField;
+    option.buttonSymbols = box->buttonSymbols();
+    option.frame = box->hasFrame();
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect button = box->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, button.center());
+}
+
 TEST_F(Fields, ArrowsAndTheWheelStillStep)
 {
-    // A run of steps of an object's field is one undo step; a level's size takes one a step.
-    const struct Case
-    {
-        const Field &field;
-        int undoSteps;
-    } cases[] = {{mapColumns, 1}, {fonLayer, 1}, {frameCount, 1}, {moveSpeed, 1}, {levelWidth, 2}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.field.name);
-        NumberField *box = open(c.field);
+    // A run of steps of any field, up to the end of its edit, is one undo step; a run that ends
+    // where it began leaves none.
+    for (const Field *field :
+         {&mapColumns, &fonLayer, &frameCount, &moveSpeed, &levelWidth, &levelHeight}) {
+        SCOPED_TRACE(field->name);
+        NumberField *box = open(*field);
         ASSERT_NE(box, nullptr);
-        const int before = c.field.stored(project());
+        const int before = field->stored(project());
         const int steps = history().index();
         QTest::keyClick(box, Qt::Key_Up);
         const QPointF centre = QRectF(box->rect()).center();
         QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(box, &wheel);
-        EXPECT_EQ(c.field.stored(project()), before + 2);
+        clickArrow(box, QStyle::SC_SpinBoxDown);
+        EXPECT_EQ(field->stored(project()), before + 1);
+        clickArrow(box, QStyle::SC_SpinBoxUp);
+        EXPECT_EQ(field->stored(project()), before + 2);
         end(box, Ending::Tab);
-        EXPECT_EQ(history().index(), steps + c.undoSteps);
-        while (history().index() > steps)
-            history().undo();
-        EXPECT_EQ(c.field.stored(project()), before);
+        EXPECT_EQ(history().index(), steps + 1);
+
+        box->setFocus();
+        clickArrow(box, QStyle::SC_SpinBoxDown);
+        clickArrow(box, QStyle::SC_SpinBoxUp);
+        end(box, Ending::Tab);
+        EXPECT_EQ(field->stored(project()), before + 2);
+        EXPECT_EQ(history().index(), steps + 1) << "a run back to where it began";
+
+        history().undo();
+        EXPECT_EQ(field->stored(project()), before);
+        EXPECT_EQ(box->value(), before);
     }
 }
 

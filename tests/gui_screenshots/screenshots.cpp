@@ -17,8 +17,10 @@
 #include "gui/eventdialogs/numberdialog.h"
 #include "gui/eventdialogs/tfmcompare.h"
 #include "gui/eventdialogs/tfmdetectionsetup.h"
+#include "gui/eventdialogs/tfmindicatorsetup.h"
 #include "gui/eventdialogs/tfmprimitive.h"
 #include "gui/eventdialogs/tfmselectkey1.h"
+#include "gui/eventdialogs/tfmtimersetup.h"
 #include "gui/events/tfreventseditor.h"
 #include "gui/events/tfrnewevent.h"
 #include "gui/fon/fonmapview.h"
@@ -53,6 +55,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdio>
@@ -196,8 +199,9 @@ int main(int argc, char **argv)
     shoot("mainwindow");
 
     window.document().createLevel("Лес", 240, 320);
-    window.tabStrip().openTab({TabKind::Level, "Лес", 1});
-    window.tabStrip().openTab({TabKind::Fon, "трава", 1});
+    window.document().createDefinition(zor::ObjectKind::Fon, "трава");
+    window.openLevel(1);
+    window.openObject(zor::ObjectKind::Fon, 1);
     window.openEventsTab();
     shoot("mainwindow-tabs");
 
@@ -209,6 +213,16 @@ int main(int argc, char **argv)
     // The demo's levels and objects in both modes of the objects list.
     window.document().openFile(ZOR_DEMO);
     window.unlock();
+    // No object chosen yet: with the last tab closed, the menu «Создать» opens an object editor
+    // on none.
+    QTest::mouseClick(
+        window.tabStrip().findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly),
+        Qt::LeftButton);
+    window.action(Command::EditActive)->trigger();
+    shoot("active-editor-no-object");
+    window.action(Command::EditFon)->trigger();
+    shoot("fon-editor-no-object");
+    window.openEventsTab();
     window.levelsList().levelButton(1)->click();
     window.levelsList().menu()->hide();
     shoot("mainwindow-demo-fon");
@@ -282,8 +296,6 @@ int main(int argc, char **argv)
     // Without an open level the control type cannot be chosen: the note says why.
     window.document().setCurrentLevel(0);
     shoot("active-editor-no-level");
-    window.document().setCurrentObject(0);
-    shoot("active-editor-no-object");
     // The background object editor on the demo's objects, zoomed in on one, and without one.
     window.objectsList().setMode(zor::ObjectKind::Fon);
     for (int object = 1; object <= window.project().fonCount; ++object) {
@@ -295,8 +307,22 @@ int main(int argc, char **argv)
     map.setZoom(200, map.cellCentre({2, 2}));
     window.fonEditor().setTool(MapTool::Rectangle);
     shoot("fon-editor-zoomed");
-    window.document().setCurrentObject(0);
-    shoot("fon-editor-no-object");
+
+    // Foreign code in the events, as a project from elsewhere may hold it: the marked cells and
+    // the tooltip that says why.
+    auto foreign = std::make_unique<zor::Project>(window.project());
+    foreign->events[1].condCode += "||System.currentTimeMillis()>0";
+    window.document().replaceProject(std::move(foreign));
+    window.openEventsTab();
+    QTableView *foreignGrid = window.eventsEditor().grid();
+    const QRect marked = foreignGrid->visualRect(foreignGrid->model()->index(0, 1));
+    QToolTip::showText(foreignGrid->viewport()->mapToGlobal(marked.center()),
+                       foreignGrid->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+                       foreignGrid->viewport());
+    shoot("events-foreign");
+    QToolTip::hideText();
+    window.document().openFile(ZOR_DEMO);
+    window.openObject(zor::ObjectKind::Fon, 1);
 
     TSplashForm splash;
     shootOver(window, splash, "splash");
@@ -351,6 +377,18 @@ int main(int argc, char **argv)
     primitive.findChild<QLineEdit *>("textEdit")->setText("Счёт");
     primitive.findChild<QComboBox *>("гарнитура")->setCurrentIndex(2);
     shootOver(window, primitive, "primitive-text");
+    primitive.show();
+    settle();
+    primitive.move(window.geometry().center() - primitive.rect().center());
+    primitive.findChild<QComboBox *>("горизонталь")->showPopup();
+    shoot("primitive-text-list");
+    QApplication::activePopupWidget()->close();
+    primitive.hide();
+
+    TfmTimerSetup timer;
+    shootOver(window, timer, "timer");
+    TfmIndicatorSetup indicator(demo.activeCount, zor::Indicator());
+    shootOver(window, indicator, "indicator");
 
     TfmSelectKey1 keys;
     shootOver(window, keys, "key");

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace zor::gui {
@@ -77,11 +79,16 @@ void createWithButton(TMainform &window, const QString &button, const QString &n
     window.findChild<QToolButton *>(button)->click();
 }
 
-// Where a part of the window lies in the window, cut to what the status bar leaves visible.
+// Where a part of the window lies in the window.
+QRect placeOf(const TMainform &window, const QWidget *part)
+{
+    return {part->mapTo(&window, QPoint(0, 0)), part->size()};
+}
+
+// Where a part lies, cut to what the status bar leaves visible.
 QRect visiblePart(const TMainform &window, const QWidget *part)
 {
-    const QRect whole(part->mapTo(&window, QPoint(0, 0)), part->size());
-    return whole.intersected(QRect(0, 0, window.width(), window.statusBar()->y()));
+    return placeOf(window, part).intersected(QRect(0, 0, window.width(), window.statusBar()->y()));
 }
 
 struct WindowPart
@@ -100,6 +107,24 @@ std::vector<WindowPart> mainParts(TMainform &window)
             {"layers", window.layersPanel()},
             {"objects", window.objectsPanel()},
             {"status bar", window.statusBar()}};
+}
+
+// How many rows and columns of a widget's picture, drawn at `size`, hold a pixel as dark as text.
+QSize inkExtent(QWidget &widget, QSize size)
+{
+    const QSize usual = widget.size();
+    widget.resize(size);
+    const QImage picture = widget.grab().toImage();
+    widget.resize(usual);
+    std::vector<bool> rows(size_t(picture.height())), columns(size_t(picture.width()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (QColor(picture.pixel(x, y)).lightness() < 128)
+                rows[size_t(y)] = columns[size_t(x)] = true;
+        }
+    }
+    return QSize(int(std::count(columns.begin(), columns.end(), true)),
+                 int(std::count(rows.begin(), rows.end(), true)));
 }
 
 // A new project with a level on show: every part of the window is there.
@@ -124,16 +149,73 @@ TEST(MainWindow, AtTheDefaultSizeThePartsSitWhereTheyAlwaysDid)
     EXPECT_EQ(window.statusBar()->geometry(),
               QRect(0, statusTop, 1292, window.statusBar()->sizeHint().height()));
     EXPECT_EQ(window.statusBar()->geometry().bottom(), 775);
-    // The places a change of the window's layout keeps at this size, as far as the status bar
-    // leaves them visible.
-    const QRect expected[] = {{0, 0, 1292, 25},     {0, 25, 1292, 86},    {160, 87, 970, 24},
-                              {0, 111, 160, 675},   {160, 111, 969, 646}, {1131, 111, 161, 145},
-                              {1131, 256, 161, 499}};
-    const QRect aboveStatus(0, 0, window.width(), statusTop);
+    // As measured before the window had layouts; the columns and the work area reach down to
+    // the status bar, a pixel either way.
+    const QRect expected[] = {{0, 0, 1292, 25},
+                              {0, 25, 1292, 86},
+                              {160, 87, 970, 24},
+                              {0, 111, 160, statusTop - 111},
+                              {160, 111, 969, statusTop - 111},
+                              {1131, 111, 161, 145},
+                              {1131, 256, 161, statusTop - 256}};
     const std::vector<WindowPart> parts = mainParts(window);
-    for (size_t i = 0; i < std::size(expected); ++i)
-        EXPECT_EQ(visiblePart(window, parts[i].widget), expected[i].intersected(aboveStatus))
-            << parts[i].name;
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(parts[i].name);
+        const QRect shown = visiblePart(window, parts[i].widget);
+        EXPECT_EQ(shown.topLeft(), expected[i].topLeft());
+        EXPECT_EQ(shown.width(), expected[i].width());
+        EXPECT_LE(std::abs(shown.bottom() - expected[i].bottom()), 1);
+    }
+}
+
+TEST(MainWindow, ALargerWindowAndFontGiveTheCanvasTheRoomAndOverlapNothing)
+{
+    test::startApplication();
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.6);
+    QApplication::setFont(large);
+    test::TemporaryFolder folder;
+    test::ScriptedPrompts prompts;
+    {
+        TMainform window(StartupOptions{folder.path(), false, &prompts});
+        showLevel(window);
+        const QSize canvasBefore = window.workPanel(WorkPanel::Level)->size();
+        window.resize(1700, 1000);
+        QCoreApplication::processEvents();
+
+        const std::vector<WindowPart> parts = mainParts(window);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(window.rect().contains(placeOf(window, parts[i].widget))) << parts[i].name;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                // The tab strip lies along the command bar's foot, inside it.
+                if (parts[j].widget->isAncestorOf(parts[i].widget) ||
+                    parts[i].widget->isAncestorOf(parts[j].widget))
+                    continue;
+                EXPECT_FALSE(
+                    placeOf(window, parts[i].widget).intersects(placeOf(window, parts[j].widget)))
+                    << parts[i].name << " and " << parts[j].name;
+            }
+        }
+        // Every caption of the bars is shown whole in the larger font: more room shows no more
+        // of it. The room is added evenly on both sides of a centred caption.
+        for (auto *bar : {parts[0].widget, parts[1].widget}) {
+            for (QWidget *shown : bar->findChildren<QWidget *>()) {
+                if (window.tabStrip().isAncestorOf(shown) ||
+                    !(qobject_cast<QToolButton *>(shown) || qobject_cast<QLabel *>(shown)))
+                    continue;
+                EXPECT_EQ(inkExtent(*shown, shown->size()),
+                          inkExtent(*shown, shown->size() + QSize(40, 40)))
+                    << shown->objectName().toStdString() << " " << shown->x();
+            }
+        }
+        const QSize canvasAfter = window.workPanel(WorkPanel::Level)->size();
+        EXPECT_EQ(canvasAfter.width() - canvasBefore.width(), 1700 - 1292);
+        EXPECT_GE(canvasAfter.height() - canvasBefore.height(), 1000 - 776 - 40);
+        EXPECT_EQ(window.levelsColumn()->width(), 160);
+        EXPECT_EQ(window.objectsPanel()->width(), 161);
+    }
+    QApplication::setFont(usual);
 }
 
 TEST(MainWindow, ANewObjectShowsInTheListWhicheverKindTheListShowedBefore)

@@ -128,8 +128,8 @@ QWidget *TFrLevelEditor::buildTools()
 
     m_widthBox = sizeBox("widthBox");
     m_heightBox = sizeBox("heightBox");
-    connect(m_widthBox, &QSpinBox::valueChanged, this, &TFrLevelEditor::resizeLevel);
-    connect(m_heightBox, &QSpinBox::valueChanged, this, &TFrLevelEditor::resizeLevel);
+    for (NumberField *box : {m_widthBox, m_heightBox})
+        connect(box, &QSpinBox::valueChanged, this, [this, box] { resizeLevel(*box); });
 
     m_pointerReadout = new QLabel("Мышь ");
     m_pointerReadout->setObjectName("pointerReadout");
@@ -184,9 +184,10 @@ void TFrLevelEditor::showLevelSize()
     }
 }
 
-void TFrLevelEditor::resizeLevel()
+void TFrLevelEditor::resizeLevel(NumberField &changed)
 {
-    m_document.resizeLevel(m_document.currentLevel(), m_widthBox->value(), m_heightBox->value());
+    m_document.resizeLevel(m_document.currentLevel(), m_widthBox->value(), m_heightBox->value(),
+                           changed.gesture(m_document));
 }
 
 void TFrLevelEditor::zoomBy(int steps, const QPoint &anchor)

@@ -52,7 +52,8 @@ private:
     QWidget *buildHeader();
     QWidget *buildTools();
     void showLevelSize();
-    void resizeLevel();
+    // Gives the current level the size the fields show, as a step of `changed`'s run.
+    void resizeLevel(NumberField &changed);
     void zoomBy(int steps, const QPoint &anchor);
     void pan(const QPoint &delta);
 

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/messages.h"
+#include "levelresize.h"
 #include "model/leveloperations.h"
 #include "projectdocumentsteps.h"
 
@@ -34,16 +35,17 @@ void ProjectDocument::renameLevel(int level, const std::string &name)
                [level, &name](Project &project) { project.levelNames[level] = name; });
 }
 
-void ProjectDocument::resizeLevel(int level, int width, int height)
+void ProjectDocument::resizeLevel(int level, int width, int height, int gesture)
 {
-    if (!isLevel(level) ||
-        (m_project->levelWidth[level] == width && m_project->levelHeight[level] == height))
+    if (!isLevel(level))
         return;
-    editLevels("Размер уровня", {EditPlace::Level, level}, {level},
-               [level, width, height](Project &project) {
-                   project.levelWidth[level] = width;
-                   project.levelHeight[level] = height;
-               });
+    const LevelResize::Size from{m_project->levelWidth[level], m_project->levelHeight[level]};
+    const LevelResize::Size to{width, height};
+    if (from == to)
+        return;
+    m_project->levelWidth[level] = width;
+    m_project->levelHeight[level] = height;
+    m_undoStack->push(new LevelResize(*this, level, gesture, from, to));
 }
 
 void ProjectDocument::setLevelProperties(int level, const std::string &name, int width, int height)

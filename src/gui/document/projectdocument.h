@@ -116,7 +116,9 @@ public:
     // A new level of `width` × `height` pixels, the phone screen of the settings.
     void createLevel(const std::string &name, int width, int height);
     void renameLevel(int level, const std::string &name);
-    void resizeLevel(int level, int width, int height);
+    // Resizes a level as one step, merged with the previous resize of the level made with the
+    // same `gesture` (0: never merged).
+    void resizeLevel(int level, int width, int height, int gesture);
     // Renames and resizes a level as one step.
     void setLevelProperties(int level, const std::string &name, int width, int height);
     void moveLevelUp(int level);
@@ -277,6 +279,7 @@ private:
     friend class CellStroke;
     friend class PositionDrag;
     friend class DefinitionEdit;
+    friend class LevelResize;
 
     Project &edited() { return *m_project; }
     void updateModified();

@@ -8,7 +8,8 @@ enum class UndoMergeId
 {
     CellStroke = 1,
     PositionDrag = 2,
-    DefinitionEdit = 3
+    DefinitionEdit = 3,
+    LevelResize = 4
 };
 
 } // namespace zor::gui

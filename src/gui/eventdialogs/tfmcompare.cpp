@@ -111,9 +111,10 @@ QWidget *TfmCompare::keypad(const TokenScope &tokens)
     }
     const std::pair<const char *, void (ExpressionBuilder::*)()> edits[] = {
         {"удалить", &ExpressionBuilder::deleteLast}, {"очистить", &ExpressionBuilder::clearField}};
-    for (const auto &[caption, change] : edits) {
+    for (const auto &[caption, action] : edits) {
         auto *button = new QPushButton(caption);
         button->setObjectName(caption);
+        const auto change = action; // clang-tidy 14 cannot parse a captured structured binding
         connect(button, &QPushButton::clicked, this, [this, change] { edit(change); });
         place(button);
     }

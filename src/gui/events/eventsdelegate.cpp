@@ -15,8 +15,11 @@ void EventsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                            const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
+    const QVariant background = index.data(Qt::BackgroundRole);
     if (selected)
         painter->fillRect(option.rect, option.palette.highlight());
+    else if (background.isValid())
+        painter->fillRect(option.rect, background.value<QColor>());
     const QString text = index.data().toString();
     if (text.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "buildcontrol.h"
+#include "commandgroup.h"
 #include "defaultcursor.h"
 #include "dialogprompts.h"
 #include "editing/definitionuse.h"
@@ -37,8 +38,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTableView>
@@ -48,20 +49,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace zor::gui {
 namespace {
 
-// The layout figures count the window's outer size, frame and caption included, as they are on
-// the platform the layout was made for; the client area is that much smaller.
-constexpr int frameWidth = 8;
-constexpr int frameHeight = 34;
 constexpr int logoWidth = 110;
 constexpr int logoHeight = 108;
+// Where the menu buttons and the command groups begin, clear of the logo.
+constexpr int barsLeft = logoWidth + 6;
 constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
 constexpr int tabStripHeight = 24;
+// What the work area leaves between itself and the layers and objects column.
+constexpr int workAreaGap = 2;
 constexpr int layersPanelHeight = 145;
 constexpr int trajectoryPanelTop = 90;
 constexpr QRgb windowColour = 0xBFDAFF; // 0x00FFDABF in the project's BGR order
@@ -128,7 +131,7 @@ TMainform::TMainform(StartupOptions options)
 
     setMinimumSize(640, 480);
     resize(1292, 776);
-    layOut();
+    arrange();
     readSettings();
     m_build->startConsole();
     hideWorkPanels();
@@ -325,8 +328,9 @@ QMenu *TMainform::addMenuButton(const QString &caption, int index)
     auto *button = new QToolButton(m_topBar);
     button->setText(caption);
     button->setAutoRaise(true);
-    button->setGeometry(logoWidth + 6 + index * (menuButtonWidth + 2), 1, menuButtonWidth,
-                        menuButtonHeight);
+    button->setMinimumSize(menuButtonWidth, menuButtonHeight);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    static_cast<QBoxLayout *>(m_topBar->layout())->insertWidget(index, button);
     auto *menu = new QMenu(button);
     connect(button, &QToolButton::clicked, this,
             [this, menu, button] { showMenuUnderButton(menu, button); });
@@ -371,6 +375,13 @@ void TMainform::buildTopBar()
 {
     m_topBar = new QFrame(this);
     m_topBar->setObjectName("topBar");
+    m_topBar->setMinimumHeight(topBarHeight);
+    m_topBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The menu buttons stand in a row right of the logo.
+    auto *menus = new QHBoxLayout(m_topBar);
+    menus->setContentsMargins(barsLeft, 1, 0, 0);
+    menus->setSpacing(2);
+    menus->addStretch();
     auto addCommands = [this](QMenu *menu, std::initializer_list<Command> commands) {
         for (Command command : commands)
             menu->addAction(action(command));
@@ -402,35 +413,31 @@ void TMainform::buildCommandBar()
         {"Открыть", {Command::Events}},
     };
 
-    auto *row = new QHBoxLayout(m_commandBar);
-    row->setContentsMargins(logoWidth + 6, 1, 0, tabStripHeight);
+    // The command groups right of the logo, and the tab strip along the bar's foot over the
+    // work area.
+    auto *bar = new QVBoxLayout(m_commandBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(barsLeft, 1, 0, 0);
     row->setSpacing(4);
+    bar->addLayout(row, 1);
+    // The strip spans the work area and stops a pixel short of its gap to the objects column.
+    auto *tabs = new QHBoxLayout;
+    tabs->setContentsMargins(levelsColumnWidth, 0, objectsColumnWidth + workAreaGap - 1, 0);
+    m_tabs->setFixedHeight(tabStripHeight);
+    tabs->addWidget(m_tabs);
+    bar->addLayout(tabs);
     for (const CommandGroup &group : groups) {
-        auto *box = new QFrame;
-        box->setFrameShape(QFrame::StyledPanel);
-        auto *buttons = new QHBoxLayout;
-        buttons->setSpacing(0);
-        for (Command command : group.commands) {
-            auto *button = new QToolButton;
-            button->setDefaultAction(action(command));
-            button->setObjectName(action(command)->iconText());
-            button->setIconSize(QSize(24, 24));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            button->setAutoRaise(true);
-            button->setFixedSize(68, 42);
-            buttons->addWidget(button);
-        }
-        auto *caption = new QLabel(group.caption);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setStyleSheet("color: #4a5a78;");
-        auto *column = new QVBoxLayout(box);
-        column->setContentsMargins(2, 0, 2, 0);
-        column->setSpacing(0);
-        column->addLayout(buttons);
-        column->addWidget(caption);
-        row->addWidget(box);
+        std::vector<QAction *> actions;
+        for (Command command : group.commands)
+            actions.push_back(action(command));
+        row->addWidget(commandGroup(group.caption, actions));
     }
     row->addStretch();
+    // The bar keeps its height unless a larger font needs more; the buttons take what the
+    // groups' captions leave.
+    m_commandBar->setFixedHeight(std::max(commandBarHeight, bar->minimumSize().height()));
 
     m_logo = new QToolButton(this);
     m_logo->setObjectName("logo");
@@ -441,36 +448,48 @@ void TMainform::buildCommandBar()
     connect(m_logo, &QToolButton::clicked, this, &TMainform::openProductPage);
 }
 
-void TMainform::resizeEvent(QResizeEvent *)
+void TMainform::arrange()
 {
-    layOut();
-}
+    // From the top: the menu buttons, the command bar, the columns beside the work area and the
+    // status bar. The work area takes what the window gains; the columns keep their width.
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(0);
+    window->addWidget(m_topBar);
+    window->addWidget(m_commandBar);
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    m_levelsColumn->setFixedWidth(levelsColumnWidth);
+    columns->addWidget(m_levelsColumn);
+    // The work panels share one place, held while none is on show; the one on show fills it.
+    auto *workArea = new QWidget(this);
+    auto *work = new QGridLayout(workArea);
+    work->setContentsMargins(0, 0, 0, 0);
+    for (QFrame *panel : m_workPanels)
+        work->addWidget(panel, 0, 0);
+    columns->addWidget(workArea, 1);
+    columns->addSpacing(workAreaGap);
+    auto *objects = new QVBoxLayout;
+    objects->setSpacing(0);
+    m_layersPanel->setFixedSize(objectsColumnWidth, layersPanelHeight);
+    m_objectsPanel->setFixedWidth(objectsColumnWidth);
+    objects->addWidget(m_layersPanel);
+    objects->addWidget(m_objectsPanel, 1);
+    columns->addLayout(objects);
+    window->addLayout(columns, 1);
+    m_status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    window->addWidget(m_status);
+    // The columns keep their place while no project shows them.
+    for (QFrame *column : {m_levelsColumn, m_layersPanel, m_objectsPanel}) {
+        QSizePolicy policy = column->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        column->setSizePolicy(policy);
+    }
 
-void TMainform::layOut()
-{
-    const int w = width() + frameWidth;
-    const int h = height() + frameHeight;
-    const int top = topBarHeight + commandBarHeight;
-    const int levelsWidth = levelsColumnWidth;
-
-    m_topBar->setGeometry(0, 0, width(), topBarHeight);
-    m_commandBar->setGeometry(0, topBarHeight, width(), commandBarHeight);
+    // The logo and the trajectory panel lie over the bars and the levels column.
     m_logo->setGeometry(0, 0, logoWidth, logoHeight);
-    m_tabs->setGeometry(levelsWidth, top - tabStripHeight, w - 2 * levelsColumnWidth - 10,
-                        tabStripHeight);
-    m_levelsColumn->setGeometry(0, top, levelsColumnWidth, h - 135);
-    m_layersPanel->setGeometry(w - 169, top, objectsColumnWidth, layersPanelHeight);
-    m_objectsPanel->setGeometry(w - 169, top + layersPanelHeight, objectsColumnWidth,
-                                h - top - 200);
-    for (QFrame *work : m_workPanels)
-        work->setGeometry(levelsWidth, top, w - levelsWidth - objectsColumnWidth - 10,
-                          h - top - 53);
-    const int statusHeight = m_status->sizeHint().height();
-    m_status->setGeometry(0, h - statusHeight - frameHeight, w - frameWidth, statusHeight);
     m_trajectoryPanel->setGeometry(0, trajectoryPanelTop, TfrRed_gener::panelWidth,
                                    TfrRed_gener::panelHeight);
-    m_tabs->raise();
-    m_status->raise();
     m_logo->raise();
     m_trajectoryPanel->raise();
 }
@@ -511,7 +530,6 @@ void TMainform::unlock()
         return;
     for (QFrame *column : {m_levelsColumn, m_layersPanel, m_objectsPanel})
         column->show();
-    layOut();
 }
 
 void TMainform::hideWorkPanels()

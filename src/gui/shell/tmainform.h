@@ -142,7 +142,6 @@ public:
     void unlock();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -152,7 +151,7 @@ private:
     void buildPanels();
     void buildLevelEditor();
     void buildEventsEditor();
-    void layOut();
+    void arrange();
     void readSettings();
     QMenu *addMenuButton(const QString &caption, int index);
     void showMenuUnderButton(QMenu *menu, QToolButton *button);
