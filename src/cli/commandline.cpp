@@ -137,7 +137,7 @@ void printInfo(const Project &p)
               << "textCount=" << p.textCount << '\n'
               << "eventCount=" << p.eventCount << '\n'
               << "levelCount=" << p.levelCount << '\n'
-              << "currentLevel=" << p.currentLevel << '\n'
+              << "currentLevel=" << openingLevel(p) << '\n'
               << "midletName=" << p.midletName << '\n'
               << "midletVendor=" << p.midletVendor << '\n'
               << "midletVersion=" << p.midletVersion << '\n'

@@ -106,14 +106,12 @@ void moveLevelUp(Project &project, int level)
 {
     if (isLevel(project, level) && level > 1)
         swapLevels(project, level, level - 1);
-    project.currentLevel = 0;
 }
 
 void moveLevelDown(Project &project, int level)
 {
     if (isLevel(project, level) && level < project.levelCount)
         swapLevels(project, level, level + 1);
-    project.currentLevel = 0;
 }
 
 void deleteLevel(Project &project, int level)
@@ -124,7 +122,6 @@ void deleteLevel(Project &project, int level)
         swapLevels(project, i - 1, i);
     emptyLevel(project, project.levelCount);
     --project.levelCount;
-    project.currentLevel = 0;
 }
 
 } // namespace zor

@@ -19,7 +19,7 @@ void deletePlacement(Project &project, ObjectKind kind, int level, int index);
 void createLevel(Project &project, const std::string &name);
 
 // Moving and deleting levels carry everything that belongs to a level: placements, control
-// kinds, trajectories, name, size and extra text. Afterwards no level is current.
+// kinds, trajectories, name, size and extra text.
 void moveLevelUp(Project &project, int level);
 void moveLevelDown(Project &project, int level);
 // The last remaining level cannot be deleted.

@@ -199,7 +199,7 @@ struct TEvent
     bool operator==(const TEvent &) const = default;
 };
 
-// Every table of one project, with the editors' state that lives beside them. Tables are
+// Every table of one project, with its file and the program's tool folders beside them. Tables are
 // indexed from 1 with a count beside them; rows beyond a count keep whatever they held.
 struct Project
 {
@@ -228,7 +228,6 @@ struct Project
     Table<std::string, 1, levelRows> levelExtra;
 
     // Project-wide values.
-    int currentLevel = 0;
     std::string projectDir;
     std::string projectFile;
     std::uint32_t bgColor = 0;

@@ -427,7 +427,6 @@ void ProjectReader::read(Project &p)
 
     p.levelCount = count("число уровней", maxLevels);
     for (int level = 1; level <= p.levelCount; ++level) {
-        p.currentLevel = level;
         Tfon &fonHeader = p.levelFon[level];
         fonHeader.fonPlacedCount = count("число размещённых фоновых объектов", maxPlacements);
         marker("fon_ob");

@@ -19,7 +19,7 @@ void readProjectFile(Project &project, const std::filesystem::path &file);
 
 // Reads a project file into `project`, which is changed only when the whole file was read;
 // a failure names the file, the line and what was expected there. Table rows beyond the
-// counts read keep what they held. Sets `projectFile`, `projectDir` and `currentLevel`.
+// counts read keep what they held. Sets `projectFile` and `projectDir`.
 void loadProject(Project &project, const std::filesystem::path &file);
 
 } // namespace zor

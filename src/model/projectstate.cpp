@@ -25,7 +25,6 @@ void applyStartupValues(Project &project, const std::string &homeFolder)
     project.levelHeight[1] = 320;
     clearProject(project);
     project.levelCount = 0;
-    project.currentLevel = 0;
     project.projectDir = homeFolder;
     project.projectFile.clear();
     setMidletIdentity(project, startupMidletName);
@@ -39,6 +38,11 @@ void clearProject(Project &project)
     project.eventCount = 0;
     for (int e = 1; e <= clearedConditions; ++e)
         project.events[e].condText.clear();
+}
+
+int openingLevel(const Project &project)
+{
+    return project.levelCount;
 }
 
 bool hasDefaultMidletName(const Project &project)

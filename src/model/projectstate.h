@@ -13,6 +13,10 @@ void applyStartupValues(Project &project, const std::string &homeFolder);
 // identity keep their contents.
 void clearProject(Project &project);
 
+// The level a project opens at when it has just been read or created: its last level, none (0)
+// when it has no levels.
+int openingLevel(const Project &project);
+
 // Whether the MIDlet still has the name a start-up or a new project gives it.
 bool hasDefaultMidletName(const Project &project);
 

@@ -21,13 +21,11 @@ using namespace zor::gui;
 
 namespace {
 
-// The project's content: what remains when the view state is left out. (A project is too
-// large for the stack.)
+// The project's content as it is now, to compare with later. (A project is too large for the
+// stack.)
 std::unique_ptr<Project> contentOf(const Project &project)
 {
-    auto content = std::make_unique<Project>(project);
-    content->currentLevel = 0;
-    return content;
+    return std::make_unique<Project>(project);
 }
 
 void addAction(TEvent &event, ObjectKind kind, int object, const std::string &text)
@@ -457,7 +455,7 @@ TEST_F(Document, ACopiedObjectsOwnActionsActOnTheCopy)
     EXPECT_TRUE(*contentOf(project()) == *start);
 }
 
-TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
+TEST_F(Document, MovesDeletionsAndCreationsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
 {
     QStringList heard;
     const auto hear = [&heard](const char *what) {
@@ -470,6 +468,7 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
     QObject::connect(&document, &ProjectDocument::numberInserted, hear("insert"));
     const int level = EditPlace::Level;
     const int active = EditPlace::Active;
+    const int fon = EditPlace::Fon;
 
     document.moveLevelUp(3);
     document.undoStack()->undo();
@@ -481,6 +480,12 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
     document.undoStack()->undo();
     document.deleteDefinition(ObjectKind::Active, 4);
     document.undoStack()->undo();
+    // A creation's undo removes what it created; its redo puts it back.
+    document.createLevel("Чердак", 240, 320);
+    document.undoStack()->undo();
+    document.undoStack()->redo();
+    document.createDefinition(ObjectKind::Fon, "крыша");
+    document.undoStack()->undo();
     EXPECT_EQ(heard, QStringList({
                          QString("swap %1 2").arg(level),
                          QString("swap %1 2").arg(level),
@@ -491,6 +496,11 @@ TEST_F(Document, MovesAndDeletionsAnnounceHowNumbersChangedOnTheStepAndItsUndo)
                          QString("swap %1 %2").arg(active).arg(maxActionObjects),
                          QString("remove %1 4").arg(active),
                          QString("insert %1 4").arg(active),
+                         QString("insert %1 3").arg(level),
+                         QString("remove %1 3").arg(level),
+                         QString("insert %1 3").arg(level),
+                         QString("insert %1 6").arg(fon),
+                         QString("remove %1 6").arg(fon),
                      }));
     // Nothing moves, nothing is announced.
     heard.clear();
@@ -566,6 +576,56 @@ TEST_F(Document, UndoingAMoveShowsTheMovedOneAtItsNumberAgain)
                              {active, maxActionObjects + 1},
                              {fon, 3},
                          }));
+}
+
+// The level the canvas shows and the level a placement is armed on name a level by number:
+// they follow it through moves, deletions, undo and redo, and name none once it is gone.
+TEST_F(Document, TheCurrentAndTheArmedLevelFollowTheirLevel)
+{
+    EXPECT_EQ(document.currentLevel(), 3); // a project read or created opens at its last level
+    struct Case
+    {
+        const char *operation;
+        std::function<void()> act;
+        int current;   // before
+        int afterDo;   // after the step and its redo
+        int afterUndo; // after its undo
+    };
+    const Case cases[] = {
+        {"moving the current level up", [this] { document.moveLevelUp(2); }, 2, 1, 2},
+        {"moving the current level down", [this] { document.moveLevelDown(2); }, 2, 3, 2},
+        {"moving the level above the current one down", [this] { document.moveLevelDown(1); }, 2, 1,
+         2},
+        {"moving the level below the current one up", [this] { document.moveLevelUp(3); }, 2, 3, 2},
+        {"moving two other levels", [this] { document.moveLevelUp(3); }, 1, 1, 1},
+        {"deleting the current level", [this] { document.deleteLevel(2); }, 2, 0, 0},
+        {"deleting a level above the current one", [this] { document.deleteLevel(1); }, 3, 2, 3},
+        {"deleting a level below the current one", [this] { document.deleteLevel(3); }, 1, 1, 1},
+        {"clearing the current level", [this] { document.clearLevel(2); }, 2, 2, 2},
+        {"copying onto the current level", [this] { document.copyLevel(1, 2); }, 2, 2, 2},
+    };
+    QSignalSpy changes(&document, &ProjectDocument::currentLevelChanged);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.operation);
+        document.replaceProject(richProject());
+        document.setCurrentLevel(c.current);
+        document.armPlacement(ObjectKind::Fon, 1);
+        const auto expect = [this, &changes](int level) {
+            EXPECT_EQ(document.currentLevel(), level);
+            ASSERT_FALSE(changes.isEmpty());
+            EXPECT_EQ(changes.last().at(0).toInt(), level);
+            for (int other = 1; other <= 3; ++other)
+                EXPECT_EQ(document.armedKind(other).has_value(), other == level) << other;
+        };
+        c.act();
+        expect(c.afterDo);
+        document.undoStack()->undo();
+        expect(c.afterUndo);
+        document.undoStack()->redo();
+        expect(c.afterDo);
+    }
+    document.newProject(NewProjectKind::Menu);
+    EXPECT_EQ(document.currentLevel(), 0);
 }
 
 TEST_F(Document, OnePlacementIsArmedOnOneLevelAndItIsNeitherAStepNorTheProjects)

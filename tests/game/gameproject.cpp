@@ -54,7 +54,6 @@ std::unique_ptr<Project> newGameProject(int levels)
         project->levelWidth[level] = 240;
         project->levelHeight[level] = 320;
     }
-    project->currentLevel = 1;
     return project;
 }
 

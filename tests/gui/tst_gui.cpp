@@ -181,7 +181,7 @@ TEST_F(Gui, StartsWithTheSettingsFileAndTheProjectDefaults)
     EXPECT_EQ(project.midletVendor, "tolvakn");
     EXPECT_EQ(project.midletVersion, "1.0");
     EXPECT_EQ(project.levelCount, 0);
-    EXPECT_EQ(project.currentLevel, 0);
+    EXPECT_EQ(window->document().currentLevel(), 0);
     EXPECT_EQ(project.projectDir, QDir::homePath().toStdString());
     EXPECT_EQ(project.bgColor, 255u);
     EXPECT_EQ(project.jdkPath, "");
@@ -232,7 +232,7 @@ TEST_F(Gui, TabsShowOnePanelAndTheClosePictureFollowsTheSelection)
 
     tabs.openTab({TabKind::Level, "Лес", 2});
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
-    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->document().currentLevel(), 2);
     tabs.openTab({TabKind::Active, "герой", 4});
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
     EXPECT_EQ(window->currentObject(), 4);
@@ -682,7 +682,7 @@ TEST_F(Gui, OpeningReplacesTheProjectOnlyWhenTheFileWasRead)
     EXPECT_EQ(project.eventCount, 1);
     EXPECT_EQ(project.events[1].condText, "Всегда");
     EXPECT_EQ(project.levelNames[2], "Замок");
-    EXPECT_EQ(project.currentLevel, 2);
+    EXPECT_EQ(document.currentLevel(), 2);
     EXPECT_EQ(project.midletName, "castle");
     EXPECT_EQ(project.projectFile, file.string());
     EXPECT_EQ(window->windowTitle(), "ZOR Studio - [castle]");
@@ -1662,20 +1662,21 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     runLevelCommand(*window, 2, "Открыть уровень");
     EXPECT_TRUE(list.levelButton(2)->isChecked());
     EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #2"});
-    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->document().currentLevel(), 2);
 
-    // Moving up: the buttons repaint, the tab follows its level, no level is current.
+    // Moving up: the buttons repaint, the tab follows its level, which stays current and shown.
     runLevelCommand(*window, 2, "Переместить вверх");
     EXPECT_EQ(levelNames(*window), QStringList({"B", "A", "C"}));
     EXPECT_EQ(list.levelButton(1)->text(), "B");
-    EXPECT_EQ(window->project().currentLevel, 0);
+    EXPECT_EQ(window->document().currentLevel(), 1);
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
     EXPECT_EQ(tabTexts(*window), QStringList{"B[Уровень]    #1"});
     window->document().undoStack()->undo();
     EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
     EXPECT_EQ(list.levelButton(1)->text(), "A");
     // The undo shows the moved level again, at its number before the move.
     ASSERT_EQ(tabTexts(*window), QStringList({"B[Уровень]    #2"}));
-    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->document().currentLevel(), 2);
 
     // Deleting closes the deleted level's tab and renumbers the others; undo puts it back.
     // The tab shown in place of the closed one shows its own level.
@@ -1685,7 +1686,7 @@ TEST_F(Gui, LevelsListOpensMovesAndDeletesLevelsWithTheirTabsAndUndo)
     EXPECT_EQ(levelNames(*window), QStringList({"A", "C"}));
     EXPECT_EQ(list.levelButton(3), nullptr);
     EXPECT_FALSE(window->levelsColumn()->findChildren<QPushButton *>()[2]->isVisible());
-    EXPECT_EQ(window->project().currentLevel, 2);
+    EXPECT_EQ(window->document().currentLevel(), 2);
     EXPECT_EQ(tabTexts(*window), QStringList{"C[Уровень]    #2"});
     window->document().undoStack()->undo();
     EXPECT_EQ(levelNames(*window), QStringList({"A", "B", "C"}));
@@ -1731,19 +1732,26 @@ void runObjectCommand(TMainform &window, int slot, const QString &command)
     runMenuCommand(window.objectsList().entryButton(slot), window.objectsList().menu(), command);
 }
 
-// Every way of changing the current level or object keeps one rule: the work area shows
-// exactly the level or object its selected tab names.
-TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
+// Shows the window with the levels «Поле» and «Сад», the background objects «стена» and
+// «трава» and the active object «герой».
+void showFieldAndGarden(TMainform &window)
 {
-    auto window = startWindow();
-    auto project = std::make_unique<Project>(window->project());
+    auto project = std::make_unique<Project>(window.project());
     createLevel(*project, "Поле");
     createLevel(*project, "Сад");
     createFon(*project, "стена");
     createFon(*project, "трава");
     createActive(*project, "герой");
-    window->document().replaceProject(std::move(project));
-    window->show();
+    window.document().replaceProject(std::move(project));
+    window.show();
+}
+
+// Every way of changing the current level or object keeps one rule: the work area shows
+// exactly the level or object its selected tab names.
+TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
+{
+    auto window = startWindow();
+    showFieldAndGarden(*window);
     TFrScriptEditor &levels = window->levelsList();
     TfrObjects &objects = window->objectsList();
     const auto create = [&window](Command command, const char *name) {
@@ -1800,6 +1808,53 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
          "враг[акт.]#2"},
         {"creating a level", [&] { create(Command::CreateLevel, "Лес"); }, "Лес[Уровень]    #3"},
         {"selecting a tab", [&] { window->tabStrip().selectTab(0); }, "Поле[Уровень]    #1"},
+        {"moving the shown level down", [&] { runLevelCommand(*window, 1, "Переместить вниз"); },
+         "Поле[Уровень]    #2"},
+        {"undoing the move", [&] { window->document().undoStack()->undo(); },
+         "Поле[Уровень]    #1"},
+        {"redoing the move", [&] { window->document().undoStack()->redo(); },
+         "Поле[Уровень]    #2"},
+        {"moving the shown level up", [&] { runLevelCommand(*window, 2, "Переместить вверх"); },
+         "Поле[Уровень]    #1"},
+        {"moving the level after the shown one up",
+         [&] { runLevelCommand(*window, 2, "Переместить вверх"); }, "Поле[Уровень]    #2"},
+        {"deleting the level before the shown one", [&] { runLevelCommand(*window, 1, "Удалить"); },
+         "Поле[Уровень]    #1"},
+        {"undoing the deletion", [&] { window->document().undoStack()->undo(); },
+         "Сад[Уровень]    #1"},
+        {"moving the shown object up",
+         [&] {
+             objects.setMode(ObjectKind::Fon);
+             runObjectCommand(*window, 2, "Открыть");
+             runObjectCommand(*window, 2, "Переместить вверх");
+         },
+         "трава[фон.]#1"},
+        {"undoing the object's move", [&] { window->document().undoStack()->undo(); },
+         "трава[фон.]#2"},
+        {"redoing the object's move", [&] { window->document().undoStack()->redo(); },
+         "трава[фон.]#1"},
+        {"moving the object after the shown one up",
+         [&] { runObjectCommand(*window, 2, "Переместить вверх"); }, "трава[фон.]#2"},
+        {"deleting the object before the shown one",
+         [&] { runObjectCommand(*window, 1, "Удалить"); }, "трава[фон.]#1"},
+        {"undoing the object's deletion", [&] { window->document().undoStack()->undo(); },
+         "стена[фон.]#1"},
+        {"undoing a level's creation",
+         [&] {
+             create(Command::CreateLevel, "Луг");
+             window->document().undoStack()->undo();
+         },
+         "стена[фон.]#1"},
+        {"redoing a level's creation", [&] { window->document().undoStack()->redo(); },
+         "Луг[Уровень]    #4"},
+        {"undoing an object's creation",
+         [&] {
+             create(Command::CreateFon, "песок");
+             window->document().undoStack()->undo();
+         },
+         "Луг[Уровень]    #4"},
+        {"redoing an object's creation", [&] { window->document().undoStack()->redo(); },
+         "песок[фон.]#4"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -1811,7 +1866,7 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
         switch (entry.kind) {
         case TabKind::Level:
             EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
-            EXPECT_EQ(window->project().currentLevel, entry.ref);
+            EXPECT_EQ(window->document().currentLevel(), entry.ref);
             break;
         case TabKind::Fon:
             EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
@@ -1825,6 +1880,54 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
             ADD_FAILURE() << "no case opens the events";
             break;
         }
+    }
+}
+
+// A click opens an entry's menu; Escape closes it; a double-click then opens the entry's tab,
+// and nothing else changes: no other tab, no edit, no menu left open.
+TEST_F(Gui, ADoubleClickAfterAMenuClosedWithEscapeOpensOnlyTheEntrysTab)
+{
+    auto window = startWindow();
+    showFieldAndGarden(*window);
+    TFrScriptEditor &levels = window->levelsList();
+    TfrObjects &objects = window->objectsList();
+    objects.setMode(ObjectKind::Fon);
+    runLevelCommand(*window, 1, "Открыть уровень");
+    struct Case
+    {
+        const char *entry;
+        QAbstractButton *button;
+        QMenu *menu;
+        QString opened; // the new tab's text and number
+        WorkPanel shown;
+        int currentObject;
+    };
+    const Case cases[] = {
+        {"a level", levels.levelButton(2), levels.menu(), "Сад[Уровень]    #2", WorkPanel::Level,
+         0},
+        {"an object", objects.entryButton(2), objects.menu(), "трава[фон.]#2", WorkPanel::Fon, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const QStringList tabsBefore = tabTexts(*window);
+        const int selectedBefore = window->tabStrip().selectedTab();
+        QTest::mouseClick(c.button, Qt::LeftButton);
+        ASSERT_TRUE(c.menu->isVisible());
+        QTest::keyClick(c.menu, Qt::Key_Escape);
+        EXPECT_FALSE(c.menu->isVisible());
+        EXPECT_EQ(tabTexts(*window), tabsBefore);
+        EXPECT_EQ(window->tabStrip().selectedTab(), selectedBefore);
+
+        QTest::mouseDClick(c.button, Qt::LeftButton);
+        EXPECT_FALSE(c.menu->isVisible());
+        EXPECT_EQ(tabTexts(*window), tabsBefore + QStringList{c.opened});
+        EXPECT_EQ(window->tabStrip().selectedTab(), tabsBefore.size());
+        EXPECT_EQ(visiblePanels(*window), std::vector{c.shown});
+        EXPECT_EQ(window->document().currentLevel(), 2);
+        EXPECT_EQ(window->currentObject(), c.currentObject);
+        EXPECT_EQ(window->document().undoStack()->count(), 0);
+        EXPECT_FALSE(window->document().isModified());
+        EXPECT_EQ(levelNames(*window), QStringList({"Поле", "Сад"}));
     }
 }
 
@@ -1882,7 +1985,8 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
               QStringList({"Открыть", "Вынести на экран", "-", "Переместить вверх",
                            "Переместить вниз", "-", "Удалить"}));
 
-    // Placing needs an open level.
+    // Placing needs an open level (a project opens at its last level: none is open here).
+    window->document().setCurrentLevel(0);
     QTest::mouseClick(list.entryButton(2), Qt::LeftButton);
     EXPECT_FALSE(menuAction(*list.menu(), "Вынести на экран")->isEnabled());
     list.menu()->hide();

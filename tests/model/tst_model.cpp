@@ -206,7 +206,7 @@ TEST(ProjectFile, LoadingKeepsRowsBeyondTheCountsAndEndsOnTheLastLevel)
     loadProject(*target, folder / "three.zor");
     EXPECT_EQ(target->fonCount, 1);
     EXPECT_EQ(target->fonObjects[2].name, "stale");
-    EXPECT_EQ(target->currentLevel, 3);
+    EXPECT_EQ(openingLevel(*target), 3);
     EXPECT_EQ(target->projectFile, (folder / "three.zor").string());
     EXPECT_EQ(target->projectDir, folder.path().string());
 
@@ -279,6 +279,7 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
         writeFile(folder / "bad.zor", joined(broken));
         auto p = smallProject();
         p->midletName = "unchanged";
+        const auto before = std::make_unique<Project>(*p);
         try {
             loadProject(*p, folder / "bad.zor");
             ADD_FAILURE() << "loaded";
@@ -287,9 +288,7 @@ TEST(ProjectFile, FailedLoadLeavesTheProjectAsItWasAndSaysWhereAndWhat)
             EXPECT_EQ(error.line(), int(c.line) + 1);
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
-        EXPECT_EQ(p->midletName, "unchanged");
-        EXPECT_EQ(p->currentLevel, 0);
-        EXPECT_TRUE(p->projectFile.empty());
+        EXPECT_TRUE(*p == *before);
     }
 
     std::vector<std::string> truncated(good.begin(), good.end() - 3);
@@ -518,10 +517,8 @@ TEST(LevelOperations, MovesAndDeletionCarryTheWholeLevel)
     placeFon(*p, 2, "b");
     p->paths[2][1].pointCount = 1;
     p->levelActive[2].controlKind[4] = Car;
-    p->currentLevel = 2;
     moveLevelUp(*p, 2);
     EXPECT_EQ(levelNames(*p), "BAC");
-    EXPECT_EQ(p->currentLevel, 0);
     EXPECT_EQ(fonLabels(*p, 1), "b");
     EXPECT_EQ(p->paths[1][1].pointCount, 1);
     EXPECT_EQ(p->levelActive[1].controlKind[4], Car);
@@ -615,7 +612,6 @@ TEST(DefinitionOperations, MovingSwapsDefinitionsPlacementsAndActionsOnEveryLeve
     p->eventCount = 1;
     p->events[1].fonActCount[2] = 1;
     p->events[1].fonCode[2][1] = "two's action";
-    p->currentLevel = 1;
 
     moveDefinitionUp(*p, ObjectKind::Fon, 2);
     EXPECT_EQ(p->fonObjects[1].name, "two");

@@ -34,8 +34,8 @@ protected:
         auto project = document.startupProject(NewProjectKind::Menu);
         createLevel(*project, "Лес");
         createLevel(*project, "Замок");
-        project->currentLevel = 1;
         document.replaceProject(std::move(project));
+        document.setCurrentLevel(1);
         document.setZoom(200);
         window.resize(TfrRed_gener::panelWidth, TfrRed_gener::panelHeight);
         window.show();

@@ -171,7 +171,7 @@ QWidget *TfrNewAct::buildContent()
         controls->addWidget(button);
     }
     connect(m_controlKinds, &QButtonGroup::idClicked, this, [this](int kind) {
-        m_document.setControlKind(m_document.project().currentLevel, object(), kind);
+        m_document.setControlKind(m_document.currentLevel(), object(), kind);
     });
     m_controlNote = new QLabel;
     m_controlNote->setObjectName("controlKindNote");
@@ -313,7 +313,7 @@ void TfrNewAct::refreshControlKind()
 {
     const int slot = object();
     const Project &project = m_document.project();
-    const int level = project.currentLevel;
+    const int level = m_document.currentLevel();
     const bool levelOpen = level >= 1 && level <= project.levelCount;
     const int kind = slot && levelOpen ? project.levelActive[level].controlKind[slot] : 0;
     // No button stays checked for another value, so that no choice of another object or level

@@ -163,7 +163,7 @@ void LevelCanvas::setGridVisible(bool visible)
 
 int LevelCanvas::level() const
 {
-    return m_document.project().currentLevel;
+    return m_document.currentLevel();
 }
 
 bool LevelCanvas::hasLevel() const

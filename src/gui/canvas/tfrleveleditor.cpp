@@ -172,7 +172,7 @@ void TFrLevelEditor::setOverlay(TrajectoryOverlay *overlay)
 void TFrLevelEditor::showLevelSize()
 {
     const Project &project = m_document.project();
-    const int level = project.currentLevel;
+    const int level = m_document.currentLevel();
     const bool open = level >= 1 && level <= std::min(project.levelCount, maxLevels);
     const QSignalBlocker blockWidth(m_widthBox);
     const QSignalBlocker blockHeight(m_heightBox);
@@ -186,8 +186,8 @@ void TFrLevelEditor::showLevelSize()
 
 void TFrLevelEditor::resizeLevel(NumberField &changed)
 {
-    m_document.resizeLevel(m_document.project().currentLevel, m_widthBox->value(),
-                           m_heightBox->value(), changed.gesture(m_document));
+    m_document.resizeLevel(m_document.currentLevel(), m_widthBox->value(), m_heightBox->value(),
+                           changed.gesture(m_document));
 }
 
 void TFrLevelEditor::zoomBy(int steps, const QPoint &anchor)

@@ -39,14 +39,20 @@ ReferenceKind referenceKind(ObjectKind kind)
 
 template<typename Change>
 void ProjectDocument::editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
-                                      const std::vector<int> &slotNumbers, Change change)
+                                      const std::vector<int> &slotNumbers, Change change,
+                                      const ProjectEdit::Announce &alsoAnnounce)
 {
     editStates<DefinitionsState>(
         text, place,
         [kind, slotNumbers](const Project &project) {
             return DefinitionsState(project, kind, slotNumbers);
         },
-        change, [kind](ProjectDocument &document) { document.announceDefinitions(kind); });
+        change,
+        [kind, alsoAnnounce](ProjectDocument &document) {
+            if (alsoAnnounce)
+                alsoAnnounce(document);
+            document.announceDefinitions(kind);
+        });
 }
 
 void ProjectDocument::createDefinition(ObjectKind kind, const std::string &name)
@@ -55,16 +61,22 @@ void ProjectDocument::createDefinition(ObjectKind kind, const std::string &name)
     if (slot > maxDefinitions)
         throw Error(message(Msg::TooManyDefinitions, maxDefinitions,
                             kind == ObjectKind::Fon ? "фоновых объектов" : "активных объектов"));
-    editDefinitions("Создание объекта", placeOf(kind, slot), kind, {slot},
-                    [kind, slot, &name](Project &project) {
-                        if (kind == ObjectKind::Fon) {
-                            project.fonObjects[slot] = newFon(name);
-                            project.fonCount = slot;
-                        } else {
-                            project.activeObjects[slot] = newActive(name);
-                            project.activeCount = slot;
-                        }
-                    });
+    // Undoing the creation removes the object: what shows it by number lets go of it.
+    editDefinitions(
+        "Создание объекта", placeOf(kind, slot), kind, {slot},
+        [kind, slot, &name](Project &project) {
+            if (kind == ObjectKind::Fon) {
+                project.fonObjects[slot] = newFon(name);
+                project.fonCount = slot;
+            } else {
+                project.activeObjects[slot] = newActive(name);
+                project.activeCount = slot;
+            }
+        },
+        [kind, slot](ProjectDocument &document) {
+            document.announceRemoval(placeOf(kind, slot), slot,
+                                     documentsteps::definitionCount(document.project(), kind));
+        });
 }
 
 void ProjectDocument::moveDefinitionUp(ObjectKind kind, int slot)

@@ -43,9 +43,10 @@ void ProjectDocument::replaceProject(std::unique_ptr<Project> project)
     m_undoStack->clear();
     m_modifiedWithoutStep = false;
     m_view.armedLevel = 0;
+    m_view.currentLevel = openingLevel(*m_project);
     setCurrentObject(0);
     emit projectReplaced();
-    emit currentLevelChanged(m_project->currentLevel);
+    emit currentLevelChanged(m_view.currentLevel);
     updateModified();
 }
 

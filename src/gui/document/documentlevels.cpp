@@ -13,12 +13,18 @@ void ProjectDocument::createLevel(const std::string &name, int width, int height
     if (m_project->levelCount >= maxLevels)
         throw Error(message(Msg::TooManyLevels, maxLevels));
     const int level = m_project->levelCount + 1;
-    editLevels("Создание уровня", {EditPlace::Level, level}, {level},
-               [&name, level, width, height](Project &project) {
-                   zor::createLevel(project, name);
-                   project.levelWidth[level] = width;
-                   project.levelHeight[level] = height;
-               });
+    const EditPlace place{EditPlace::Level, level};
+    // Undoing the creation removes the level: what shows it by number lets go of it.
+    editLevels(
+        "Создание уровня", place, {level},
+        [&name, level, width, height](Project &project) {
+            zor::createLevel(project, name);
+            project.levelWidth[level] = width;
+            project.levelHeight[level] = height;
+        },
+        [place](ProjectDocument &document) {
+            document.announceRemoval(place, place.number, document.project().levelCount);
+        });
 }
 
 void ProjectDocument::renameLevel(int level, const std::string &name)
@@ -76,11 +82,13 @@ void ProjectDocument::swapLevels(int upper, int moved)
     pushRenumbered("Перемещение уровня", {EditPlace::Level, documentsteps::otherOf(upper, moved)},
                    swap, swap,
                    [upper](ProjectDocument &document) {
+                       document.followLevelNumbers(
+                           [upper](int number) { return documentsteps::afterSwap(number, upper); });
                        emit document.numbersSwapped({EditPlace::Level, upper});
                        emit document.levelsChanged();
                        emit document.placementsChanged(upper);
                        emit document.placementsChanged(upper + 1);
-                       emit document.currentLevelChanged(document.project().currentLevel);
+                       emit document.currentLevelChanged(document.currentLevel());
                    },
                    {Renumbering::swap(ReferenceKind::Level, upper), {EditPlace::Level, moved}});
 }

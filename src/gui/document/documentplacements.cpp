@@ -73,7 +73,7 @@ void ProjectDocument::deletePlacement(ObjectKind kind, int level, int index)
 
 void ProjectDocument::cancelPlacement()
 {
-    const int level = m_project->currentLevel;
+    const int level = m_view.currentLevel;
     if (!isLevel(level) || m_view.armedLevel != level)
         return;
     m_view.armedLevel = 0;

@@ -59,7 +59,7 @@ void LevelResize::announce()
 {
     emit m_document.levelsChanged();
     emit m_document.placementsChanged(m_level);
-    emit m_document.currentLevelChanged(m_document.project().currentLevel);
+    emit m_document.currentLevelChanged(m_document.currentLevel());
 }
 
 } // namespace zor::gui

@@ -45,9 +45,9 @@ void ProjectDocument::updateModified()
 
 void ProjectDocument::setCurrentLevel(int level)
 {
-    if (m_project->currentLevel == level)
+    if (m_view.currentLevel == level)
         return;
-    m_project->currentLevel = level;
+    m_view.currentLevel = level;
     emit currentLevelChanged(level);
 }
 
@@ -84,7 +84,7 @@ void ProjectDocument::setLayerFilter(int layer)
 
 void ProjectDocument::armPlacement(ObjectKind kind, int object)
 {
-    const int level = m_project->currentLevel;
+    const int level = m_view.currentLevel;
     if (!isLevel(level) || !isDefinition(kind, object))
         return;
     const int armedBefore = m_view.armedLevel;
@@ -151,12 +151,25 @@ bool ProjectDocument::isDefinition(ObjectKind kind, int slot) const
     return slot >= 1 && slot <= documentsteps::definitionCount(*m_project, kind);
 }
 
-void ProjectDocument::announceRemoval(const EditPlace &place, int countBefore, int countNow)
+void ProjectDocument::announceRemoval(const EditPlace &place, int countWithIt, int countNow)
 {
-    if (countNow < countBefore)
+    const bool removed = countNow < countWithIt;
+    if (place.kind == EditPlace::Level) {
+        followLevelNumbers([removed, level = place.number](int number) {
+            return removed ? documentsteps::afterRemoval(number, level)
+                           : documentsteps::afterInsertion(number, level);
+        });
+    }
+    if (removed)
         emit numberRemoved(place);
     else
         emit numberInserted(place);
+}
+
+void ProjectDocument::followLevelNumbers(const std::function<int(int)> &renumber)
+{
+    m_view.currentLevel = renumber(m_view.currentLevel);
+    m_view.armedLevel = renumber(m_view.armedLevel);
 }
 
 } // namespace zor::gui

@@ -14,6 +14,7 @@
 #include <QRect>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,10 +42,10 @@ enum class NewProjectKind
 //
 // View state is not the project's content: changing it is never an undo step and never marks
 // the project modified. It is
-// - in the project's tables (where the file reading and the generator expect it):
-//   `currentLevel` and `projectDir`;
-// - in the document's ViewState: the definition the object editors show, the zoom, the layer
-//   filter and the placement armed for the canvas.
+// - in the project's tables (where the file reading and the generator expect it): `projectDir`;
+// - in the document's ViewState: the level the canvas shows (a project read or created opens
+//   at its openingLevel()), the definition the object editors show, the zoom, the layer filter
+//   and the placement armed for the canvas.
 class ProjectDocument : public QObject
 {
     Q_OBJECT
@@ -93,6 +94,7 @@ public:
     void applySettings(const Settings &settings);
 
     // View state (see above).
+    int currentLevel() const { return m_view.currentLevel; }
     int currentObject() const { return m_view.currentObject; }
     int zoom() const { return m_view.zoom; }
     int layerFilter() const { return m_view.layerFilter; }
@@ -314,7 +316,8 @@ private:
                     std::optional<NumberChange> numbers = std::nullopt);
     template<typename Change>
     void editDefinitions(const QString &text, EditPlace place, ObjectKind kind,
-                         const std::vector<int> &slotNumbers, Change change);
+                         const std::vector<int> &slotNumbers, Change change,
+                         const ProjectEdit::Announce &alsoAnnounce = {});
     void announceDefinitions(ObjectKind kind);
     // Changes one definition's own fields with `change` (called with its Tfon1 or Tactive1
     // record; a change for one kind only does nothing to the other) as one step, merged with
@@ -322,8 +325,12 @@ private:
     // nothing leaves no step. Placements follow the definition's sizes.
     template<typename Change>
     void editDefinition(const QString &text, ObjectKind kind, int slot, int gesture, Change change);
-    // After a deletion's step or its undo: which way it went shows in the count.
-    void announceRemoval(const EditPlace &place, int countBefore, int countNow);
+    // After a step that deletes or creates the level or definition at `place`, or its undo:
+    // `countWithIt` is the count while it exists, so which way it went shows in the count now.
+    void announceRemoval(const EditPlace &place, int countWithIt, int countNow);
+    // The view state that names levels by number follows them when their numbers change:
+    // `renumber` gives a level's number afterwards (0 for none or a removed one).
+    void followLevelNumbers(const std::function<int(int)> &renumber);
     // Swaps level or definition `upper` with the next one as one step; `moved` is the one of
     // the two that the user moved, shown again after undo and redo.
     void swapLevels(int upper, int moved);

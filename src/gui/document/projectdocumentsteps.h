@@ -21,6 +21,24 @@ inline int otherOf(int upper, int moved)
     return moved == upper ? upper + 1 : upper;
 }
 
+// Where a level or definition numbered `number` (0: none) stands after `upper` and the next one
+// swapped places, after `removed` went (0 for the removed one itself), or after `inserted` came
+// back.
+inline int afterSwap(int number, int upper)
+{
+    return number == upper ? upper + 1 : number == upper + 1 ? upper : number;
+}
+
+inline int afterRemoval(int number, int removed)
+{
+    return number == removed ? 0 : number > removed ? number - 1 : number;
+}
+
+inline int afterInsertion(int number, int inserted)
+{
+    return number != 0 && number >= inserted ? number + 1 : number;
+}
+
 inline int definitionCount(const Project &project, ObjectKind kind)
 {
     return kind == ObjectKind::Fon ? project.fonCount : project.activeCount;
@@ -59,7 +77,7 @@ void ProjectDocument::editLevels(const QString &text, EditPlace place,
             emit document.levelsChanged();
             for (int level : levels)
                 emit document.placementsChanged(level);
-            emit document.currentLevelChanged(document.project().currentLevel);
+            emit document.currentLevelChanged(document.currentLevel());
         },
         numbers);
 }

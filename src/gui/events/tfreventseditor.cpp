@@ -414,7 +414,7 @@ std::optional<EventItem> TFrEventsEditor::makeItem(const CatalogueEntry &entry, 
 {
     if (doesNothing(entry))
         return std::nullopt;
-    values.l = m_document.project().currentLevel;
+    values.l = m_document.currentLevel();
     const ItemValuesContext context{m_document.project(), m_prompts, m_saveProject,
                                     &m_lastObjectNumber};
     if (!askItemValues(this, entry, context, values))

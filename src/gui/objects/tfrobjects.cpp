@@ -239,9 +239,9 @@ void TfrObjects::clicked(int slot)
 {
     // Only the menu works on the entry: the open editor keeps showing what its tab names.
     m_listSelected = slot;
-    const Project &project = m_document.project();
+    const int level = m_document.currentLevel();
     // Without an open level a placement would have nowhere to go.
-    m_place->setEnabled(project.currentLevel >= 1 && project.currentLevel <= project.levelCount);
+    m_place->setEnabled(level >= 1 && level <= m_document.project().levelCount);
     QToolButton *button = m_entries[size_t(slot - 1)].button;
     m_menu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }

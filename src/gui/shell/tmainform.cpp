@@ -278,14 +278,17 @@ void TMainform::followNumbers()
     connect(m_document, &ProjectDocument::numbersSwapped, this,
             [this, tabKind](const EditPlace &upper) {
                 m_tabs->followSwap(tabKind(upper), upper.number);
+                keepSelectedObject();
             });
     connect(m_document, &ProjectDocument::numberRemoved, this,
             [this, tabKind](const EditPlace &removed) {
                 m_tabs->followRemoval(tabKind(removed), removed.number);
+                keepSelectedObject();
             });
     connect(m_document, &ProjectDocument::numberInserted, this,
             [this, tabKind](const EditPlace &inserted) {
                 m_tabs->followInsertion(tabKind(inserted), inserted.number);
+                keepSelectedObject();
             });
     // Another project: the tabs of the last one's levels and objects would name others.
     connect(m_document, &ProjectDocument::projectReplaced, this, [this] {
@@ -489,6 +492,16 @@ void TMainform::arrange()
                                    TfrRed_gener::panelHeight);
     m_logo->raise();
     m_trajectoryPanel->raise();
+}
+
+void TMainform::keepSelectedObject()
+{
+    const int tab = m_tabs->selectedTab();
+    if (tab < 0)
+        return;
+    const TabEntry &entry = m_tabs->entry(tab);
+    if (entry.kind == TabKind::Fon || entry.kind == TabKind::Active)
+        m_document->setCurrentObject(entry.ref);
 }
 
 void TMainform::readSettings()

@@ -162,6 +162,9 @@ private:
     // Keeps the tabs on the levels and definitions they show when those move or go, and their
     // captions on their names.
     void followNumbers();
+    // After the tabs followed new numbers: the object editors show the selected tab's object at
+    // its number (the document's current level follows its level by itself).
+    void keepSelectedObject();
     void refreshTabCaptions();
     void hideWorkPanels();
     void setProjectTitle();

@@ -91,7 +91,7 @@ void TrajectoryOverlay::setPathSlot(int path)
 int TrajectoryOverlay::level() const
 {
     const Project &project = m_document.project();
-    const int current = project.currentLevel;
+    const int current = m_document.currentLevel();
     return current >= 1 && current <= project.levelCount ? current : 0;
 }
 
