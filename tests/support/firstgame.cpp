@@ -125,28 +125,6 @@ void chooseEntry(QComboBox *box, const QString &text)
     EXPECT_FALSE(list->isVisible());
 }
 
-// Clicks through a popup menu and its submenus to the entry at the end of `path`.
-void chooseFromMenu(QMenu *menu, const QStringList &path)
-{
-    ASSERT_NE(menu, nullptr);
-    for (const QString &caption : path) {
-        waitUntil([menu] { return menu->isVisible(); });
-        QAction *found = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == caption && action->isVisible())
-                found = action;
-        }
-        ASSERT_NE(found, nullptr) << "no menu entry " << caption.toStdString();
-        ASSERT_TRUE(found->isEnabled()) << caption.toStdString();
-        const QPoint at = menu->actionGeometry(found).center();
-        QTest::mouseMove(menu, at);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-        if (!found->menu())
-            return;
-        menu = found->menu();
-    }
-}
-
 // Runs `open`, which shows a modal dialog, and does with the dialog what `drive` says once it
 // is shown; the dialog must be closed by then.
 void withDialog(const std::function<void()> &open, const std::function<void(QDialog &)> &drive)

@@ -2,8 +2,10 @@
 
 #include "gui/shell/appearance.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace zor::test {
@@ -83,6 +85,27 @@ void retype(QLineEdit *field, const QString &text)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     typeInto(field, text);
+}
+
+void chooseFromMenu(QMenu *menu, const QStringList &path)
+{
+    ASSERT_NE(menu, nullptr);
+    for (const QString &caption : path) {
+        waitUntil([menu] { return menu->isVisible(); });
+        QAction *found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == caption && action->isVisible())
+                found = action;
+        }
+        ASSERT_NE(found, nullptr) << "no menu entry " << caption.toStdString();
+        ASSERT_TRUE(found->isEnabled()) << caption.toStdString();
+        const QPoint at = menu->actionGeometry(found).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (!found->menu())
+            return;
+        menu = found->menu();
+    }
 }
 
 } // namespace zor::test

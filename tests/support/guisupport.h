@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 namespace zor::test {
@@ -67,5 +68,8 @@ void typeInto(QWidget *widget, const QString &text);
 
 // Replaces a field's text by typing, as a user who selects all and types over it.
 void retype(QLineEdit *field, const QString &text);
+
+// Clicks through a popup menu and its submenus to the entry at the end of `path`.
+void chooseFromMenu(QMenu *menu, const QStringList &path);
 
 } // namespace zor::test
