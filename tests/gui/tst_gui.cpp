@@ -74,6 +74,7 @@
 namespace fs = std::filesystem;
 using namespace zor;
 using namespace zor::gui;
+using zor::test::chooseFromMenu;
 using zor::test::retype;
 using zor::test::ScriptedPrompts;
 using zor::test::startApplication;
@@ -1746,6 +1747,27 @@ void showFieldAndGarden(TMainform &window)
     window.show();
 }
 
+// Opens the main menu «Создать» with its button and chooses a command in it.
+void chooseFromCreateMenu(TMainform &window, const QString &command)
+{
+    for (auto *button : window.findChild<QWidget *>("topBar")->findChildren<QToolButton *>()) {
+        if (button->text() == "Создать") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            chooseFromMenu(button->findChild<QMenu *>(), {command});
+            return;
+        }
+    }
+    ADD_FAILURE() << "no menu «Создать»";
+}
+
+// Clicks the «×» in the header of a work panel's editor.
+void closeWithHeaderButton(TMainform &window, WorkPanel panel, const char *button)
+{
+    auto *close = window.workPanel(panel)->findChild<QToolButton *>(button);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+}
+
 // Every way of changing the current level or object keeps one rule: the work area shows
 // exactly the level or object its selected tab names.
 TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
@@ -1855,6 +1877,45 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
          "Луг[Уровень]    #4"},
         {"redoing an object's creation", [&] { window->document().undoStack()->redo(); },
          "песок[фон.]#4"},
+        {"«Создать» › «Активный объект» while the current object is no active one",
+         [&] {
+             chooseFromCreateMenu(*window, "Активный объект");
+             EXPECT_EQ(window->statusBar()->currentMessage(),
+                       "Объект не выбран. Откройте его из списка «Объекты» справа.");
+         },
+         "песок[фон.]#4"},
+        {"«Создать» › «Фоновый объект» under a level's tab",
+         [&] {
+             runLevelCommand(*window, 1, "Открыть уровень");
+             chooseFromCreateMenu(*window, "Фоновый объект");
+         },
+         "песок[фон.]#4"},
+        {"«Создать» › «Активный объект» under a level's tab",
+         [&] {
+             objects.setMode(ObjectKind::Active);
+             runObjectCommand(*window, 1, "Открыть");
+             runLevelCommand(*window, 1, "Открыть уровень");
+             objects.setMode(ObjectKind::Fon);
+             chooseFromCreateMenu(*window, "Активный объект");
+             EXPECT_EQ(objects.mode(), ObjectKind::Active);
+         },
+         "герой[акт.]#1"},
+        {"the active object editor's «×»",
+         [&] { closeWithHeaderButton(*window, WorkPanel::Active, "closeButton"); },
+         "песок[фон.]#4"},
+        {"the background object editor's «×»",
+         [&] {
+             objects.setMode(ObjectKind::Fon);
+             runObjectCommand(*window, 1, "Открыть");
+             closeWithHeaderButton(*window, WorkPanel::Fon, "closeButton");
+         },
+         "Луг[Уровень]    #4"},
+        {"the level editor's «×»",
+         [&] {
+             runLevelCommand(*window, 2, "Открыть уровень");
+             closeWithHeaderButton(*window, WorkPanel::Level, "close");
+         },
+         "трава[фон.]#2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -1881,6 +1942,20 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
             break;
         }
     }
+
+    // With no tab left, the menu shows the editor's no-object state under no tab, and its «×»
+    // hides it.
+    while (window->tabStrip().count() > 0)
+        window->tabStrip().closeSelectedTab();
+    runObjectCommand(*window, 4, "Открыть");
+    window->tabStrip().closeSelectedTab();
+    chooseFromCreateMenu(*window, "Активный объект");
+    EXPECT_EQ(window->tabStrip().count(), 0);
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Active});
+    EXPECT_TRUE(
+        window->workPanel(WorkPanel::Active)->findChild<QLabel *>("noObjectHint")->isVisible());
+    closeWithHeaderButton(*window, WorkPanel::Active, "closeButton");
+    EXPECT_TRUE(visiblePanels(*window).empty());
 }
 
 // A click opens an entry's menu; Escape closes it; a double-click then opens the entry's tab,

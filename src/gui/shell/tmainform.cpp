@@ -223,14 +223,12 @@ void TMainform::buildPanels()
     auto *active = new QVBoxLayout(workPanel(WorkPanel::Active));
     active->setContentsMargins(0, 0, 0, 0);
     active->addWidget(m_activeEditor);
-    connect(m_activeEditor, &TfrNewAct::closeRequested, workPanel(WorkPanel::Active),
-            &QWidget::hide);
+    connect(m_activeEditor, &TfrNewAct::closeRequested, this, &TMainform::closeShownTab);
     m_fonEditor = new TfrNewFon(*m_document, *m_prompts, m_folders.images());
     auto *fon = new QVBoxLayout(workPanel(WorkPanel::Fon));
     fon->setContentsMargins(0, 0, 0, 0);
     fon->addWidget(m_fonEditor);
-    connect(m_fonEditor, &ObjectEditorFrame::closeRequested, workPanel(WorkPanel::Fon),
-            &QWidget::hide);
+    connect(m_fonEditor, &ObjectEditorFrame::closeRequested, this, &TMainform::closeShownTab);
     buildLevelEditor();
     buildEventsEditor();
     followNumbers();
@@ -251,7 +249,7 @@ void TMainform::buildLevelEditor()
         m_levelNote = text;
         m_status->showMessage(text);
     });
-    connect(m_levelEditor, &TFrLevelEditor::closeRequested, levelPanel, &QWidget::hide);
+    connect(m_levelEditor, &TFrLevelEditor::closeRequested, this, &TMainform::closeShownTab);
 }
 
 void TMainform::buildEventsEditor()
@@ -625,10 +623,42 @@ void TMainform::deleteLevel(int level)
     m_prompts->reportFailure([this, level] { m_document->deleteLevel(level); });
 }
 
-void TMainform::showEditorOfCurrentObject(WorkPanel panel)
+void TMainform::showEditorOfCurrentObject(ObjectKind kind)
 {
+    const int slot = currentObject();
+    const bool fon = kind == ObjectKind::Fon;
+    if (slot >= 1 && slot <= (fon ? project().fonCount : project().activeCount)) {
+        showKindInList(kind);
+        openObject(kind, slot);
+        return;
+    }
+    // No object to edit. With no tab selected the editor shows that it has none, as after
+    // the last tab closed. A tab bar with tabs always has one selected, and showing the
+    // editor under it would break the rule that the work area shows what that tab names: the
+    // tab and its work stay, and the status bar says why no editor opened.
+    if (m_tabs->selectedTab() >= 0) {
+        m_status->showMessage(QString::fromStdString(message(Msg::NoObjectChosen)), 10000);
+        return;
+    }
     hideWorkPanels();
-    workPanel(panel)->show();
+    workPanel(fon ? WorkPanel::Fon : WorkPanel::Active)->show();
+}
+
+void TMainform::showKindInList(ObjectKind kind)
+{
+    // The list shows one kind at a time, and showing the other kind hides the object editors.
+    if (m_objectsList->mode() != kind)
+        m_objectsList->setMode(kind);
+}
+
+void TMainform::closeShownTab()
+{
+    // Closing the selected tab shows the next one's work, or nothing when none is left; an
+    // editor shown under no tab just goes.
+    if (m_tabs->selectedTab() >= 0)
+        m_tabs->closeSelectedTab();
+    else
+        hideWorkPanels();
 }
 
 void TMainform::setProjectTitle()
@@ -757,8 +787,7 @@ void TMainform::showNameDialog(CreatedKind kind)
     }
     // A new object of the kind the list does not show would appear nowhere: show its kind.
     const ObjectKind objectKind = kind == CreatedKind::Fon ? ObjectKind::Fon : ObjectKind::Active;
-    if (m_objectsList->mode() != objectKind)
-        m_objectsList->setMode(objectKind);
+    showKindInList(objectKind);
     openObject(objectKind,
                objectKind == ObjectKind::Fon ? project().fonCount : project().activeCount);
 }

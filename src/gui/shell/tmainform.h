@@ -178,7 +178,12 @@ private:
     void showMidletDialog();
     void showAboutBox();
     void showSourceEditor();
-    void showEditorOfCurrentObject(WorkPanel panel);
+    // «Создать» › «Фоновый объект» / «Активный объект»: the editor of that kind on the current
+    // object, under the object's tab.
+    void showEditorOfCurrentObject(ObjectKind kind);
+    void showKindInList(ObjectKind kind);
+    // The «×» of an editor panel: closes the tab whose work it shows.
+    void closeShownTab();
     void openProductPage();
 
     ProgramFolders m_folders;
