@@ -41,6 +41,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDeadlineTimer>
@@ -1928,6 +1929,8 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
         case TabKind::Level:
             EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Level});
             EXPECT_EQ(window->document().currentLevel(), entry.ref);
+            EXPECT_EQ(levels.findChild<QButtonGroup *>()->checkedButton(),
+                      levels.levelButton(entry.ref));
             break;
         case TabKind::Fon:
             EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});

@@ -47,6 +47,11 @@ TFrScriptEditor::TFrScriptEditor(ProjectDocument &document, QWidget *parent)
 
     connect(&m_document, &ProjectDocument::levelsChanged, this, &TFrScriptEditor::showLevels);
     connect(&m_document, &ProjectDocument::projectReplaced, this, &TFrScriptEditor::showLevels);
+    connect(&m_document, &ProjectDocument::currentLevelChanged, this,
+            &TFrScriptEditor::markCurrentLevel);
+    // A click presses its button while the menu is open; a menu closed without opening the
+    // level leaves the current level's button pressed again.
+    connect(m_menu, &QMenu::aboutToHide, this, &TFrScriptEditor::markCurrentLevel);
     showLevels();
 }
 
@@ -82,6 +87,17 @@ void TFrScriptEditor::showLevels()
     }
     m_inner->setFixedHeight(project.levelCount * buttonHeight);
     m_delete->setEnabled(project.levelCount >= 2);
+    markCurrentLevel();
+}
+
+void TFrScriptEditor::markCurrentLevel()
+{
+    // An exclusive group keeps one button pressed: with no current level it lets go of all.
+    QPushButton *current = levelButton(m_document.currentLevel());
+    m_group->setExclusive(false);
+    for (QPushButton *button : m_buttons)
+        button->setChecked(button == current);
+    m_group->setExclusive(true);
 }
 
 void TFrScriptEditor::clicked(int level)

@@ -13,10 +13,10 @@ namespace zor::gui {
 
 class ProjectDocument;
 
-// The levels column: one button per level in level order, the last clicked staying pressed,
-// and on a click the menu of what can be done with that level; a click changes nothing else,
-// and a double-click opens the level. Moving and deleting are
-// operations of the document; the buttons repaint from its signals.
+// The levels column: one button per level in level order, the current level's pressed (and
+// the clicked one while its menu is open), and on a click the menu of what can be done with
+// that level; a click changes nothing else, and a double-click opens the level. Moving and deleting
+// are operations of the document; the buttons repaint from its signals.
 class TFrScriptEditor : public QWidget
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ signals:
 private:
     void showLevels();
     void clicked(int level);
+    void markCurrentLevel();
 
     ProjectDocument &m_document;
     QWidget *m_inner = nullptr;
