@@ -1917,6 +1917,9 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
              closeWithHeaderButton(*window, WorkPanel::Level, "close");
          },
          "трава[фон.]#2"},
+        {"switching the objects list to the other kind",
+         [&] { QTest::mouseClick(objects.modeButton(ObjectKind::Active), Qt::LeftButton); },
+         "трава[фон.]#2"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
@@ -1950,6 +1953,7 @@ TEST_F(Gui, TheWorkAreaShowsWhatTheSelectedTabNames)
     // hides it.
     while (window->tabStrip().count() > 0)
         window->tabStrip().closeSelectedTab();
+    objects.setMode(ObjectKind::Fon);
     runObjectCommand(*window, 4, "Открыть");
     window->tabStrip().closeSelectedTab();
     chooseFromCreateMenu(*window, "Активный объект");
@@ -2100,12 +2104,13 @@ TEST_F(Gui, ObjectsListShowsThumbnailsAndMovesAndDeletesDefinitionsWithUndo)
     EXPECT_EQ(tabTexts(*window).mid(0, 3),
               QStringList({"Лес[Уровень]    #1", "трава[фон.]#1", "вода[фон.]#3"}));
 
-    // The other mode shows the active objects on white and hides the object editors.
+    // The other mode shows the active objects on white; the work area keeps showing what its
+    // selected tab names.
     runObjectCommand(*window, 1, "Открыть");
     EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
     QTest::mouseClick(list.modeButton(ObjectKind::Active), Qt::LeftButton);
     EXPECT_EQ(list.modeLabel()->text(), "Активные");
-    EXPECT_TRUE(visiblePanels(*window).empty());
+    EXPECT_EQ(visiblePanels(*window), std::vector{WorkPanel::Fon});
     EXPECT_EQ(entryNames(list), QStringList{"герой"});
     EXPECT_EQ(list.entryButton(1)->toolTip(), "герой\nактивный объект, картинка 30 × 60, слой 0");
     EXPECT_EQ(thumbnailPixel(list, 1, 9, 20), qRgb(255, 255, 255));

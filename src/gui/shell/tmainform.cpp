@@ -213,11 +213,6 @@ void TMainform::buildPanels()
 
     m_trajectoryOverlay = new TrajectoryOverlay(*m_document, this);
     m_trajectoryPanel = new TfrRed_gener(*m_document, *m_trajectoryOverlay, this);
-    // Another kind of objects: the editors of the other kind and the text panel give way.
-    connect(m_objectsList, &TfrObjects::modeChanged, this, [this] {
-        for (WorkPanel hidden : {WorkPanel::Fon, WorkPanel::Active, WorkPanel::Text})
-            workPanel(hidden)->hide();
-    });
     m_activeEditor =
         new TfrNewAct(*m_document, *m_prompts, m_folders.images(), workPanel(WorkPanel::Active));
     auto *active = new QVBoxLayout(workPanel(WorkPanel::Active));
