@@ -62,7 +62,7 @@ BuildPipeline::BuildPipeline(StepRunner &runner, QObject *parent)
     connect(&m_runner, &StepRunner::commandFinished, this, &BuildPipeline::commandFinished);
     connect(&m_runner, &StepRunner::output, this, [this](const QString &piece, OutputKind kind) {
         // A compiler that cannot stop talking is named by its first errors.
-        constexpr qsizetype kept = 4 * 1024 * 1024;
+        constexpr qsizetype kept = qsizetype{4} * 1024 * 1024;
         if (isRunning() && m_step == BuildStep::Compile && kind != OutputKind::Command &&
             m_compileOutput.size() < kept)
             m_compileOutput += piece;
