@@ -11,8 +11,10 @@ import zor.wtk.clock.Clocks;
  */
 public final class EventQueue {
     private final LinkedBlockingQueue<Runnable> tasks = new LinkedBlockingQueue<>();
-    /** Tasks posted and not yet finished. */
-    private final AtomicInteger pending = new AtomicInteger();
+    /** Tasks posted and not yet begun. */
+    private final AtomicInteger queued = new AtomicInteger();
+    /** Whether the thread is in a task, which may itself wait for the game's clock. */
+    private volatile boolean running;
     private final Thread thread;
 
     EventQueue(final Device device, ThreadGroup group) {
@@ -20,7 +22,11 @@ public final class EventQueue {
             final Runnable[] task = new Runnable[1];
             while (true) {
                 try {
-                    Clocks.current().await(this::idle, () -> task[0] = tasks.take());
+                    Clocks.current().await(() -> idle() && !running, () -> {
+                        task[0] = tasks.take();
+                        running = true;
+                        queued.decrementAndGet();
+                    });
                 } catch (InterruptedException e) {
                     return;
                 }
@@ -29,7 +35,7 @@ public final class EventQueue {
                 } catch (Throwable t) {
                     device.crash(t);
                 } finally {
-                    pending.decrementAndGet();
+                    running = false;
                 }
             }
         }, "MIDP events");
@@ -38,13 +44,16 @@ public final class EventQueue {
     }
 
     public void post(Runnable task) {
-        pending.incrementAndGet();
+        queued.incrementAndGet();
         tasks.add(task);
     }
 
-    /** Whether every task posted so far has been run. */
+    /**
+     * Whether every task posted so far has begun. A task under way that waits (a startApp
+     * sleeping, say) leaves the game's time free to move.
+     */
     public boolean idle() {
-        return pending.get() == 0;
+        return queued.get() == 0;
     }
 
     /** Ends the thread; tasks still queued are dropped. */
