@@ -18,9 +18,11 @@ struct ToolChain
 {
     std::filesystem::path programFolder;
     std::string ecj = "ecj";
-    // The preverification shrinks, optimises and obfuscates, as the studio's build does by
-    // default, and writes ProGuard's mapping beside the archive.
-    bool shrink = true;
+    // Whether the preverification shrinks, optimises and obfuscates, as the studio's build does
+    // by default, and writes ProGuard's mapping beside the archive. A game's behaviour is judged
+    // on its classes as compiled, which preverify in a fraction of the time; the tests that guard
+    // the shrinking itself ask for it.
+    bool shrink = false;
     // The tools run in one build service and the games in one serving emulator for each screen
     // size, both started once for the whole test program, as the studio keeps them warm;
     // otherwise each tool and each run starts a Java machine of its own, as a first build does.

@@ -363,7 +363,10 @@ std::string everyKey()
 class GameTest : public ::testing::Test
 {
 protected:
-    fs::path build(const Project &project) { return buildGame(project, m_folder.path()); }
+    fs::path build(const Project &project, const ToolChain &tools = ToolChain::configured())
+    {
+        return buildGame(project, m_folder.path(), tools);
+    }
     const fs::path &folder() const { return m_folder.path(); }
 
 private:
@@ -377,7 +380,10 @@ TEST_F(GameTest, EveryCatalogueItemCompilesAndRuns)
 {
     const auto project = everyItemProject();
     writeSound(folder() / "project" / "res" / "theme.wav");
-    const fs::path jar = build(*project);
+    // Shrunk and optimised as the studio builds it: the optimiser breaks no item's code.
+    ToolChain shrinking = ToolChain::configured();
+    shrinking.shrink = true;
+    const fs::path jar = build(*project, shrinking);
     const GameRun run = runGame(jar, 9000,
                                 "600:FIRE+ 700:FIRE- " + everyKey() +
                                     "7000:STAR+ 7100:STAR- 8000:STAR+ 8100:STAR- "
@@ -1547,6 +1553,7 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     // in a Java machine of its own.
     ToolChain cold = ToolChain::configured();
     cold.warm = false;
+    cold.shrink = true;
     std::string compilerMessages;
     const fs::path jar = buildGame(*project, folder(), cold, &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
