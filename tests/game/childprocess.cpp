@@ -16,8 +16,7 @@ extern char **environ;
 namespace zor::game {
 
 ChildProcess::ChildProcess(const std::vector<std::string> &words,
-                           const std::filesystem::path &folder,
-                           const std::vector<std::string> &environment)
+                           const std::filesystem::path &folder)
 {
     // A program that has ended makes a write fail instead of ending the test program.
     std::signal(SIGPIPE, SIG_IGN);
@@ -34,12 +33,6 @@ ChildProcess::ChildProcess(const std::vector<std::string> &words,
     for (const std::string &word : words)
         arguments.push_back(const_cast<char *>(word.c_str()));
     arguments.push_back(nullptr);
-    std::vector<char *> variables;
-    for (char **variable = environ; *variable; ++variable)
-        variables.push_back(*variable);
-    for (const std::string &variable : environment)
-        variables.push_back(const_cast<char *>(variable.c_str()));
-    variables.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
@@ -47,7 +40,7 @@ ChildProcess::ChildProcess(const std::vector<std::string> &words,
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     pid_t child = 0;
     const int error =
-        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), variables.data());
+        posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);

@@ -6,20 +6,15 @@
 
 namespace zor::game {
 
-// The Java options of the programs a test program keeps: the quick compiler alone, as their
-// work is many short steps, and one collector thread, as the machine is shared.
-inline const std::string warmJava = "JDK_JAVA_OPTIONS=-XX:TieredStopAtLevel=1 -XX:+UseSerialGC";
-
 // A program that a test program keeps running beside it and talks to over pipes: its standard
 // input and output are this object's, its standard error is the test program's. Writing to a
 // program that has ended does not end the test program: write() returns false.
 class ChildProcess
 {
 public:
-    // Starts `words` (the program first) in `folder`, with the test program's environment and
-    // the variables of `environment` ("NAME=VALUE"); throws Error when it cannot.
-    ChildProcess(const std::vector<std::string> &words, const std::filesystem::path &folder,
-                 const std::vector<std::string> &environment = {});
+    // Starts `words` (the program first) in `folder`, with the test program's environment;
+    // throws Error when it cannot.
+    ChildProcess(const std::vector<std::string> &words, const std::filesystem::path &folder);
     // Closes the program's input, which ends the programs these tests keep, and waits for it.
     ~ChildProcess();
     ChildProcess(const ChildProcess &) = delete;

@@ -9,10 +9,7 @@ namespace zor::game {
 
 ServedEmulator::ServedEmulator(const fs::path &emulator, const std::string &screen)
     : m_emulator({emulator.string(), "--headless", "--serve-runs", "--screen", screen},
-                 fs::temp_directory_path(),
-                 // Its runs are short: the quick compiler alone keeps up, and a collector of
-                 // one thread leaves the shared machine's other core alone.
-                 {"JDK_JAVA_OPTIONS=-XX:TieredStopAtLevel=1 -XX:+UseSerialGC"})
+                 fs::temp_directory_path())
 {}
 
 std::optional<int> ServedEmulator::run(const std::vector<std::string> &arguments,
