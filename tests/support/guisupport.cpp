@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTest>
 
 namespace zor::test {
@@ -19,6 +20,10 @@ void startApplication()
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto *created = new QApplication(argc, argv);
         gui::applyStudioAppearance(*created);
+        // What waits out a double click's time (a drop-down list ignores a release that soon
+        // after opening, the tests' clicks keep that far apart) waits 60 ms, not the desktop's
+        // 400: the studio behaves the same, at a test's pace.
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(60);
         return created;
     }();
     (void)application;

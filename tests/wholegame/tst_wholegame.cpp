@@ -4,6 +4,7 @@
 // virtual clock; and the guide showing each of its steps.
 #include "gamerunner.h"
 #include "gui/shell/tmainform.h"
+#include "model/settingsfile.h"
 #include "support/firstgame.h"
 #include "support/guisupport.h"
 #include "support/testsupport.h"
@@ -45,6 +46,11 @@ TEST(WholeGame, IsMadeInTheStudioBuiltAndPlayedToTheGameOver)
     test::startApplication();
     test::TemporaryFolder folder;
     const fs::path root = test::copyProgramFolder(ZOR_PROGRAM_FOLDER, folder / "program folder");
+    // The game is judged on its classes as compiled, as the game tests judge theirs; the first
+    // game's test builds shrunk, as the guide's reader does.
+    Settings settings = loadSettings(root).settings;
+    settings.shrinkGames = false;
+    writeSettings(settingsFile(root), settings);
     test::ScriptedPrompts prompts;
     gui::TMainform window(gui::StartupOptions{root, false, &prompts});
     FirstGame game(window, prompts, root);
