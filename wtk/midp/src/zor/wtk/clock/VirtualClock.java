@@ -309,6 +309,12 @@ public final class VirtualClock implements Clock {
 
     private boolean waiting(Thread thread, Thread[] threads, int count, int depth) {
         Blocker b = blocked.get(thread);
+        if (b != null && b.monitor != null && b.isBlocked()) {
+            // Until it is inside the monitor's wait, a thread holds the game's monitor, which
+            // another thread may be blocked on: it waits only once it is in there.
+            Thread.State state = thread.getState();
+            return state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING;
+        }
         if (b != null) {
             return b.isBlocked();
         }
