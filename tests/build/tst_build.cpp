@@ -915,7 +915,7 @@ TEST(GameCommands, StartGameWaitsForTheEmulatorAndGivesAnEarlyEndsStatus)
         if (c.archive)
             writeFile(paths.archive(), "archive");
         try {
-            const std::optional<int> ended = startGame(paths, std::chrono::milliseconds(3000));
+            const std::optional<int> ended = startGame(paths, std::chrono::milliseconds(1000));
             EXPECT_FALSE(c.error);
             EXPECT_EQ(ended, c.ended);
             EXPECT_EQ(readFile(root / "wtk/bin/emulator.ran"), root.string() + "\n");

@@ -380,10 +380,7 @@ TEST_F(GameTest, EveryCatalogueItemCompilesAndRuns)
 {
     const auto project = everyItemProject();
     writeSound(folder() / "project" / "res" / "theme.wav");
-    // Shrunk and optimised as the studio builds it: the optimiser breaks no item's code.
-    ToolChain shrinking = ToolChain::configured();
-    shrinking.shrink = true;
-    const fs::path jar = build(*project, shrinking);
+    const fs::path jar = build(*project);
     const GameRun run = runGame(jar, 9000,
                                 "600:FIRE+ 700:FIRE- " + everyKey() +
                                     "7000:STAR+ 7100:STAR- 8000:STAR+ 8100:STAR- "
@@ -1508,6 +1505,8 @@ TEST_F(GameTest, DemoHeroLosesLivesUntilTheGameIsOver)
 // The demo is won on its last level: the door, reached with every coin, shows the win message
 // without the coins' panel and the lives' bar, and five seconds later the game starts afresh.
 // Each level's door is put at the hero's start and the coins are counted as collected for this.
+// Shrunk and optimised as the studio builds it, the game still finds each level's class by its
+// name.
 TEST_F(GameTest, DemoIsWonOnItsLastLevel)
 {
     auto project = demoProject();
@@ -1524,7 +1523,9 @@ TEST_F(GameTest, DemoIsWonOnItsLastLevel)
     const int collected = addEvent(p, item(CatalogueMenu::GeneralConditions3, {"Начало уровня"}));
     addCondition(p, collected, levelIs(1));
     addGeneralAction(p, collected, 1, addToGlobal(1, 10));
-    const fs::path jar = build(p);
+    ToolChain shrinking = ToolChain::configured();
+    shrinking.shrink = true;
+    const fs::path jar = build(p, shrinking);
     const std::uint32_t panelColour = makeColour(24, 32, 64);
 
     const GameRun won = expectRun(jar, 3000, "");
@@ -1549,13 +1550,15 @@ TEST_F(GameTest, DemoBuildsAndPlays)
     fs::create_directories(folder() / "project");
     fs::copy(fs::path(ZOR_DATA_DIR) / "projects" / "res", folder() / "project" / "res",
              fs::copy_options::recursive);
-    // Built and first played as by a studio that has just started: each tool and the emulator
-    // in a Java machine of its own.
+    // Built shrunk, as the studio builds it (the tools run cold, each in a Java machine of its
+    // own, in the build tests and in the installed program's test), and first played as by a
+    // studio that has just started, in an emulator of its own.
+    ToolChain shrinking = ToolChain::configured();
+    shrinking.shrink = true;
+    std::string compilerMessages;
+    const fs::path jar = buildGame(*project, folder(), shrinking, &compilerMessages);
     ToolChain cold = ToolChain::configured();
     cold.warm = false;
-    cold.shrink = true;
-    std::string compilerMessages;
-    const fs::path jar = buildGame(*project, folder(), cold, &compilerMessages);
     EXPECT_EQ(compilerMessages, "");
     // Shrunk and packed as the studio builds it, well under the 64 KB that many phones take.
     EXPECT_LE(fs::file_size(jar), 40u * 1024);
