@@ -48,11 +48,12 @@ test)
     build ON
     check_tidy
     ctest --test-dir build --output-on-failure -j "$jobs"
-    # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON \
-        -DZOR_WERROR=ON "${launcher[@]}"
-    cmake --build build-sanitize -j "$jobs"
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    # The core again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in
+    # the fuzzers' build folder: its tests run there, then the fuzzers, which need no build more.
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON -DZOR_FUZZ=ON -DZOR_WERROR=ON "${launcher[@]}"
+    cmake --build build-fuzz -j "$jobs"
+    ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
     scripts/fuzz.sh 30
     ;;
 tidy)

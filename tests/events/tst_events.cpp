@@ -188,8 +188,8 @@ TEST(Catalogue, ListingHasOneLineOfFiveFieldsPerEntryAndPrimitiveKind)
         "заполненный треугольник\t-\tРисование з. треугольника",
         "fillTriangle(10,20,30,40,50,60);",
         "строку текста\t-\tРисование текста",
-        "setFont(Font.getFont(Font.FACE_SYSTEM,Font.STYLE_PLAIN,Font.SIZE_SMALL));"
-        "graphics.drawString(\"Привет\",10,20,graphics.TOP|graphics.LEFT);",
+        ("setFont(Font.getFont(Font.FACE_SYSTEM,Font.STYLE_PLAIN,Font.SIZE_SMALL));"
+         "graphics.drawString(\"Привет\",10,20,graphics.TOP|graphics.LEFT);"),
     };
     std::string expected;
     for (size_t k = 0; k < std::size(kinds); k += 2)
