@@ -47,7 +47,9 @@ test)
     check_format
     build ON
     check_tidy
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    # One test more than cores: the tests wait for the Java machines they start, and another
+    # test fills that time.
+    ctest --test-dir build --output-on-failure -j "$((jobs + 1))"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in
     # the fuzzers' build folder: its tests run there, then the fuzzers, which need no build more.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
