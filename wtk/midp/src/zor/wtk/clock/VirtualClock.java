@@ -35,6 +35,8 @@ public final class VirtualClock implements Clock {
         final BooleanSupplier condition;
         final Object monitor;
         final Runnable task;
+        /** The thread a join waits for. */
+        Thread joined;
         boolean released;
 
         Blocker(Thread thread, long deadline, BooleanSupplier condition, Object monitor,
@@ -198,14 +200,20 @@ public final class VirtualClock implements Clock {
     }
 
     public void join(final Thread thread) throws InterruptedException {
-        await(thread::isAlive, thread::join);
+        await(thread::isAlive, thread::join, thread);
     }
 
     public void await(BooleanSupplier condition, Interruptible waiting)
             throws InterruptedException {
+        await(condition, waiting, null);
+    }
+
+    private void await(BooleanSupplier condition, Interruptible waiting, Thread joined)
+            throws InterruptedException {
         Blocker b;
         synchronized (this) {
             b = block(NONE, condition, null, null);
+            b.joined = joined;
         }
         try {
             waiting.run();
@@ -315,6 +323,11 @@ public final class VirtualClock implements Clock {
             Thread.State state = thread.getState();
             return state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING;
         }
+        if (b != null && b.joined != null && b.isBlocked()) {
+            // A joined thread that has left the game's threads is ending: alive until its
+            // joiners are told, it waits for nothing, and neither do they.
+            return listed(b.joined, threads, count);
+        }
         if (b != null) {
             return b.isBlocked();
         }
@@ -327,6 +340,15 @@ public final class VirtualClock implements Clock {
                 // Not started, ended, or waiting inside the platform's own classes.
                 return true;
         }
+    }
+
+    private static boolean listed(Thread thread, Thread[] threads, int count) {
+        for (int i = 0; i < count; i++) {
+            if (threads[i] == thread) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /** A thread blocked on a monitor waits as long as the monitor's owner does. */
