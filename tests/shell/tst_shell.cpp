@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -209,6 +210,12 @@ TEST(MainWindow, ALargerWindowAndFontGiveTheCanvasTheRoomAndOverlapNothing)
                     << shown->objectName().toStdString() << " " << shown->x();
             }
         }
+        // The tabs grow with the font: a caption's line keeps inside its tab's border.
+        const auto *tabs = window.tabStrip().findChild<QTabBar *>();
+        ASSERT_GT(tabs->count(), 0);
+        EXPECT_GE(tabs->tabRect(0).height() - 2, QFontMetrics(tabs->font()).height());
+        EXPECT_TRUE(window.tabStrip().rect().contains(
+            window.tabStrip().mapFromGlobal(tabs->mapToGlobal(tabs->tabRect(0).bottomLeft()))));
         const QSize canvasAfter = window.workPanel(WorkPanel::Level)->size();
         EXPECT_EQ(canvasAfter.width() - canvasBefore.width(), 1700 - 1292);
         EXPECT_GE(canvasAfter.height() - canvasBefore.height(), 1000 - 776 - 40);

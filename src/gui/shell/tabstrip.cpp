@@ -2,9 +2,12 @@
 
 #include "gui/common/artwork.h"
 
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zor::gui {
 namespace {
@@ -31,8 +34,10 @@ TabStrip::TabStrip(QWidget *parent)
     bold.setBold(true);
     m_bar->setFont(bold);
     // Tabs look like buttons; the text keeps clear of the close picture on the right. The
-    // width in the sheet excludes the border (1 + 1) and the padding (4 + 18).
-    m_bar->setStyleSheet(QString("QTabBar::tab { width: %1px; height: 18px; margin-right: %2px;"
+    // width in the sheet excludes the border (1 + 1) and the padding (4 + 18). They are 18
+    // pixels high, and as high as a larger font needs.
+    m_tabHeight = std::max(18, QFontMetrics(bold).height() + 2);
+    m_bar->setStyleSheet(QString("QTabBar::tab { width: %1px; height: %3px; margin-right: %2px;"
                                  " border: 1px solid #7f9db9; border-radius: 3px;"
                                  " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                  " stop:0 #ffffff, stop:1 #dbe6f4); padding: 0 18px 0 4px;"
@@ -40,7 +45,8 @@ TabStrip::TabStrip(QWidget *parent)
                                  "QTabBar::tab:selected { background: #fff7d6;"
                                  " border-color: #c8a040; font-weight: bold; }")
                              .arg(tabWidth - 24)
-                             .arg(tabSpacing));
+                             .arg(tabSpacing)
+                             .arg(m_tabHeight));
     connect(m_bar, &QTabBar::currentChanged, this, &TabStrip::selectTab);
     // A click on the tab that is already selected shows its panel again.
     connect(m_bar, &QTabBar::tabBarClicked, this, [this](int tab) {

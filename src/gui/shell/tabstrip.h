@@ -45,6 +45,8 @@ public:
     // The selected tab, -1 when there is none.
     int selectedTab() const;
     int closePictureLeft() const;
+    // The strip's height: its tabs' and 3 pixels above and below them.
+    int stripHeight() const { return m_tabHeight + 6; }
 
     // Selects the tab of that kind and number, appending it first when there is none; an
     // open tab takes the entry's caption.
@@ -75,6 +77,7 @@ private:
 
     std::vector<TabEntry> m_entries;
     QTabBar *m_bar = nullptr;
+    int m_tabHeight = 18;
     QToolButton *m_closePicture = nullptr;
 };
 

@@ -55,7 +55,6 @@ constexpr int logoHeight = 108;
 constexpr int barsLeft = logoWidth + 6;
 constexpr int menuButtonWidth = 89;
 constexpr int menuButtonHeight = 22;
-constexpr int tabStripHeight = 24;
 // What the work area leaves between itself and the layers and objects column.
 constexpr int workAreaGap = 2;
 constexpr int layersPanelHeight = 145;
@@ -411,7 +410,7 @@ void TMainform::buildCommandBar()
     // The strip spans the work area and stops a pixel short of its gap to the objects column.
     auto *tabs = new QHBoxLayout;
     tabs->setContentsMargins(levelsColumnWidth, 0, objectsColumnWidth + workAreaGap - 1, 0);
-    m_tabs->setFixedHeight(tabStripHeight);
+    m_tabs->setFixedHeight(m_tabs->stripHeight());
     tabs->addWidget(m_tabs);
     bar->addLayout(tabs);
     for (const CommandGroup &group : groups) {
