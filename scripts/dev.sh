@@ -51,7 +51,8 @@ test)
     # test fills that time.
     ctest --test-dir build --output-on-failure -j "$((jobs + 1))"
     # The core again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in
-    # the fuzzers' build folder: its tests run there, then the fuzzers, which need no build more.
+    # the fuzzers' build folder with scripts/fuzz.sh's options: its tests run there, then the
+    # fuzzers, which need no build more.
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON -DZOR_FUZZ=ON -DZOR_WERROR=ON "${launcher[@]}"
     cmake --build build-fuzz -j "$jobs"

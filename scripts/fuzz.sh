@@ -10,6 +10,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 each=$(((seconds + 1) / 2))
 
+# scripts/dev.sh test configures this folder with the same options (and warnings as errors) and
+# runs the core's tests in it before the fuzzers: a change here goes there too.
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DZOR_SANITIZE=ON -DZOR_CORE_ONLY=ON -DZOR_FUZZ=ON > /dev/null
 cmake --build build-fuzz --target fuzz_projectfile fuzz_eventitem zorc

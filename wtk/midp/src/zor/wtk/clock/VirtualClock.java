@@ -317,19 +317,19 @@ public final class VirtualClock implements Clock {
 
     private boolean waiting(Thread thread, Thread[] threads, int count, int depth) {
         Blocker b = blocked.get(thread);
-        if (b != null && b.monitor != null && b.isBlocked()) {
-            // Until it is inside the monitor's wait, a thread holds the game's monitor, which
-            // another thread may be blocked on: it waits only once it is in there.
-            Thread.State state = thread.getState();
-            return state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING;
-        }
-        if (b != null && b.joined != null && b.isBlocked()) {
+        if (b != null) {
+            if (!b.isBlocked()) {
+                return false;
+            }
+            if (b.monitor != null) {
+                // Until it is inside the monitor's wait, a thread holds the game's monitor,
+                // which another thread may be blocked on: it waits only once it is in there.
+                Thread.State state = thread.getState();
+                return state == Thread.State.WAITING || state == Thread.State.TIMED_WAITING;
+            }
             // A joined thread that has left the game's threads is ending: alive until its
             // joiners are told, it waits for nothing, and neither do they.
-            return listed(b.joined, threads, count);
-        }
-        if (b != null) {
-            return b.isBlocked();
+            return b.joined == null || listed(b.joined, threads, count);
         }
         switch (thread.getState()) {
             case RUNNABLE:
